@@ -1,0 +1,70 @@
+// calendar.h -- the calendar library: date records, Julian Day, weekday,
+// the Sun's longitude, equinox days, the new-moon table readers, the
+// lunisolar (old calendar) conversion and the rokuyo cycle.
+//
+// One operation per source file, each named after the operation.  Every
+// instant the library computes with is 0:00 of a calendar day at 135 deg
+// east (Japan Standard Time), except the weekday, which is taken at noon UT.
+// Nothing here validates its input; see each file for what odd input gives.
+// None of the operations is re-entrant (they keep their working records in
+// file statics), which the program's single thread allows.
+#pragma once
+
+#include <cstdint>
+
+namespace zarimek {
+
+// A calendar date with a time of day and the longitude (degrees east) of the
+// meridian whose local mean time it is: 135.0 is JST, 0.0 is UT.
+struct time_parameter {
+    std::int16_t yyyy = 0; // year (AD)
+    std::int16_t mm = 0;   // month 1..12
+    std::int16_t dd = 0;   // day 1..31
+    double time = 0.0;     // hours
+    double min = 0.0;      // minutes
+    double sec = 0.0;      // seconds
+    double lon = 0.0;      // degrees east
+};
+
+// A date of the lunisolar calendar.  uruu is 'Y' in a leap month, else 'N'.
+struct qreki_parameter {
+    char uruu = 'N';
+    std::int16_t yyyy = 0; // lunisolar year, numbered like the Gregorian one
+    std::int16_t mm = 0;   // lunisolar month 1..12 (0: no lunisolar date)
+    std::int16_t dd = 0;   // lunisolar day 1..30 (0: no lunisolar date)
+    double lon = 0.0;      // copied from the converted date
+};
+
+// --- dates -------------------------------------------------------------------
+double ad2jd(time_parameter ad_tbl);  // Julian Day (UT) of a date and time
+int ad2youbi(time_parameter ad_tbl);  // weekday, 0 = Sunday .. 6 = Saturday
+
+// --- the Sun -----------------------------------------------------------------
+double fnc(double in_fnc);  // cosine of degrees
+double fns(double in_fns);  // sine of degrees
+double jd2sok(double jd);   // ecliptic longitude of the Sun, [0, 360) degrees
+
+// --- equinox days ------------------------------------------------------------
+int y2syunbn(int yyyy, double lon);  // day of March of the vernal equinox
+int y2syuubn(int yyyy, double lon);  // day of September of the autumnal equinox
+
+// --- the new-moon table d.dat -------------------------------------------------
+// Markers in yyyy/mm/dd of what the readers return.
+inline constexpr std::int16_t kNoNewMoon = 9999;   // with mm = dd = 99
+inline constexpr std::int16_t kOutOfRange = -999;  // all three fields
+
+time_parameter duncan2(time_parameter ad_tbl);  // (first) new moon of a month
+time_parameter duncan3(time_parameter ad_tbl);  // second new moon of a month
+
+// A reader that cannot open d.dat prints its message on standard output and
+// raises this flag; the window program reads it to show the message in a
+// dialog, and clears it before each calendar it builds.
+bool ddat_open_failed();
+void ddat_clear_open_failed();
+
+// --- lunisolar date and rokuyo -------------------------------------------------
+qreki_parameter adto9rek(time_parameter ad_tbl);  // Gregorian day to lunisolar
+int ad26you(time_parameter ad_tbl);                // rokuyo number 0..5 of a day
+const char* rno2name(int sixday_no);               // rokuyo name, 4 Shift-JIS bytes
+
+} // namespace zarimek

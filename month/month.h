@@ -1,0 +1,102 @@
+// month.h -- the month calendar models: the 7 x 6 grid shared by both
+// calendars, the public-holiday test, and the two fills.
+//
+// Grid arrays are indexed [column][row]: column 0..6 is the weekday
+// (0 = Sunday), row 0..5 the week of the month.  Every text is a Shift-JIS
+// byte string ended by a NUL; labels are exactly 4 bytes, padded with
+// half-width spaces.  Colour codes: 0 red, 6 blue, anything else black.
+#pragma once
+
+#include "calendar/calendar.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zarimek {
+
+inline constexpr int kColumns = 7;
+inline constexpr int kRows = 6;
+
+template <std::size_t Width>
+using text_grid = std::array<std::array<std::array<char, Width>, kRows>, kColumns>;
+using code_grid = std::array<std::array<std::int16_t, kRows>, kColumns>;
+
+// The blank text of a cell: four half-width spaces.
+extern const char blank_text[5];
+
+// The Gregorian day labels " １ " .. "３１" (index day - 1) and the Gregorian
+// month labels " １ 月" .. "１２月" (index month - 1).
+extern const std::array<std::array<char, 5>, 31> hi_data;
+extern const std::array<std::array<char, 7>, 12> greg_tuki_data;
+
+// --- the shared steps of both fills ---------------------------------------------
+
+// The grid cursor of one fill.
+struct grid_cursor {
+    int x_pos = 0;  // column, the weekday
+    int y_pos = 0;  // row, the week
+};
+
+// Clearing: both texts of all 42 cells become the blank text (the rest of
+// each field NUL), every colour code becomes its column number.
+template <std::size_t LowerWidth>
+void grid_clear(text_grid<5>& line1_data, text_grid<LowerWidth>& line2_data,
+                code_grid& line3_data);
+
+// Month length: sets February's entry of month_tbl by the leap-year rule when
+// mm is 2, and returns the length of month mm (0 for a month outside 1..12).
+int grid_month_length(std::array<std::int16_t, 12>& month_tbl, int yyyy, int mm);
+
+// The days of each month, February 28 until grid_month_length sets it.
+inline constexpr std::array<std::int16_t, 12> month_tbl_initial = {31, 28, 31, 30, 31, 30,
+                                                                   31, 31, 30, 31, 30, 31};
+
+// Placing the 1st: the cursor under the weekday of the request record's
+// year and month (its day is taken as 1), row 0.
+grid_cursor grid_place_first(time_parameter request);
+
+// Day label: hi_data entry dd - 1 into line1_data at the cursor.  A cursor or
+// day outside the grid or table writes nothing.
+void grid_day_label(text_grid<5>& line1_data, grid_cursor at, int dd);
+
+// Advancing: one cell on, wrapping to the next row after Saturday.
+void grid_advance(grid_cursor& at);
+
+// --- public holidays -------------------------------------------------------------
+
+// 1 if the date is a public holiday by the fixed table (with the equinox
+// days of its year), else 0.
+int ad2syuku(time_parameter ad_tbl);
+
+// Marking: the cell at the cursor turns red (code 0) on a holiday.
+void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day);
+
+// --- the two calendars ------------------------------------------------------------
+
+// The rokuyo calendar (dialog RDIALOG): title " ５ 月", day labels, rokuyo names.
+struct rokuyo_calendar {
+    std::array<char, 7> line0_data{};  // title
+    text_grid<5> line1_data{};         // day labels
+    text_grid<5> line2_data{};         // rokuyo names
+    code_grid line3_data{};            // colour codes
+};
+
+// The old-calendar view (dialog KDIALOG): title sign "  旧"/"旧閏" and the
+// lunisolar month name, day labels, lunisolar-day labels with the leap mark
+// 0xB3 ("ｳ") in byte 4.
+struct kyureki_calendar {
+    std::array<char, 5> line00_data{};  // title sign
+    std::array<char, 7> line0_data{};   // lunisolar month name
+    text_grid<5> line1_data{};          // day labels
+    text_grid<6> line2_data{};          // lunisolar-day labels (+ leap mark)
+    code_grid line3_data{};             // colour codes
+};
+
+// Fill the calendar's own static model for the month; the models live as
+// long as the program and are rebuilt completely by each fill.
+void ym2rcal(int yyyy, int mm);
+void ym2kcal(int yyyy, int mm);
+const rokuyo_calendar& rokuyo_model();
+const kyureki_calendar& kyureki_model();
+
+} // namespace zarimek
