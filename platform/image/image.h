@@ -1,0 +1,33 @@
+// image.h -- decoding the icon and bitmap files that resources carry.
+//
+// Pure functions over the file's bytes: nothing is read past the end of the
+// buffer, and a file that does not hold what its headers claim is refused
+// with a reason, never half-decoded.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zarimek::image {
+
+// Decoded pixels, top row first, each 0xAARRGGBB (alpha 0xFF opaque, 0 for
+// the transparent pixels of an icon's mask).
+struct Image {
+    int width = 0;
+    int height = 0;
+    int bits_per_pixel = 0;  // as stored in the file: 1, 4, 8 or 24
+    std::vector<std::uint32_t> pixels;
+};
+
+// A Windows BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER): 1, 4, 8 and 24
+// bits per pixel, uncompressed or RLE4 / RLE8, bottom-up or top-down.
+std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string* error = nullptr);
+
+// A Windows .ico file: the 32 x 32 image with the most colours (or, when there
+// is none of that size, the first), its AND mask applied as alpha.
+std::optional<Image> decode_ico(std::span<const std::uint8_t> file, std::string* error = nullptr);
+
+} // namespace zarimek::image
