@@ -14,7 +14,9 @@ namespace zarimek::gfx {
 
 // 0x00RRGGBB.
 using Color = std::uint32_t;
-inline constexpr Color rgb(unsigned r, unsigned g, unsigned b) { return (r << 16) | (g << 8) | b; }
+inline constexpr Color rgb(unsigned r, unsigned g, unsigned b) {
+    return (r << 16) | (g << 8) | b;
+}
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -28,15 +30,15 @@ class Surface {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Color pixel(int x, int y) const;         // 0 outside
-    void set_pixel(int x, int y, Color c);   // ignored outside
+    Color pixel(int x, int y) const;       // 0 outside
+    void set_pixel(int x, int y, Color c); // ignored outside
     const std::vector<Color>& pixels() const { return pixels_; }
 
     void fill_rect(Rect r, Color c);
-    void frame_rect(Rect r, Color c);                 // one-pixel outline
+    void frame_rect(Rect r, Color c); // one-pixel outline
     void hline(int x, int y, int w, Color c);
     void vline(int x, int y, int h, Color c);
-    void dotted_frame(Rect r, Color c);               // focus rectangle
+    void dotted_frame(Rect r, Color c); // focus rectangle
     // Copies a w x h block from src at (sx, sy) to (dx, dy), clipped to both.
     void blit(const Surface& src, int sx, int sy, int w, int h, int dx, int dy);
     // Draws ARGB pixels (alpha 0 skipped), as image::Image holds them.
@@ -53,20 +55,20 @@ class Surface {
 
 // What a font is asked for, as LOGFONT carries it.
 struct FontRequest {
-    std::string face;            // CP932 bytes, e.g. "MS 明朝"; may be empty
-    int height = -16;            // < 0: character height in pixels; > 0: cell height
+    std::string face; // CP932 bytes, e.g. "MS 明朝"; may be empty
+    int height = -16; // < 0: character height in pixels; > 0: cell height
     int weight = 400;
-    std::uint8_t pitch_and_family = 0;  // FIXED_PITCH 0x01, FF_ROMAN 0x10, FF_MODERN 0x30 ...
+    std::uint8_t pitch_and_family = 0; // FIXED_PITCH 0x01, FF_ROMAN 0x10, FF_MODERN 0x30 ...
 };
 
 // A font ready to draw: the file fontconfig chose, at the asked size.
 class Font {
   public:
     virtual ~Font() = default;
-    virtual const std::string& file() const = 0;     // the font file used
-    virtual const std::string& family() const = 0;   // its family name, UTF-8
-    virtual int ascent() const = 0;                  // pixels above the baseline
-    virtual int line_height() const = 0;             // cell height in pixels
+    virtual const std::string& file() const = 0;   // the font file used
+    virtual const std::string& family() const = 0; // its family name, UTF-8
+    virtual int ascent() const = 0;                // pixels above the baseline
+    virtual int line_height() const = 0;           // cell height in pixels
     // Advance of a CP932 text: half-width characters one cell, full-width two.
     virtual int text_width(std::string_view sjis) const = 0;
     // Draws a CP932 text with its cell's upper-left corner at (x, y) in `fg`;

@@ -1,0 +1,96 @@
+// sjis_text.cpp -- CP932 character walking; codes are decoded once and kept.
+#include "platform/gfx/sjis_text.h"
+
+#include "platform/text/cp932.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace zarimek::gfx {
+namespace {
+
+bool is_trail_byte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+char32_t utf8_to_char32(const std::string& s) {
+    if (s.empty()) {
+        return U'\uFFFD';
+    }
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    int len = 1;
+    char32_t cp = b0;
+    if (b0 >= 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+    } else if (b0 >= 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+    } else if (b0 >= 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0x80) {
+        return U'\uFFFD';
+    }
+    // One CP932 character is exactly one Unicode character.
+    if (static_cast<int>(s.size()) != len) {
+        return U'\uFFFD';
+    }
+    for (int i = 1; i < len; ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(s[static_cast<std::size_t>(i)]) & 0x3F);
+    }
+    return cp;
+}
+
+constexpr char32_t not_yet = 0xFFFFFFFF;
+
+struct DecodeTable {
+    std::mutex lock;
+    std::array<char32_t, 0x10000> codes;
+    DecodeTable() { codes.fill(not_yet); }
+};
+
+} // namespace
+
+char32_t decode_sjis(std::uint16_t code) {
+    static const auto table = std::make_unique<DecodeTable>();
+    std::lock_guard guard(table->lock);
+    char32_t& slot = table->codes[code];
+    if (slot == not_yet) {
+        std::string bytes;
+        if (code > 0xFF) {
+            bytes.push_back(static_cast<char>(code >> 8));
+        }
+        bytes.push_back(static_cast<char>(code & 0xFF));
+        slot = utf8_to_char32(cp932::to_utf8(bytes));
+    }
+    return slot;
+}
+
+SjisChar next_sjis_char(std::string_view text, std::size_t pos) {
+    SjisChar c;
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (cp932::char_length(lead) == 2) {
+        if (pos + 1 < text.size() && is_trail_byte(static_cast<unsigned char>(text[pos + 1]))) {
+            c.code =
+                static_cast<std::uint16_t>((lead << 8) | static_cast<unsigned char>(text[pos + 1]));
+            c.bytes = 2;
+            c.cells = 2;
+        } else {
+            c.code = lead; // a lead byte without its trail
+            c.unicode = U'\uFFFD';
+            return c;
+        }
+    } else {
+        c.code = lead;
+    }
+    c.unicode = decode_sjis(c.code);
+    if (!c.decoded()) {
+        c.cells = 1;
+    }
+    return c;
+}
+
+} // namespace zarimek::gfx
