@@ -1,0 +1,370 @@
+// ZARIMEK.cpp -- the main module of ザリメク.
+//
+// WINMAIN registers the window class, creates the main window with its title
+// picture and the menu MMENU, takes today's year and month as the requested
+// date and runs the message loop.  WINPROCEDURE turns the four menu commands
+// into modal dialogs: date entry (YDIALOG), the About box (ABOUT) and the two
+// month calendars (RDIALOG, KDIALOG), each calendar only after the requested
+// date has passed Inchk and YMDchk; a failed test opens a warning instead
+// (CDIALOG: not a digit, C2DIALOG: out of range).  A calendar whose new-moon
+// table d.dat could not be opened is not shown; C3DIALOG says so instead.
+//
+// This file is compiled with the execution character set CP932: every text
+// literal below is Shift-JIS bytes.
+#include "app/ZARIMEK.h"
+
+#include "calendar/calendar.h"
+#include "month/month.h"
+
+#include <charconv>
+
+// --- the requested date ------------------------------------------------------------
+char my_year[5];
+char my_month[3];
+std::int16_t YEAR_OF_ME = 0;
+std::int16_t MONTH_OF_ME = 0;
+
+// --- the calendar fonts ----------------------------------------------------------------
+// lf: the cells, 16 pixels; lf2: the titles, 25 pixels.  A fixed-pitch Roman
+// Shift-JIS face, "MS 明朝".
+const LOGFONT lf = {-16,
+                    0,
+                    0,
+                    0,
+                    FW_NORMAL,
+                    0,
+                    0,
+                    0,
+                    SHIFTJIS_CHARSET,
+                    OUT_TT_PRECIS,
+                    CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY,
+                    FIXED_PITCH | FF_ROMAN,
+                    "MS 明朝"};
+const LOGFONT lf2 = {-25,
+                     0,
+                     0,
+                     0,
+                     FW_NORMAL,
+                     0,
+                     0,
+                     0,
+                     SHIFTJIS_CHARSET,
+                     OUT_TT_PRECIS,
+                     CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY,
+                     FIXED_PITCH | FF_ROMAN,
+                     "MS 明朝"};
+
+// --- module storage of the main window ---------------------------------------------------
+char szExeName[7] = "VELDIX";
+HINSTANCE hInst;
+HBITMAP hBitmap;
+FARPROC lpfnDP1, lpfnDP2, lpfnDP3, lpfnDP4, lpfnDP5, lpfnDP6;
+FARPROC lpfnDP7; // CHUUKOKU3, the warning of a missing new-moon table
+
+namespace {
+
+// Writes a number as base-10 text without leading zeros into a text field;
+// a number too long for the field leaves it empty.
+template <std::size_t N>
+void number_text(char (&field)[N], unsigned value) {
+    const auto r = std::to_chars(field, field + N - 1, value);
+    *(r.ec == std::errc{} ? r.ptr : field) = '\0';
+}
+
+// A calendar command (ids 1 and 4): the calendar only when both tests pass.
+// The fill of the calendar's WM_INITDIALOG raises the table flag when d.dat
+// could not be opened; the dialog then ends at once and the warning C3DIALOG
+// opens in its place.
+void calendar_command(HWND hW, LPCSTR lpTemplate, FARPROC lpfnDP) {
+    if (Inchk() == 1) {
+        if (YMDchk() == 1) {
+            DialogBox(hInst, lpTemplate, hW, lpfnDP);
+            if (zarimek::ddat_open_failed()) {
+                DialogBox(hInst, "C3DIALOG", hW, lpfnDP7);
+            }
+        } else {
+            DialogBox(hInst, "C2DIALOG", hW, lpfnDP5);
+        }
+    } else {
+        DialogBox(hInst, "CDIALOG", hW, lpfnDP4);
+    }
+}
+
+// The text colour of a cell's colour code: 0 red, 6 blue, otherwise black.
+COLORREF code_color(std::int16_t code) {
+    switch (code) {
+    case 0:
+        return RGB(255, 0, 0);
+    case 6:
+        return RGB(0, 0, 255);
+    default:
+        return RGB(0, 0, 0);
+    }
+}
+
+// The paint of both calendars.  The title in lf2, black: line00_data (only
+// the old-calendar view has one) at (x00, 7) and line0_data at (x0, 7).  Then
+// all 42 cells in lf, row by row: the upper text at (x, 40 + 30 j), the lower
+// at (x, 55 + 30 j), x = xleft + xstep i, in the colour of the cell's code.
+template <std::size_t LowerWidth>
+void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0_data, int x0,
+                    const zarimek::text_grid<5>& line1_data,
+                    const zarimek::text_grid<LowerWidth>& line2_data,
+                    const zarimek::code_grid& line3_data, int xleft, int xstep) {
+    PAINTSTRUCT ps;
+    HDC hD = BeginPaint(hW, &ps);
+    HFONT hF2 = CreateFontIndirect(&lf2);
+    SelectObject(hD, hF2);
+    SetTextColor(hD, RGB(0, 0, 0));
+    if (line00_data != nullptr) {
+        TextOut(hD, x00, 7, line00_data, lstrlen(line00_data));
+    }
+    TextOut(hD, x0, 7, line0_data, lstrlen(line0_data));
+    HFONT hF = CreateFontIndirect(&lf);
+    SelectObject(hD, hF);
+    DeleteObject(hF2);
+    for (int j = 0; j < zarimek::kRows; j++) {
+        for (int i = 0; i < zarimek::kColumns; i++) {
+            const int x = xleft + xstep * i;
+            SetTextColor(hD, code_color(line3_data[i][j]));
+            TextOut(hD, x, 40 + 30 * j, line1_data[i][j].data(), lstrlen(line1_data[i][j].data()));
+            TextOut(hD, x, 55 + 30 * j, line2_data[i][j].data(), lstrlen(line2_data[i][j].data()));
+        }
+    }
+    EndPaint(hW, &ps);
+    DeleteObject(hF);
+}
+
+// The dialogs that end only through their one button (id), with value 0.
+BOOL one_button_dialog(HWND hW, UINT wM, WPARAM wP, WPARAM id) {
+    switch (wM) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (wP == id) {
+            EndDialog(hW, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+// --- start-up ---------------------------------------------------------------------------------
+int WINMAIN(HINSTANCE hI, HINSTANCE hPI, LPSTR /*lpszCP*/, int nCS) {
+    if (hPI == nullptr) {
+        WNDCLASS wc;
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = WINPROCEDURE;
+        wc.cbClsExtra = 0;
+        wc.cbWndExtra = 0;
+        wc.hInstance = hI;
+        wc.hIcon = LoadIcon(hI, "ICON_1");
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+        wc.lpszMenuName = "MMENU";
+        wc.lpszClassName = szExeName;
+        RegisterClass(&wc);
+    }
+
+    HWND hW = CreateWindow(szExeName, "ザリメク", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                           CW_USEDEFAULT, CW_USEDEFAULT, 530, 360, nullptr, nullptr, hI, nullptr);
+    if (hW == nullptr) {
+        // No window: there is nothing to run a message loop for.
+        return 1;
+    }
+
+    // Today's year and month from DOS (INT 21h, function 2Ah).
+    REGS in{};
+    REGS out{};
+    in.h.ah = 0x2A;
+    intdos(&in, &out);
+    number_text(my_year, out.x.cx);
+    number_text(my_month, out.h.dh);
+
+    ShowWindow(hW, nCS);
+    UpdateWindow(hW);
+
+    MSG ms;
+    while (GetMessage(&ms, nullptr, 0, 0)) {
+        TranslateMessage(&ms);
+        DispatchMessage(&ms);
+    }
+    return ms.wParam;
+}
+
+// --- the main window ---------------------------------------------------------------------------
+LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP) {
+    switch (wM) {
+    case WM_CREATE:
+        hInst = reinterpret_cast<const CREATESTRUCT*>(lP)->hInstance;
+        hBitmap = LoadBitmap(hInst, "BITMAP_1");
+        lpfnDP1 = MakeProcInstance(CALPROCEDURE, hInst);
+        lpfnDP2 = MakeProcInstance(DIAPROCEDURE, hInst);
+        lpfnDP3 = MakeProcInstance(ABOUT, hInst);
+        lpfnDP4 = MakeProcInstance(CHUUKOKU, hInst);
+        lpfnDP5 = MakeProcInstance(CHUUKOKU2, hInst);
+        lpfnDP6 = MakeProcInstance(KYUPROCEDURE, hInst);
+        lpfnDP7 = MakeProcInstance(CHUUKOKU3, hInst);
+        return 0;
+
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hD = BeginPaint(hW, &ps);
+        DrawBitmap(hD, hBitmap, 0, 0);
+        EndPaint(hW, &ps);
+        return 0;
+    }
+
+    case WM_DESTROY:
+        DeleteObject(hBitmap);
+        PostQuitMessage(0);
+        return 0;
+
+    case WM_COMMAND:
+        switch (wP) {
+        case 1: // "&Rｻﾞﾘﾒｸ"
+            calendar_command(hW, "RDIALOG", lpfnDP1);
+            return 0;
+        case 2: // "&Y日付入力"
+            DialogBox(hInst, "YDIALOG", hW, lpfnDP2);
+            return 0;
+        case 3: // "&J自己紹介"
+            DialogBox(hInst, "ABOUT", hW, lpfnDP3);
+            return 0;
+        case 4: // "&K旧暦ｶﾚﾝﾀﾞ"
+            calendar_command(hW, "KDIALOG", lpfnDP6);
+            return 0;
+        default:
+            return DefWindowProc(hW, wM, wP, lP);
+        }
+
+    default:
+        return DefWindowProc(hW, wM, wP, lP);
+    }
+}
+
+// --- date entry and validation -------------------------------------------------------------------
+BOOL DIAPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    switch (wM) {
+    case WM_INITDIALOG:
+        SetDlgItemText(hW, 20, my_year);
+        SetDlgItemText(hW, 21, my_month);
+        return TRUE;
+    case WM_COMMAND:
+        if (wP == 10) { // "入力終り"
+            GetDlgItemText(hW, 20, my_year, sizeof my_year);
+            GetDlgItemText(hW, 21, my_month, sizeof my_month);
+            EndDialog(hW, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+int Inchk() {
+    int flg = 0;
+    YEAR_OF_ME = 0;
+    MONTH_OF_ME = 0;
+    for (const char* p = my_year; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9') {
+            flg++;
+        } else {
+            YEAR_OF_ME = static_cast<std::int16_t>(YEAR_OF_ME * 10 + (*p - '0'));
+        }
+    }
+    for (const char* p = my_month; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9') {
+            flg++;
+        } else {
+            MONTH_OF_ME = static_cast<std::int16_t>(MONTH_OF_ME * 10 + (*p - '0'));
+        }
+    }
+    return flg == 0 ? 1 : 0;
+}
+
+int YMDchk() {
+    if (612 <= YEAR_OF_ME && YEAR_OF_ME <= 2019 && 1 <= MONTH_OF_ME && MONTH_OF_ME <= 12) {
+        return 1;
+    }
+    return 0;
+}
+
+// --- the About box and the warnings
+// ----------------------------------------------------------------
+BOOL ABOUT(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    return one_button_dialog(hW, wM, wP, 14);
+}
+
+BOOL CHUUKOKU(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    return one_button_dialog(hW, wM, wP, 12);
+}
+
+BOOL CHUUKOKU2(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    return one_button_dialog(hW, wM, wP, 13);
+}
+
+BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    return one_button_dialog(hW, wM, wP, 16);
+}
+
+// --- the calendar dialogs
+// ---------------------------------------------------------------------------
+BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    switch (wM) {
+    case WM_INITDIALOG:
+        zarimek::ddat_clear_open_failed();
+        zarimek::ym2rcal(YEAR_OF_ME, MONTH_OF_ME);
+        if (zarimek::ddat_open_failed()) {
+            EndDialog(hW, 0); // no table, no calendar: the warning follows
+        }
+        return TRUE;
+    case WM_PAINT: {
+        const zarimek::rokuyo_calendar& cal = zarimek::rokuyo_model();
+        calendar_paint(hW, nullptr, 0, cal.line0_data.data(), 130, cal.line1_data, cal.line2_data,
+                       cal.line3_data, 50, 35);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (wP == 11) { // "終り"
+            EndDialog(hW, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    switch (wM) {
+    case WM_INITDIALOG:
+        zarimek::ddat_clear_open_failed();
+        zarimek::ym2kcal(YEAR_OF_ME, MONTH_OF_ME);
+        if (zarimek::ddat_open_failed()) {
+            EndDialog(hW, 0); // no table, no calendar: the warning follows
+        }
+        return TRUE;
+    case WM_PAINT: {
+        const zarimek::kyureki_calendar& cal = zarimek::kyureki_model();
+        calendar_paint(hW, cal.line00_data.data(), 110, cal.line0_data.data(), 160, cal.line1_data,
+                       cal.line2_data, cal.line3_data, 10, 45);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (wP == 15) { // "終り"
+            EndDialog(hW, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
