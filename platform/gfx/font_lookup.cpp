@@ -6,6 +6,22 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZGFX_WITH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZGFX_WITH_ASAN 1
+#endif
+#endif
+#if defined(ZGFX_WITH_ASAN)
+// fontconfig 2.14 loses a few bytes of its own while it parses its
+// configuration files; that is not ours to fix, and it must not fail every
+// sanitised program that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace zarimek::gfx {
 namespace {
 
