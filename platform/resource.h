@@ -45,6 +45,8 @@ struct Dialog {
     const char* caption;  // "" when none
     const DialogItem* items;
     std::size_t count;
+    int font_size;          // points, from FONT; 0 for the system font
+    const char* font_face;  // from FONT; "" when none
 };
 
 enum class BinaryKind { icon, bitmap };

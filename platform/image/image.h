@@ -18,12 +18,18 @@ namespace zarimek::image {
 struct Image {
     int width = 0;
     int height = 0;
-    int bits_per_pixel = 0;  // as stored in the file: 1, 4, 8 or 24
+    int bits_per_pixel = 0; // as stored in the file: 1, 4, 8, 24 (or 32 in an icon)
     std::vector<std::uint32_t> pixels;
 };
 
+// The largest picture either decoder accepts: a header asking for more is
+// refused before any memory is set aside for it.
+inline constexpr int kMaxSide = 16384;
+inline constexpr long kMaxPixels = 1L << 24;
+
 // A Windows BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER): 1, 4, 8 and 24
-// bits per pixel, uncompressed or RLE4 / RLE8, bottom-up or top-down.
+// bits per pixel, uncompressed or RLE4 / RLE8, bottom-up or top-down.  Pixels
+// that a compressed bitmap skips (end of line, delta) take palette colour 0.
 std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string* error = nullptr);
 
 // A Windows .ico file: the 32 x 32 image with the most colours (or, when there

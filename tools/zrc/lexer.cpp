@@ -1,0 +1,302 @@
+// lexer.cpp -- splitting a UTF-8 resource script into tokens.
+#include "lexer.h"
+
+#include "platform/text/cp932.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+namespace zrc {
+namespace {
+
+bool is_name_start(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+bool is_name_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The length of the UTF-8 sequence that starts at `s[0]`, or 0 when it is not
+// a well-formed one (overlong forms, surrogates and values past U+10FFFF
+// included).
+std::size_t utf8_sequence_length(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF) {
+        return 0;
+    }
+    return length;
+}
+
+class Lexer {
+  public:
+    explicit Lexer(std::string_view source) : src_(source) {
+        if (src_.starts_with("\xEF\xBB\xBF")) {
+            src_.remove_prefix(3); // a byte-order mark
+        }
+    }
+
+    std::vector<Token> run() {
+        std::vector<Token> tokens;
+        bool in_define = false;
+        bool at_line_start = true;
+        while (true) {
+            skip_blanks_and_comments(in_define, tokens, at_line_start);
+            if (at_end()) {
+                break;
+            }
+            const char c = peek();
+            if (c == '#') {
+                if (!at_line_start) {
+                    fail(here(), "'#' must start a line");
+                }
+                const SourcePosition where = here();
+                advance();
+                while (!at_end() && (peek() == ' ' || peek() == '\t')) {
+                    advance();
+                }
+                const std::string directive = read_name();
+                if (directive == "define") {
+                    tokens.push_back(Token{TokenKind::punctuation, "#", 0, where, {}});
+                    tokens.push_back(Token{TokenKind::identifier, directive, 0, where, {}});
+                    in_define = true;
+                } else if (directive == "include" || directive == "pragma") {
+                    // The style names are built in; there is nothing to include.
+                    while (!at_end() && peek() != '\n') {
+                        advance();
+                    }
+                } else {
+                    fail(where, "unsupported preprocessor directive '#" + directive + "'");
+                }
+                at_line_start = false;
+                continue;
+            }
+            at_line_start = false;
+            if (is_name_start(c)) {
+                const SourcePosition where = here();
+                tokens.push_back(Token{TokenKind::identifier, read_name(), 0, where, {}});
+            } else if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+                tokens.push_back(read_number());
+            } else if (c == '"') {
+                tokens.push_back(read_string());
+            } else if (std::string_view(",|{}()-+~").find(c) != std::string_view::npos) {
+                tokens.push_back(Token{TokenKind::punctuation, std::string(1, c), 0, here(), {}});
+                advance();
+            } else {
+                std::string shown(1, c);
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    const std::size_t n = utf8_sequence_length(src_.substr(pos_));
+                    shown = n == 0 ? "\\x" + hex_byte(c) : std::string(src_.substr(pos_, n));
+                }
+                fail(here(), "unexpected character '" + shown + "'");
+            }
+        }
+        if (in_define) {
+            tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+        }
+        tokens.push_back(Token{TokenKind::end_of_file, "", 0, here(), {}});
+        return tokens;
+    }
+
+  private:
+    [[noreturn]] static void fail(SourcePosition where, const std::string& message) {
+        throw CompileError(where, message);
+    }
+
+    static std::string hex_byte(char c) {
+        std::array<char, 3> buffer{};
+        std::snprintf(buffer.data(), buffer.size(), "%02X", static_cast<unsigned char>(c));
+        return buffer.data();
+    }
+
+    bool at_end() const { return pos_ >= src_.size(); }
+    char peek(std::size_t ahead = 0) const {
+        return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0';
+    }
+    SourcePosition here() const { return {line_, column_}; }
+
+    void advance() {
+        const char c = src_[pos_++];
+        if (c == '\n') {
+            ++line_;
+            column_ = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column_; // continuation bytes belong to the character before
+        }
+    }
+
+    void skip_blanks_and_comments(bool& in_define, std::vector<Token>& tokens,
+                                  bool& at_line_start) {
+        while (!at_end()) {
+            const char c = peek();
+            if (c == '\n') {
+                if (in_define) {
+                    tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+                    in_define = false;
+                }
+                at_line_start = true;
+                advance();
+            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+                advance();
+            } else if (c == '/' && peek(1) == '/') {
+                while (!at_end() && peek() != '\n') {
+                    advance();
+                }
+            } else if (c == '/' && peek(1) == '*') {
+                const SourcePosition where = here();
+                advance();
+                advance();
+                while (!(peek() == '*' && peek(1) == '/')) {
+                    if (at_end()) {
+                        fail(where, "unterminated comment");
+                    }
+                    if (peek() == '\n' && in_define) {
+                        tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+                        in_define = false;
+                    }
+                    advance();
+                }
+                advance();
+                advance();
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string read_name() {
+        std::string name;
+        while (!at_end() && is_name_char(peek())) {
+            name += peek();
+            advance();
+        }
+        return name;
+    }
+
+    Token read_number() {
+        Token token{TokenKind::number, "", 0, here(), {}};
+        int base = 10;
+        if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
+            base = 16;
+            advance();
+            advance();
+        }
+        const std::string digits = read_name();
+        std::string_view body = digits;
+        // The suffixes of C constants, as in 0x80000000L.
+        while (!body.empty() && (body.back() == 'L' || body.back() == 'l' || body.back() == 'U' ||
+                                 body.back() == 'u')) {
+            body.remove_suffix(1);
+        }
+        if (body.empty()) {
+            fail(token.where, "malformed number");
+        }
+        std::int64_t value = 0;
+        for (const char d : body) {
+            int digit = 0;
+            if (d >= '0' && d <= '9') {
+                digit = d - '0';
+            } else if (base == 16 && std::isxdigit(static_cast<unsigned char>(d)) != 0) {
+                digit = std::tolower(static_cast<unsigned char>(d)) - 'a' + 10;
+            } else {
+                fail(token.where,
+                     "malformed number '" + (base == 16 ? "0x" + digits : digits) + "'");
+            }
+            value = value * base + digit;
+            if (value > 0xFFFFFFFFLL) {
+                fail(token.where, "number too large");
+            }
+        }
+        token.value = value;
+        token.text = digits;
+        return token;
+    }
+
+    // A string in double quotes: "" stands for one quote, and \" \\ \t \n \r
+    // for what they stand for in C.  It must end on its line.
+    Token read_string() {
+        Token token{TokenKind::string, "", 0, here(), {}};
+        advance();
+        while (true) {
+            if (at_end() || peek() == '\n') {
+                fail(token.where, "unterminated string");
+            }
+            const char c = peek();
+            if (c == '"') {
+                advance();
+                if (peek() != '"') {
+                    break;
+                }
+                token.text += '"';
+                advance();
+            } else if (c == '\\') {
+                const SourcePosition where = here();
+                advance();
+                const char e = peek();
+                const std::string_view known = "\"\\tnr";
+                if (at_end() || known.find(e) == std::string_view::npos) {
+                    fail(where, "unknown escape sequence in string");
+                }
+                token.text += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+                advance();
+            } else {
+                const SourcePosition where = here();
+                const std::size_t n = utf8_sequence_length(src_.substr(pos_));
+                if (n == 0) {
+                    fail(where, "invalid UTF-8 byte \\x" + hex_byte(c) + " in string");
+                }
+                const std::string character(src_.substr(pos_, n));
+                if (!token.unconvertible && static_cast<unsigned char>(c) >= 0x80 &&
+                    !zarimek::cp932::from_utf8(character)) {
+                    token.unconvertible = UnconvertibleCharacter{where, character};
+                }
+                token.text += character;
+                for (std::size_t i = 0; i < n; ++i) {
+                    advance();
+                }
+            }
+        }
+        return token;
+    }
+
+    std::string_view src_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+};
+
+} // namespace
+
+std::vector<Token> tokenize(std::string_view source) {
+    return Lexer(source).run();
+}
+
+} // namespace zrc
