@@ -214,3 +214,28 @@ TEST(DrawText, UndecodableBytesAreOneHalfWidthBoxEach) {
 
 } // namespace
 } // namespace zarimek::gfx
+
+namespace zarimek::gfx {
+namespace {
+
+// The IPA fonts have no bold face: a bold request is emboldened, and keeps
+// its cells.
+TEST(DrawText, BoldRequestDrawsHeavierInTheSameCells) {
+    const auto normal = open_font({"", -16, 400, 0x31});
+    const auto bold = open_font({"", -16, 700, 0x31});
+    ASSERT_TRUE(normal && bold);
+    EXPECT_EQ(bold->text_width("\x91\xE5\x88\xC0"), normal->text_width("\x91\xE5\x88\xC0"));
+    auto ink = [](const Font& f) {
+        Surface s(40, 20, 0xFFFFFF);
+        f.draw(s, 2, 2, "\x91\xE5\x88\xC0", 0, false, 0xFFFFFF);
+        long sum = 0;
+        for (Color c : s.pixels()) {
+            sum += 255 - static_cast<long>(c & 0xFF);
+        }
+        return sum;
+    };
+    EXPECT_GT(ink(*bold), ink(*normal) * 6 / 5);
+}
+
+} // namespace
+} // namespace zarimek::gfx
