@@ -72,7 +72,9 @@ class Font {
     // Advance of a CP932 text: half-width characters one cell, full-width two.
     virtual int text_width(std::string_view sjis) const = 0;
     // Draws a CP932 text with its cell's upper-left corner at (x, y) in `fg`;
-    // with `opaque`, the cells are filled with `bg` first.
+    // with `opaque`, the cells are filled with `bg` first.  Nothing is drawn
+    // outside the cells (text_width x line_height); a byte sequence that is
+    // not CP932 is a hollow half-width box.
     virtual void draw(Surface& s, int x, int y, std::string_view sjis, Color fg, bool opaque,
                       Color bg) const = 0;
 };
