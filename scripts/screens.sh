@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Remakes the README's screenshots (docs/screens/*.png) from the headless
+# scripts beside them (docs/screens/*.txt), with build/zarimek.  A script's
+# first line "# today: YYYY-MM-DD" fixes the date the program takes as today.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build}
+exe=$root/$build/zarimek
+[[ -x $exe ]] || { echo "screens: $exe is not built" >&2; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+for script in docs/screens/*.txt; do
+    name=$(basename "$script" .txt)
+    today=$(sed -n '1s/^# today: *//p' "$script")
+    sed "s|@OUT@|$root/docs/screens|g" "$script" >"$tmp/$name.txt"
+    # From the build folder, where the program finds d.dat.
+    (cd "$root/$build" && ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT="$tmp/$name.txt" \
+        ZARIMEK_TODAY=${today:-2019-05-10} "$exe" >/dev/null)
+    echo "screens: docs/screens/$name.png"
+done

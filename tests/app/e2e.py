@@ -1,0 +1,586 @@
+#!/usr/bin/env python3
+"""End-to-end tests of ザリメク through the headless backend.
+
+Each case writes a script of input commands, runs the program with
+ZARIMEK_BACKEND=headless, and checks the trace (one JSON object a line) and,
+where it matters, the screenshots.
+
+    e2e.py --exe build/zarimek CASE [CASE ...]
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import traceback
+import zlib
+
+# --- running the program -----------------------------------------------------------
+
+
+class Run:
+    def __init__(self, rc, events, stdout, stderr, workdir):
+        self.rc = rc
+        self.events = events
+        self.stdout = stdout
+        self.stderr = stderr
+        self.workdir = workdir
+
+    def of(self, ev, **match):
+        return [e for e in self.events
+                if e.get("ev") == ev and all(e.get(k) == v for k, v in match.items())]
+
+    def dialog_sequence(self):
+        """('dialog'|'enddialog', template) in the order they happened."""
+        return [(e["ev"], e["template"]) for e in self.events
+                if e.get("ev") in ("dialog", "enddialog")]
+
+    def opened(self):
+        return [t for ev, t in self.dialog_sequence() if ev == "dialog"]
+
+    def textouts(self, window):
+        return self.of("textout", window=window)
+
+    def describe(self):
+        return "exit %s\nstdout:\n%s\nstderr:\n%s\ntrace:\n%s" % (
+            self.rc, self.stdout, self.stderr,
+            "\n".join(json.dumps(e, ensure_ascii=False) for e in self.events))
+
+
+EXE = None
+KEEP = os.environ.get("E2E_KEEP")  # keep the work folders for a look
+
+
+def run(script, today="2019-05-10", cwd=None, exe=None):
+    """Runs the program on `script` (a list of lines); returns a Run."""
+    work = tempfile.mkdtemp(prefix="zarimek-e2e-")
+    script_path = os.path.join(work, "input.txt")
+    trace_path = os.path.join(work, "trace.jsonl")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write("\n".join(script) + "\n")
+    env = dict(os.environ)
+    env.update(ZARIMEK_BACKEND="headless", ZARIMEK_SCRIPT=script_path,
+               ZARIMEK_TRACE=trace_path)
+    if today is None:
+        env.pop("ZARIMEK_TODAY", None)
+    else:
+        env["ZARIMEK_TODAY"] = today
+    p = subprocess.run([exe or EXE], cwd=cwd or os.path.dirname(EXE), env=env,
+                       capture_output=True, timeout=120)
+    events = []
+    if os.path.exists(trace_path):
+        with open(trace_path, encoding="utf-8") as f:
+            events = [json.loads(line) for line in f if line.strip()]
+    r = Run(p.returncode, events, p.stdout.decode("cp932", "replace"),
+            p.stderr.decode("utf-8", "replace"), work)
+    if not KEEP:
+        shutil.rmtree(work, ignore_errors=True)
+    return r
+
+
+class Failure(Exception):
+    pass
+
+
+def check(cond, message, r=None):
+    if not cond:
+        raise Failure(message + ("\n" + r.describe() if r is not None else ""))
+
+
+def check_closed_cleanly(r):
+    check(r.rc == 0, "the program should end with exit code 0", r)
+    exits = r.of("exit")
+    check(exits and exits[-1].get("code") == 0, "the trace should end with exit code 0", r)
+
+
+# --- script pieces -----------------------------------------------------------------------
+
+def clear_field():
+    # End, then more Backspaces than a field can hold characters.
+    return ["key End"] + ["key Backspace"] * 8
+
+
+def enter_date(year, month):
+    """Opens the date dialog by keyboard, replaces both texts, presses 入力終り."""
+    lines = ["key Alt+Y"] + clear_field()
+    if year:
+        lines.append("text " + year)
+    lines += ["key Tab"] + clear_field()
+    if month:
+        lines.append("text " + month)
+    lines += ["key Tab", "key Enter"]  # the focus is on 入力終り now
+    return lines
+
+
+# Where things are, in pixels of the main window (frame included).  The menu
+# bar's items are their text (8 pixels a half-width cell) with 8 pixels on
+# each side, from x 1; the pop-up opens below its item, 18 pixels an item.
+# Dialogs stand at their template position (2 pixels a dialog unit) from the
+# client area's origin, inside a 4-pixel dialog frame.
+MENU_Y = 28
+MENU_DATE = (1 + 44, MENU_Y)          # "Y日付入力": 9 cells
+MENU_CALENDARS = (89 + 48, MENU_Y)    # "Cｶﾚﾝﾀﾞ出力": 10 cells
+MENU_ABOUT = (185 + 44, MENU_Y)       # "J自己紹介": 9 cells
+POPUP_ROKUYO = (89 + 40, 40 + 9)
+POPUP_KYUREKI = (89 + 40, 40 + 18 + 9)
+
+
+def button_centre(dialog_xy, button_xy, button_size):
+    """The centre of a dialog's button, from the template's dialog units."""
+    dx = 1 + 2 * dialog_xy[0] + 4
+    dy = 39 + 2 * dialog_xy[1] + 4
+    return (dx + 2 * button_xy[0] + button_size[0], dy + 2 * button_xy[1] + button_size[1])
+
+
+BUTTONS = {
+    "YDIALOG": button_centre((57, 37), (46, 38), (48, 14)),
+    "ABOUT": button_centre((41, 19), (61, 53), (32, 14)),
+    "RDIALOG": button_centre((32, 10), (64, 101), (32, 13)),
+    "KDIALOG": button_centre((32, 10), (70, 101), (32, 13)),
+}
+
+
+def click(xy):
+    return "click %d %d" % xy
+
+
+def mouse_script():
+    return [click(MENU_DATE), click(BUTTONS["YDIALOG"]),
+            click(MENU_ABOUT), click(BUTTONS["ABOUT"]),
+            click(MENU_CALENDARS), click(POPUP_ROKUYO), click(BUTTONS["RDIALOG"]),
+            click(MENU_CALENDARS), click(POPUP_KYUREKI), click(BUTTONS["KDIALOG"])]
+
+
+ROKUYO_KEYS = ["key Alt+C", "key R"]
+KYUREKI_KEYS = ["key Alt+C", "key K"]
+DISMISS = ["key Enter"]  # every dialog's one button holds the focus
+
+ROKUYO_NAMES = ["赤口", "先勝", "友引", "先負", "仏滅", "大安"]
+BLANK = "    "
+
+# --- PNG reading (screenshots) --------------------------------------------------------------
+
+
+def read_png(path):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG")
+    pos, idat, width, height, ctype = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width = int.from_bytes(body[0:4], "big")
+            height = int.from_bytes(body[4:8], "big")
+            depth, ctype = body[8], body[9]
+            check(depth == 8 and ctype in (2, 6), "unexpected PNG format in " + path)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    bpp = 3 if ctype == 2 else 4
+    stride = width * bpp
+    rows, prev, i = [], bytearray(stride), 0
+    for _ in range(height):
+        ftype, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if ftype == 1:
+                line[x] = (line[x] + a) & 0xFF
+            elif ftype == 2:
+                line[x] = (line[x] + b) & 0xFF
+            elif ftype == 3:
+                line[x] = (line[x] + (a + b) // 2) & 0xFF
+            elif ftype == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+# --- the cases --------------------------------------------------------------------------------
+
+CASES = {}
+
+
+def case(fn):
+    CASES[fn.__name__] = fn
+    return fn
+
+
+def check_each_ended(r, templates):
+    """Each template opened once, in this order, and ended with value 0."""
+    seq = r.dialog_sequence()
+    want = []
+    for t in templates:
+        want += [("dialog", t), ("enddialog", t)]
+    check(seq == want, "dialogs should be %s, were %s" % (want, seq), r)
+    check(all(e.get("value") == 0 for e in r.of("enddialog")),
+          "every dialog ends with value 0", r)
+
+
+@case
+def menu_keyboard():
+    """Alt+Y, Alt+J, Alt+C R and Alt+C K open their dialogs; Enter ends each."""
+    r = run(["key Alt+Y", "key Tab", "key Tab", "key Enter",
+             "key Alt+J"] + DISMISS + ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS +
+            ["key F10", "key Enter"] + ["key Tab", "key Tab", "key Enter"])
+    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG", "YDIALOG"])
+    check_closed_cleanly(r)
+
+
+@case
+def menu_mouse():
+    """The same four commands chosen with the mouse, the dialogs ended by
+    clicking their buttons."""
+    r = run(mouse_script())
+    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG"])
+    check_closed_cleanly(r)
+
+
+@case
+def start_date():
+    """Today's year and month are the requested date until the date dialog
+    stores others; January is the text "1"; a year after 2019 is refused."""
+    r = run(ROKUYO_KEYS + DISMISS + ["key Alt+Y", "key Tab", "key Tab", "key Enter"] +
+            ROKUYO_KEYS + DISMISS, today="2019-01-31")
+    check_each_ended(r, ["RDIALOG", "YDIALOG", "RDIALOG"])
+    titles = [e["text"] for e in r.textouts("RDIALOG") if e["y"] == 7]
+    check(titles and set(titles) == {" １ 月"}, "both calendars show January", r)
+    check_closed_cleanly(r)
+
+    r = run(ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS, today="2031-07-04")
+    check_each_ended(r, ["C2DIALOG", "C2DIALOG"])
+    check_closed_cleanly(r)
+
+
+def calendar_title(r, template):
+    return [e["text"] for e in r.textouts(template) if e["y"] == 7]
+
+
+@case
+def date_dialog():
+    """The dialog stores what was typed, cut to 4 and 2 bytes, and shows it
+    again when it is reopened, valid or not."""
+    # Typed and cut: 201712 -> 2017, 065 -> 06.
+    r = run(enter_date("201712", "065") + ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS)
+    check_each_ended(r, ["YDIALOG", "RDIALOG", "KDIALOG"])
+    check(calendar_title(r, "RDIALOG")[:1] == [" ６ 月"], "June 2017 expected", r)
+    check(calendar_title(r, "KDIALOG")[:2] == ["  旧", "  皐月"],
+          "June 2017 begins in the 5th lunar month", r)
+    check_closed_cleanly(r)
+
+    # Reopened and confirmed unchanged: the texts last stored come back.
+    reopen = ["key Alt+Y", "key Tab", "key Tab", "key Enter"]
+    r = run(enter_date("1999", "12") + reopen + ROKUYO_KEYS + DISMISS)
+    check_each_ended(r, ["YDIALOG", "YDIALOG", "RDIALOG"])
+    check(calendar_title(r, "RDIALOG")[:1] == ["１２月"], "December 1999 expected", r)
+
+    # Invalid texts are kept too, and refused again after the reopening.
+    r = run(enter_date("19x9", "3") + ROKUYO_KEYS + DISMISS + reopen + KYUREKI_KEYS + DISMISS)
+    check_each_ended(r, ["YDIALOG", "CDIALOG", "YDIALOG", "CDIALOG"])
+    check_closed_cleanly(r)
+
+
+# (year typed, month typed, the dialog the rokuyō command then opens)
+VALIDATION = [
+    ("", "5", "C2DIALOG"),          # empty year: 0, out of range, not a non-digit
+    ("2019", "", "C2DIALOG"),
+    ("0612", "1", "RDIALOG"),
+    ("612", "1", "RDIALOG"),
+    ("611", "1", "C2DIALOG"),
+    ("2019", "12", "RDIALOG"),
+    ("2020", "1", "C2DIALOG"),
+    ("2019", "0", "C2DIALOG"),
+    ("2019", "00", "C2DIALOG"),
+    ("2019", "13", "C2DIALOG"),
+    ("2019", "01", "RDIALOG"),
+    ("20190", "1", "RDIALOG"),      # cut to 2019
+    ("2019", "123", "RDIALOG"),     # cut to 12
+    (" 201", "5", "CDIALOG"),       # leading space
+    ("201.", "5", "CDIALOG"),       # trailing point
+    ("２０１９", "5", "CDIALOG"),    # full-width digits (cut to the bytes of ２０)
+    ("20x9", "13", "CDIALOG"),      # a non-digit wins over the range
+    ("2020", "1.", "CDIALOG"),
+    ("99", "-1", "CDIALOG"),
+]
+
+
+@case
+def validation():
+    """Inchk and YMDchk decide between the calendar and the two warnings."""
+    script = []
+    for year, month, _ in VALIDATION:
+        script += enter_date(year, month) + ROKUYO_KEYS + DISMISS
+    # The old-calendar command runs the same tests.
+    script += enter_date("2019x", "5") + KYUREKI_KEYS + DISMISS   # cut: still 2019
+    script += enter_date("1x", "5") + KYUREKI_KEYS + DISMISS
+    script += enter_date("611", "5") + KYUREKI_KEYS + DISMISS
+    r = run(script)
+    got = [t for t in r.opened() if t != "YDIALOG"]
+    want = [w for _, _, w in VALIDATION] + ["KDIALOG", "CDIALOG", "C2DIALOG"]
+    for (year, month, w), g in zip(VALIDATION, got):
+        check(g == w, "year %r month %r: %s expected, %s opened" % (year, month, w, g), r)
+    check(got == want, "dialogs %s expected, %s opened" % (want, got), r)
+    check_closed_cleanly(r)
+
+
+@case
+def escape():
+    """Esc (id 2) leaves every dialog open, and so does Enter in a field of
+    the date dialog (id 1); a menu key meanwhile reaches no menu."""
+    opening = {
+        "YDIALOG": ["key Alt+Y"],
+        "ABOUT": ["key Alt+J"],
+        "RDIALOG": ROKUYO_KEYS,
+        "KDIALOG": KYUREKI_KEYS,
+        "CDIALOG": enter_date("x", "5") + ROKUYO_KEYS,
+        "C2DIALOG": enter_date("1", "5") + ROKUYO_KEYS,
+    }
+    for template, keys in opening.items():
+        # Alt+J opens the About box again if the dialog has gone.
+        extra = ["key Enter"] if template == "YDIALOG" else []
+        closing = ["key Tab", "key Tab", "key Enter"] if template == "YDIALOG" else DISMISS
+        r = run(keys + ["key Escape", "key Escape"] + extra + ["key Alt+J"] + closing)
+        seq = r.dialog_sequence()
+        check(("dialog", template) in seq, "%s should open" % template, r)
+        rest = seq[seq.index(("dialog", template)):]
+        check(rest == [("dialog", template), ("enddialog", template)],
+              "%s should stay open through Esc and end once, by its button" % template, r)
+        check_closed_cleanly(r)
+
+
+def cells(r, template, xleft, xstep, start=0):
+    """The title texts and the 42 cells of the paint that starts at textout
+    number `start` of the dialog: {(i, j): (upper, lower)}."""
+    outs = r.textouts(template)
+    titles = 2 if template == "KDIALOG" else 1
+    paint = outs[start:start + titles + 84]
+    check(len(paint) == titles + 84, "%s paints %d texts" % (template, titles + 84), r)
+    for e in paint[:titles]:
+        check(e["face"] == "MS 明朝" and e["height"] == -25 and e["color"] == "000000",
+              "titles are black in MS 明朝, -25: %s" % e, r)
+    grid = {}
+    k = titles
+    for j in range(6):
+        for i in range(7):
+            up, low = paint[k], paint[k + 1]
+            k += 2
+            x = xleft + xstep * i
+            check((up["x"], up["y"]) == (x, 40 + 30 * j) and
+                  (low["x"], low["y"]) == (x, 55 + 30 * j),
+                  "cell %d,%d at x %d, y %d and %d: %s %s" % (i, j, x, 40 + 30 * j,
+                                                              55 + 30 * j, up, low), r)
+            for e in (up, low):
+                check(e["face"] == "MS 明朝" and e["height"] == -16,
+                      "cells in MS 明朝, -16: %s" % e, r)
+            check(up["color"] == low["color"], "both texts of a cell in one colour", r)
+            grid[(i, j)] = (up["text"], low["text"], up["color"])
+    return [e["text"] for e in paint[:titles]], [(e["x"], e["y"]) for e in paint[:titles]], grid
+
+
+def check_weekend_colours(r, grid):
+    for j in range(6):
+        for i in (0, 6):
+            up, low, color = grid[(i, j)]
+            if up == BLANK:
+                want = "ff0000" if i == 0 else "0000ff"
+                check(low == BLANK and color == want,
+                      "blank cell %d,%d drawn in %s" % (i, j, want), r)
+            elif i == 0:
+                check(color == "ff0000", "Sundays are red", r)
+
+
+def day_cell(first_weekday, day):
+    pos = first_weekday + day - 1
+    return pos % 7, pos // 7
+
+
+@case
+def rokuyo_calendar():
+    """May 2019: the title, 42 cells at their places in their fonts and
+    colours, rokuyō names under the days, the same again after a repaint."""
+    r = run(ROKUYO_KEYS + ["repaint"] + DISMISS, today="2019-05-10")
+    check_each_ended(r, ["RDIALOG"])
+    titles, where, grid = cells(r, "RDIALOG", 50, 35)
+    check(titles == [" ５ 月"] and where == [(130, 7)], "title ' ５ 月' at 130, 7", r)
+    first = 3  # 1 May 2019 was a Wednesday
+    days = {day_cell(first, d): d for d in range(1, 32)}
+    full = "０１２３４５６７８９"
+    for (i, j), (up, low, color) in grid.items():
+        if (i, j) in days:
+            d = days[(i, j)]
+            label = (" " + full[d] + " ") if d < 10 else full[d // 10] + full[d % 10]
+            check(up == label, "day %d labelled %r, not %r" % (d, label, up), r)
+            check(low in ROKUYO_NAMES, "day %d has a rokuyō name, not %r" % (d, low), r)
+        else:
+            check(up == BLANK and low == BLANK, "cell %d,%d outside the month is blank" % (i, j), r)
+    check_weekend_colours(r, grid)
+    # Rokuyō of days either side of the new moon of 5 May 2019 (lunar 4/1):
+    # 1 May is 3/27, 4 May is 3/30.
+    for d, name in [(1, "大安"), (4, "友引"), (5, "仏滅"), (6, "大安")]:
+        check(grid[day_cell(first, d)][1] == name, "%d May 2019 is %s" % (d, name), r)
+    check(grid[day_cell(first, 3)][2] == "ff0000", "3 May (a holiday) is red", r)
+    check(grid[day_cell(first, 10)][2] == "000000", "10 May (a Friday) is black", r)
+    check(grid[day_cell(first, 11)][2] == "0000ff", "11 May (a Saturday) is blue", r)
+    # The repaint draws the same model again, text for text.
+    outs = r.textouts("RDIALOG")
+    check(len(outs) >= 170 and outs[85:170] == outs[:85],
+          "the repaint draws the same 85 texts", r)
+    check_closed_cleanly(r)
+
+
+@case
+def kyureki_calendar():
+    """June 2017: lunisolar days under the days, the leap month from 24 June
+    with its 5-byte mark, the title at x 110 and 160; July 2017 begins in
+    the leap month."""
+    r = run(KYUREKI_KEYS + ["repaint"] + DISMISS + enter_date("2017", "7") + KYUREKI_KEYS +
+            DISMISS, today="2017-06-15")
+    check_each_ended(r, ["KDIALOG", "YDIALOG", "KDIALOG"])
+    titles, where, grid = cells(r, "KDIALOG", 10, 45)
+    check(titles == ["  旧", "  皐月"] and where == [(110, 7), (160, 7)],
+          "June 2017: '  旧' at 110 and '  皐月' at 160", r)
+    first = 4  # 1 June 2017 was a Thursday, lunar 5/7
+    check(grid[day_cell(first, 1)][1] == " 七 ", "1 June 2017 is lunar day 7", r)
+    check(grid[day_cell(first, 23)][1] == "弐九", "23 June 2017 is lunar day 29", r)
+    for d in range(1, 24):
+        check(not grid[day_cell(first, d)][1].endswith("ｳ"), "no leap mark before 24 June", r)
+    check(grid[day_cell(first, 24)][1] == " 壱 ｳ", "24 June 2017 is leap 5/1", r)
+    check(grid[day_cell(first, 30)][1] == " 七 ｳ", "30 June 2017 is leap 5/7", r)
+    leap = r.textouts("KDIALOG")[2 + 2 * (7 * 3 + 6) + 1]
+    check(len(leap["text"].encode("cp932")) == 5 and leap["x"] == 10 + 45 * 6,
+          "the leap day's text is 5 bytes at its column's x", r)
+    check_weekend_colours(r, grid)
+    outs = r.textouts("KDIALOG")
+    check(outs[86:172] == outs[:86], "the repaint draws the same 86 texts", r)
+    titles, _, grid = cells(r, "KDIALOG", 10, 45, start=172)
+    check(titles == ["旧閏", "  皐月"], "July 2017 opens in the leap 5th month", r)
+    check_closed_cleanly(r)
+
+
+@case
+def before_table():
+    """A month before the new-moon table: the calendar with blank lower texts."""
+    r = run(enter_date("1850", "5") + ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS)
+    check_each_ended(r, ["YDIALOG", "RDIALOG", "KDIALOG"])
+    for template, xleft, xstep in (("RDIALOG", 50, 35), ("KDIALOG", 10, 45)):
+        _, _, grid = cells(r, template, xleft, xstep)
+        check(all(low == BLANK for _, low, _ in grid.values()),
+              "%s of May 1850 has blank lower texts" % template, r)
+        check(grid[day_cell(3, 1)][0] == " １ ", "1 May 1850 was a Wednesday", r)
+    check_closed_cleanly(r)
+
+
+@case
+def table_missing():
+    """Without d.dat no calendar is drawn: the warning C3DIALOG opens in its
+    place, and standard output still gets the readers' message."""
+    with tempfile.TemporaryDirectory(prefix="zarimek-noddat-") as bare:
+        exe = os.path.join(bare, "zarimek")
+        shutil.copy2(EXE, exe)
+        r = run(ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + ["shot " + os.path.join(bare, "w.png")] +
+                DISMISS, cwd=bare, exe=exe)
+        check(os.path.exists(os.path.join(bare, "w.png")), "the screenshot was written", r)
+    check_each_ended(r, ["RDIALOG", "C3DIALOG", "KDIALOG", "C3DIALOG"])
+    check(not r.textouts("RDIALOG") and not r.textouts("KDIALOG"),
+          "no calendar is painted from an empty model", r)
+    check("データ・ファイルがありませ～ん！" in r.stdout, "the readers' line on stdout", r)
+    check_closed_cleanly(r)
+
+
+def read_rle4_bmp(path):
+    """Width, height and rows of (r, g, b) of a 4-bit BI_RLE4 BMP."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little")
+    height = int.from_bytes(data[22:26], "little")
+    check(int.from_bytes(data[28:30], "little") == 4 and
+          int.from_bytes(data[30:34], "little") == 2, path + " is not a 4-bit RLE4 bitmap")
+    palette = [(data[54 + 4 * k + 2], data[54 + 4 * k + 1], data[54 + 4 * k]) for k in range(16)]
+    rows = [[None] * width for _ in range(height)]
+    x, y, p = 0, height - 1, offset
+    while p + 1 < len(data):
+        a, b = data[p], data[p + 1]
+        p += 2
+        if a:
+            for k in range(a):
+                rows[y][x] = palette[b >> 4 if k % 2 == 0 else b & 15]
+                x += 1
+        elif b == 0:
+            x, y = 0, y - 1
+        elif b == 1:
+            break
+        else:
+            for k in range(b):
+                v = data[p + k // 2]
+                rows[y][x] = palette[v >> 4 if k % 2 == 0 else v & 15]
+                x += 1
+            n = (b + 1) // 2
+            p += n + n % 2
+    return width, height, rows
+
+
+TITLE_BMP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "res",
+                         "title.bmp")
+CLIENT = (1, 39)  # the client area's origin in the window: border, caption, menu bar
+
+
+@case
+def main_window():
+    """The title picture is copied 1:1 into the client area on each paint,
+    and the screenshot shows it below the menu bar."""
+    with tempfile.TemporaryDirectory(prefix="zarimek-main-") as tmp:
+        shot = os.path.join(tmp, "main.png")
+        r = run(["repaint", "shot " + shot])
+        w, h, rows = read_png(shot)
+        bw, bh, bmp = read_rle4_bmp(TITLE_BMP)
+    blits = r.of("bitblt", window="VELDIX")
+    check(len(blits) >= 2, "the picture is drawn at start and after the repaint", r)
+    for b in blits:
+        check((b["x"], b["y"], b["w"], b["h"]) == (0, 0, 528, 320),
+              "the picture at 0, 0, 528 x 320: %s" % b, r)
+    check((w, h) == (530, 360), "the window is 530 x 360, not %d x %d" % (w, h), r)
+    cx, cy = CLIENT
+    bad = sum(1 for y in range(bh) for x in range(bw) if rows[cy + y][cx + x] != bmp[y][x])
+    check(bad == 0, "%d pixels of the client area differ from the title picture" % bad, r)
+    # The menu bar, between the caption and the picture, holds dark text.
+    bar = [rows[y][x] for y in range(cy - 18, cy - 1) for x in range(cx, cx + 280)]
+    check(sum(1 for p in bar if p == (0, 0, 0)) > 100, "the menu bar shows its texts", r)
+    check_closed_cleanly(r)
+
+
+def main():
+    global EXE
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("cases", nargs="+", choices=sorted(CASES) + ["all"])
+    args = ap.parse_args()
+    EXE = os.path.abspath(args.exe)
+    names = sorted(CASES) if "all" in args.cases else args.cases
+    failed = 0
+    for name in names:
+        try:
+            CASES[name]()
+            print("ok   %s" % name)
+        except Exception as e:  # noqa: BLE001 -- report every kind of failure
+            failed += 1
+            print("FAIL %s: %s" % (name, e))
+            if not isinstance(e, Failure):
+                traceback.print_exc()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
