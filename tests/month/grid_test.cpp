@@ -14,6 +14,7 @@ namespace {
 
 using month_test::date;
 using month_test::grid;
+using month_test::time_parameter;
 using month_test::walk_month;
 using month_test::weekday_of;
 
@@ -177,6 +178,19 @@ TEST(GridWalk, MonthShapes) {
             }
             EXPECT_TRUE(used) << c.year << "-" << c.month << " row " << c.last_row;
         }
+    }
+}
+
+// The 1st goes under its weekday in row 0, whatever day and time the request
+// record carries.
+TEST(GridPlaceFirst, TakesTheDayAs1) {
+    for (int m = 1; m <= 12; ++m) {
+        time_parameter request = date(2019, m, 17);
+        request.time = 23.0;
+        request.lon = -170.0;
+        const zarimek::grid_cursor at = zarimek::grid_place_first(request);
+        EXPECT_EQ(at.x_pos, weekday_of(2019, m, 1)) << m;
+        EXPECT_EQ(at.y_pos, 0) << m;
     }
 }
 
