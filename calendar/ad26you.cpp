@@ -1,0 +1,29 @@
+// ad26you -- rokuyo number of a Gregorian day.
+//
+//   ad_tbl   the Gregorian day (yyyy, mm, dd), as adto9rek takes it
+//   returns  the rokuyo number 0..5, (lunisolar month + lunisolar day - 1)
+//            mod 6, which rno2name turns into the name; -1 for a day
+//            without a lunisolar date (rno2name gives the blank text for it)
+//
+// The leap flag plays no part: a leap month counts with its month number.
+#include "calendar/calendar.h"
+
+namespace zarimek {
+namespace {
+
+qreki_parameter q_tbl;
+int sixday_no = 0;
+
+} // namespace
+
+int ad26you(time_parameter ad_tbl) {
+    q_tbl = adto9rek(ad_tbl);
+    if (q_tbl.mm < 1 || q_tbl.dd < 1) {
+        sixday_no = -1;
+        return sixday_no;
+    }
+    sixday_no = (q_tbl.mm + q_tbl.dd - 1) % 6;
+    return sixday_no;
+}
+
+} // namespace zarimek

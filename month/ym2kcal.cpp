@@ -1,0 +1,94 @@
+// ym2kcal.cpp -- the fill of the old-calendar month view (dialog KDIALOG).
+//
+//   yyyy, mm   the Gregorian year and month to show
+//
+// The Gregorian month in weeks like the rokuyo calendar, with each day's
+// lunisolar day in kanji under its day label and the leap mark 0xB3 ("ｳ")
+// in byte 4 of the cell on the days of a leap month.  The title is the
+// sign "  旧" ("旧閏" in a leap month) and the name of the lunisolar month
+// in which the 1st falls.  Conversions as in the rokuyo calendar, plus one
+// of the 1st for the title.  A day without a lunisolar date (the table
+// covers 1870..2020) gets the blank text, as do the title's sign and name
+// when the 1st has none; a month outside 1..12 leaves the grid cleared.
+#include "month/kyureki_labels.h"
+#include "month/month.h"
+
+namespace zarimek {
+namespace {
+
+kyureki_calendar model;
+std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
+time_parameter ad_tbl;
+qreki_parameter q_tbl;
+
+template <std::size_t N>
+void set_text(std::array<char, N>& field, const char* text) {
+    field.fill('\0');
+    for (std::size_t k = 0; k + 1 < N && text[k] != '\0'; ++k) {
+        field[k] = text[k];
+    }
+}
+
+bool dated(const qreki_parameter& q) {
+    return q.mm >= 1 && q.mm <= 12 && q.dd >= 1 && q.dd <= 31;
+}
+
+} // namespace
+
+void ym2kcal(int yyyy, int mm) {
+    // 1. The request record.
+    ad_tbl = {
+        static_cast<std::int16_t>(yyyy), static_cast<std::int16_t>(mm), 1, 0.0, 0.0, 0.0, 135.0};
+
+    // 2. Clearing: the NUL goes back into byte 4 of every lower field.
+    grid_clear(model.line1_data, model.line2_data, model.line3_data);
+
+    // 3. Month length (0 for a month outside 1..12: nothing is walked).
+    const int length = grid_month_length(month_tbl, yyyy, mm);
+
+    // 4. Placing the 1st.
+    grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
+    char flg = 'Y';
+
+    // 5.-7. The conversion of the 1st, and the title from it.
+    q_tbl = length > 0 ? adto9rek(ad_tbl) : qreki_parameter{};
+    if (dated(q_tbl)) {
+        model.line00_data = (q_tbl.uruu == 'Y') ? kyu_leap_sign : kyu_sign;
+        set_text(model.line0_data, kyu_tuki_data[static_cast<std::size_t>(q_tbl.mm - 1)].data());
+    } else {
+        set_text(model.line00_data, blank_text);
+        set_text(model.line0_data, blank_text);
+    }
+
+    // 8. The walk.
+    while (ad_tbl.dd <= length) {
+        grid_day_label(model.line1_data, at, ad_tbl.dd);
+        if (flg == 'Y') {
+            q_tbl = adto9rek(ad_tbl);
+        }
+        const bool has_date = dated(q_tbl);
+        if (has_date && at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows) {
+            auto& cell = model.line2_data[static_cast<std::size_t>(at.x_pos)]
+                                         [static_cast<std::size_t>(at.y_pos)];
+            set_text(cell, hiQ_data[static_cast<std::size_t>(q_tbl.dd - 1)].data());
+            if (q_tbl.uruu == 'Y') {
+                cell[4] = leap_mark;
+            }
+        }
+        if (has_date) {
+            q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);
+            flg = (q_tbl.dd > 27) ? 'Y' : 'N';
+        } else {
+            flg = 'Y';
+        }
+        grid_mark_holiday(model.line3_data, at, ad_tbl);
+        grid_advance(at);
+        ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
+    }
+}
+
+const kyureki_calendar& kyureki_model() {
+    return model;
+}
+
+} // namespace zarimek

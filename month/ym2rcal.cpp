@@ -1,0 +1,83 @@
+// ym2rcal.cpp -- the fill of the rokuyo month calendar (dialog RDIALOG).
+//
+//   yyyy, mm   the Gregorian year and month to show
+//
+// The title is the Gregorian month label; each day of the month stands
+// under its weekday with its day label above its rokuyo name; Sundays and
+// public holidays are red, Saturdays blue.  The lunisolar date is
+// converted on the 1st and on every day whose running lunisolar day passes
+// 27, and counted on by one in between, so the table file is read only
+// around the end of each lunar month.  A day without a lunisolar date (the
+// table covers 1870..2020) gets the blank text, and the next day is
+// converted again.  A month outside 1..12 leaves the grid cleared.
+#include "month/month.h"
+
+namespace zarimek {
+namespace {
+
+rokuyo_calendar model;
+std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
+time_parameter ad_tbl;
+qreki_parameter q_tbl;
+
+template <std::size_t N>
+void set_text(std::array<char, N>& field, const char* text) {
+    field.fill('\0');
+    for (std::size_t k = 0; k + 1 < N && text[k] != '\0'; ++k) {
+        field[k] = text[k];
+    }
+}
+
+} // namespace
+
+void ym2rcal(int yyyy, int mm) {
+    // 1. The request record.
+    ad_tbl = {
+        static_cast<std::int16_t>(yyyy), static_cast<std::int16_t>(mm), 1, 0.0, 0.0, 0.0, 135.0};
+
+    // 2. Clearing.
+    grid_clear(model.line1_data, model.line2_data, model.line3_data);
+
+    // 3. The title.
+    if (mm >= 1 && mm <= 12) {
+        set_text(model.line0_data, greg_tuki_data[static_cast<std::size_t>(mm - 1)].data());
+    } else {
+        set_text(model.line0_data, blank_text);
+    }
+
+    // 4. Month length (0 for a month outside 1..12: nothing is walked).
+    const int length = grid_month_length(month_tbl, yyyy, mm);
+
+    // 5. Placing the 1st.
+    grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
+    char flg = 'Y';
+
+    // 6. The walk.
+    while (ad_tbl.dd <= length) {
+        grid_day_label(model.line1_data, at, ad_tbl.dd);
+        if (flg == 'Y') {
+            q_tbl = adto9rek(ad_tbl);
+        }
+        const bool dated = q_tbl.mm >= 1 && q_tbl.mm <= 12 && q_tbl.dd >= 1;
+        if (dated && at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows) {
+            set_text(model.line2_data[static_cast<std::size_t>(at.x_pos)]
+                                     [static_cast<std::size_t>(at.y_pos)],
+                     rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
+        }
+        if (dated) {
+            q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);
+            flg = (q_tbl.dd > 27) ? 'Y' : 'N';
+        } else {
+            flg = 'Y';
+        }
+        grid_mark_holiday(model.line3_data, at, ad_tbl);
+        grid_advance(at);
+        ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
+    }
+}
+
+const rokuyo_calendar& rokuyo_model() {
+    return model;
+}
+
+} // namespace zarimek
