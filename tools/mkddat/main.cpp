@@ -1,0 +1,145 @@
+// mkddat -- writes the new-moon table d.dat, or shows how it was made.
+//
+//   mkddat [-o FILE]      the table (standard output without -o)
+//   mkddat --tsv          every new moon 1869-12 .. 2021-01: lunation, TT, Delta T, UT, JST
+//   mkddat --risky [N]    the N new moons (default 20) closest to a JST midnight
+//   mkddat --crosscheck   libnova against the textbook series (Meeus ch. 49): the
+//                         largest difference and the new moons whose JST day
+//                         differs; fails when an instant differs by more than
+//                         the series' accuracy, or a day differs for an instant
+//                         farther than that from a JST midnight
+#include "civil_date.h"
+#include "ddat_writer.h"
+#include "new_moon_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace zarimek::mkddat;
+
+void print_tsv(const std::vector<NewMoon>& moons) {
+    std::printf(
+        "lunation\tjde_tt\tdelta_t_s\tut\tjst\tmin_from_jst_midnight\tmeeus_minus_libnova_s\n");
+    for (const NewMoon& m : moons) {
+        std::printf("%d\t%.6f\t%.2f\t%s\t%s\t%+.2f\t%+.1f\n", m.lunation, m.jde, m.delta_t_s,
+                    format_instant(m.jd_ut, 0.0).c_str(),
+                    format_instant(m.jd_ut, kJstOffsetDays).c_str(),
+                    minutes_from_jst_midnight(m.jd_ut), (m.meeus_jde - m.jde) * 86400.0);
+    }
+}
+
+void print_risky(std::vector<NewMoon> moons, std::size_t count) {
+    std::sort(moons.begin(), moons.end(), [](const NewMoon& a, const NewMoon& b) {
+        return std::fabs(minutes_from_jst_midnight(a.jd_ut)) <
+               std::fabs(minutes_from_jst_midnight(b.jd_ut));
+    });
+    moons.resize(std::min(count, moons.size()));
+    std::printf("# new moons closest to a JST midnight (minutes: - before, + after)\n");
+    std::printf("jst\tmin_from_midnight\tjst_day\n");
+    for (const NewMoon& m : moons) {
+        const CivilDate d = jst_day(m.jd_ut);
+        std::printf("%s\t%+.2f\t%04d-%02d-%02d\n", format_instant(m.jd_ut, kJstOffsetDays).c_str(),
+                    minutes_from_jst_midnight(m.jd_ut), d.year, d.month, d.day);
+    }
+}
+
+// The textbook series' accuracy against ELP 2000-82B: "about half a minute"
+// at worst over these years; it keeps under 18 s here.
+constexpr double kSeriesAccuracySeconds = 30.0;
+
+int print_crosscheck(const std::vector<NewMoon>& moons) {
+    int failures = 0;
+    double worst = 0.0;
+    const NewMoon* worst_moon = nullptr;
+    std::printf("# new moons whose JST day differs between libnova and the series\n");
+    for (const NewMoon& m : moons) {
+        const double diff_s = (m.meeus_jde - m.jde) * 86400.0;
+        if (std::fabs(diff_s) > std::fabs(worst)) {
+            worst = diff_s;
+            worst_moon = &m;
+        }
+        if (std::fabs(diff_s) > kSeriesAccuracySeconds) {
+            std::printf("FAIL: %s JST differs by %+.1f s\n",
+                        format_instant(m.jd_ut, kJstOffsetDays).c_str(), diff_s);
+            ++failures;
+        }
+        const double meeus_ut = m.meeus_jde - m.delta_t_s / 86400.0;
+        if (!(jst_day(meeus_ut) == jst_day(m.jd_ut))) {
+            const bool near_midnight =
+                std::fabs(minutes_from_jst_midnight(m.jd_ut)) * 60.0 <= kSeriesAccuracySeconds;
+            std::printf("%s%s JST (libnova)  %s JST (series)\n", near_midnight ? "" : "FAIL: ",
+                        format_instant(m.jd_ut, kJstOffsetDays).c_str(),
+                        format_instant(meeus_ut, kJstOffsetDays).c_str());
+            failures += near_midnight ? 0 : 1;
+        }
+    }
+    if (worst_moon != nullptr) {
+        std::printf("%zu new moons; largest difference series - libnova %+.1f s at %s JST\n",
+                    moons.size(), worst, format_instant(worst_moon->jd_ut, kJstOffsetDays).c_str());
+    }
+    if (moons.size() < 1860) { // 151 years of 12.37 lunations and two more months
+        std::printf("FAIL: only %zu new moons\n", moons.size());
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: mkddat [-o FILE] | --tsv | --risky [N] | --crosscheck\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string_view> args(argv + 1, argv + argc);
+        const std::vector<NewMoon> moons = new_moons_between(kTableFromJd, kTableToJd);
+        if (args.empty() || (args.size() == 2 && args[0] == "-o")) {
+            const std::string table = make_ddat(moons);
+            std::FILE* out = stdout;
+            if (!args.empty()) {
+                out = std::fopen(std::string(args[1]).c_str(), "wb");
+                if (out == nullptr) {
+                    std::perror(std::string(args[1]).c_str());
+                    return 1;
+                }
+            }
+            const bool written = std::fwrite(table.data(), 1, table.size(), out) == table.size();
+            const bool closed = out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
+            if (!written || !closed) {
+                std::fprintf(stderr, "mkddat: write failed\n");
+                return 1;
+            }
+            return 0;
+        }
+        if (args.size() == 1 && args[0] == "--tsv") {
+            print_tsv(moons);
+            return 0;
+        }
+        if (!args.empty() && args[0] == "--risky" && args.size() <= 2) {
+            const long n =
+                args.size() == 2 ? std::strtol(std::string(args[1]).c_str(), nullptr, 10) : 20;
+            if (n <= 0) {
+                return usage();
+            }
+            print_risky(moons, static_cast<std::size_t>(n));
+            return 0;
+        }
+        if (args.size() == 1 && args[0] == "--crosscheck") {
+            return print_crosscheck(moons);
+        }
+        return usage();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mkddat: %s\n", e.what());
+        return 1;
+    }
+}

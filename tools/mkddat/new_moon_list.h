@@ -1,0 +1,24 @@
+// new_moon_list.h -- every new moon of a span of time, with its instants.
+#pragma once
+
+#include <vector>
+
+namespace zarimek::mkddat {
+
+struct NewMoon {
+    int lunation = 0;       // Meeus' k (0: 2000 January 6)
+    double jde = 0.0;       // TT, libnova
+    double delta_t_s = 0.0; // TT - UT, seconds
+    double jd_ut = 0.0;     // UT
+    double meeus_jde = 0.0; // TT, textbook series (independent check)
+};
+
+// The new moons whose instants lie in [from_jd, to_jd) (UT Julian Days).
+std::vector<NewMoon> new_moons_between(double from_jd, double to_jd);
+
+// The span the table is made from: every new moon whose JST day lies in
+// 1869-12 to 2021-01, one month beyond the table's years on each side.
+inline constexpr double kTableFromJd = 2404032.5 - 9.0 / 24.0; // 1869-12-01 00:00 JST
+inline constexpr double kTableToJd = 2459246.5 - 9.0 / 24.0;   // 2021-02-01 00:00 JST
+
+} // namespace zarimek::mkddat
