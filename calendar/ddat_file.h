@@ -1,0 +1,59 @@
+// ddat_file.h -- finding, opening and reading the new-moon table d.dat,
+// shared by the two readers duncan2 and duncan3.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zarimek::ddat {
+
+inline constexpr int kFirstYear = 1870;
+inline constexpr int kLastYear = 2020;
+inline constexpr int kLineChars = 87;  // characters of a line before CR LF
+inline constexpr int kLineBytes = 89;  // with CR LF
+inline constexpr int kYearBase = 1863; // year Y's line starts at (Y - 1863) * 89
+inline constexpr const char* kFileName = "d.dat";
+
+// "データ・ファイルがありませ～ん！" in Shift-JIS, spelled out in bytes so that
+// the readers compile the same with compilers that cannot convert literals.
+inline constexpr const char* kMissingMessage =
+    "\x83\x66\x81\x5b\x83\x5e\x81\x45\x83\x74\x83\x40\x83\x43\x83\x8b"
+    "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x81\x60\x82\xf1\x81\x49";
+
+struct FileCloser {
+    void operator()(std::FILE* fp) const { std::fclose(fp); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The folders searched after the current directory: the program's own
+// folder (that of /proc/self/exe), then the install location.
+std::vector<std::string> data_dirs();
+// Replaces that list (an empty optional restores it); for the tests.
+void set_data_dirs(std::vector<std::string> dirs);
+void reset_data_dirs();
+
+// Opens d.dat for reading as text: "d.dat" in the current directory, else
+// in the data folders in order.  Null when none can be opened.
+File open_ddat();
+
+// The reader's answer to a table that cannot be opened: the message and a
+// line feed on standard output, and the flag of ddat_open_failed() raised.
+void report_missing();
+
+// One line of the table as read, with room for the terminating zero.
+using Line = std::array<char, 90>;
+
+// Positions at year's line and reads it (at most 88 characters).  False when
+// positioning fails, the file ends first, or the line has fewer than 87
+// characters before its end.
+bool read_year_line(std::FILE* fp, std::int16_t year, Line& line);
+
+// The two-character field at column (0..85) read as the standard atoi does.
+// False when it holds anything but digits, blanks or a sign.
+bool read_field(const Line& line, int column, std::int16_t& value);
+
+} // namespace zarimek::ddat

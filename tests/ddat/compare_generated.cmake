@@ -1,0 +1,10 @@
+# Runs the generator into OUTPUT and fails unless it equals EXPECTED.
+execute_process(COMMAND ${MKDDAT} -o ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "mkddat failed: ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${EXPECTED}
+                RESULT_VARIABLE differs)
+if(differs)
+    message(FATAL_ERROR "a fresh ${OUTPUT} differs from ${EXPECTED}: run `make ddat` and commit")
+endif()

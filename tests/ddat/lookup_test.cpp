@@ -1,0 +1,69 @@
+// Where the readers find d.dat: the current directory first, then the
+// program's own folder, then the install location.
+#include "ddat_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace zarimek::test {
+namespace {
+
+using Lookup = ScratchDir;
+
+std::string table_with_march_1900(const char* day) {
+    TableText table;
+    table.place(1900, 19, day);
+    return table.text();
+}
+
+TEST_F(Lookup, CurrentDirectoryComesFirst) {
+    const std::filesystem::path data = dir_ / "share";
+    std::filesystem::create_directories(data);
+    write_file(data / "d.dat", table_with_march_1900("11"));
+    ddat::set_data_dirs({data.string()});
+    install(table_with_march_1900("22"));
+    EXPECT_EQ(duncan2(request(1900, 3)).dd, 22);
+}
+
+TEST_F(Lookup, DataFoldersInOrderWhenTheCurrentDirectoryHasNone) {
+    const std::filesystem::path first = dir_ / "first", second = dir_ / "second";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    write_file(second / "d.dat", table_with_march_1900("12"));
+    ddat::set_data_dirs({first.string(), second.string()});
+    EXPECT_EQ(duncan2(request(1900, 3)).dd, 12);
+    write_file(first / "d.dat", table_with_march_1900("13"));
+    EXPECT_EQ(duncan2(request(1900, 3)).dd, 13);
+    EXPECT_FALSE(ddat_open_failed());
+}
+
+TEST_F(Lookup, DefaultFoldersAreBesideTheProgramThenTheInstallLocation) {
+    ddat::reset_data_dirs();
+    const std::vector<std::string> dirs = ddat::data_dirs();
+    ASSERT_EQ(dirs.size(), 2u);
+    EXPECT_EQ(std::filesystem::path(dirs[0]),
+              std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    EXPECT_EQ(std::filesystem::path(dirs[1]).filename(), "zarimek");
+    EXPECT_EQ(std::filesystem::path(dirs[1]).parent_path().filename(), "share");
+    EXPECT_TRUE(std::filesystem::path(dirs[1]).is_absolute());
+}
+
+// The build puts d.dat beside every program, this test included: started in
+// an empty folder, the reader still finds the real table.
+TEST_F(Lookup, StartedElsewhereTheProgramFindsTheTableBesideIt) {
+    ddat::reset_data_dirs();
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "d.dat";
+    ASSERT_TRUE(std::filesystem::exists(beside));
+    std::ifstream in(beside, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 14062u);
+    const int expected = std::atoi(bytes.substr((2000 - 1863) * 89 + 7, 2).c_str());
+    const time_parameter t = duncan2(request(2000, 1));
+    EXPECT_EQ(t.yyyy, 2000);
+    EXPECT_EQ(t.dd, expected);
+    EXPECT_FALSE(ddat_open_failed());
+}
+
+} // namespace
+} // namespace zarimek::test
