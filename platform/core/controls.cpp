@@ -1,0 +1,270 @@
+// controls.cpp -- the dialog controls: static text, icon, push button and
+// single-line edit field; their keys, mouse and drawing.
+#include "platform/backend.h"
+#include "platform/core/draw_label.h"
+#include "platform/core/layer.h"
+#include "platform/core/look.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zarimek::win {
+namespace {
+
+namespace vk = backend::vk;
+
+constexpr int kEditMargin = 2;
+
+void click(HWND button) {
+    const Window* w = find_window(button);
+    if (w && w->parent) {
+        send_message(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id),
+                     static_cast<LPARAM>(raw(button)));
+    }
+}
+
+bool focused(HWND hwnd) {
+    return layer().focus == hwnd;
+}
+
+// The x of the text's first pixel in the field: aligned as the style says,
+// then shifted so that the caret stays inside.
+int edit_text_x(const Window& w) {
+    const auto font = gfx::system_font();
+    const int inner = w.rect.w - 2 * kEditMargin;
+    const int width = font->text_width(w.edit.text);
+    int x = (w.style & ES_RIGHT) ? kEditMargin + inner - width - 1 : kEditMargin;
+    const int caret = x + font->text_width(std::string_view(w.edit.text).substr(0, w.edit.caret));
+    if (caret < kEditMargin) {
+        x += kEditMargin - caret;
+    } else if (caret > kEditMargin + inner - 1) {
+        x -= caret - (kEditMargin + inner - 1);
+    }
+    return x;
+}
+
+void draw_edit(HWND hwnd, Window& w) {
+    gfx::Surface& s = w.pixels;
+    const auto font = gfx::system_font();
+    s.fill_rect({0, 0, w.rect.w, w.rect.h}, look::window);
+    const int x = edit_text_x(w);
+    const int y = (w.rect.h - font->line_height()) / 2;
+    const std::string_view text = w.edit.text;
+    const bool has_focus = focused(hwnd);
+    const std::size_t a = has_focus ? w.edit.selection_start() : 0;
+    const std::size_t b = has_focus ? w.edit.selection_end() : 0;
+    const int xa = x + font->text_width(text.substr(0, a));
+    const int xb = xa + font->text_width(text.substr(a, b - a));
+    font->draw(s, x, y, text.substr(0, a), look::window_text, true, look::window);
+    font->draw(s, xa, y, text.substr(a, b - a), look::highlight_text, true, look::highlight);
+    font->draw(s, xb, y, text.substr(b), look::window_text, true, look::window);
+    if (has_focus) {
+        const int cx = x + font->text_width(text.substr(0, w.edit.caret));
+        s.vline(std::min(cx, w.rect.w - kEditMargin), y, font->line_height(), look::window_text);
+    }
+    if (w.style & WS_BORDER) {
+        s.frame_rect({0, 0, w.rect.w, w.rect.h}, look::window_frame);
+    }
+}
+
+void draw_button(HWND hwnd, Window& w) {
+    gfx::Surface& s = w.pixels;
+    const int width = w.rect.w;
+    const int height = w.rect.h;
+    const bool has_focus = focused(hwnd);
+    const bool thick = has_focus || (w.style & 0x0F) == BS_DEFPUSHBUTTON;
+    s.fill_rect({0, 0, width, height}, look::dialog_background);
+    // the black frame, its corners left out for the rounded look
+    const int t = thick ? 2 : 1;
+    for (int i = 0; i < t; ++i) {
+        s.hline(1, i, width - 2, look::window_frame);
+        s.hline(1, height - 1 - i, width - 2, look::window_frame);
+        s.vline(i, 1, height - 2, look::window_frame);
+        s.vline(width - 1 - i, 1, height - 2, look::window_frame);
+    }
+    const gfx::Rect face{t, t, width - 2 * t, height - 2 * t};
+    s.fill_rect(face, look::button_face);
+    int shift = 0;
+    if (w.pressed) {
+        s.hline(face.x, face.y, face.w, look::button_shadow);
+        s.vline(face.x, face.y, face.h, look::button_shadow);
+        shift = 1;
+    } else {
+        s.hline(face.x, face.y, face.w - 1, look::button_highlight);
+        s.vline(face.x, face.y, face.h - 1, look::button_highlight);
+        for (int i = 0; i < 2; ++i) {
+            s.hline(face.x + i, face.y + face.h - 1 - i, face.w - i, look::button_shadow);
+            s.vline(face.x + face.w - 1 - i, face.y + i, face.h - i, look::button_shadow);
+        }
+    }
+    const int tw = label_width(w.text);
+    const int th = look::char_height;
+    const int tx = (width - tw) / 2 + shift;
+    const int ty = (height - th) / 2 + shift;
+    draw_label(s, tx, ty, w.text, look::button_text, look::button_face);
+    if (has_focus) {
+        s.dotted_frame({tx - 2, ty - 1, tw + 4, th + 2}, look::button_text);
+    }
+}
+
+void draw_control(HWND hwnd, Window& w) {
+    switch (w.control) {
+    case ControlKind::edit:
+        draw_edit(hwnd, w);
+        break;
+    case ControlKind::button:
+        draw_button(hwnd, w);
+        break;
+    case ControlKind::icon:
+        w.pixels.fill_rect({0, 0, w.rect.w, w.rect.h}, look::dialog_background);
+        if (const GdiObject* icon = find_object(w.icon); icon && !icon->argb.empty()) {
+            w.pixels.draw_argb(icon->argb, icon->width, icon->height, 0, 0);
+        }
+        break;
+    case ControlKind::static_text:
+    case ControlKind::none:
+        w.pixels.fill_rect({0, 0, w.rect.w, w.rect.h}, look::dialog_background);
+        draw_label(w.pixels, 0, 0, w.text, look::window_text, look::dialog_background);
+        break;
+    }
+}
+
+void edit_key(Window& w, WPARAM key) {
+    switch (key) {
+    case vk::left:
+        w.edit.left();
+        break;
+    case vk::right:
+        w.edit.right();
+        break;
+    case vk::home:
+        w.edit.home();
+        break;
+    case vk::end:
+        w.edit.end();
+        break;
+    case vk::del:
+        w.edit.erase_forward();
+        break;
+    case vk::back:
+        w.edit.backspace();
+        break;
+    default:
+        return;
+    }
+    w.invalid = true;
+}
+
+void edit_char(Window& w, WPARAM code) {
+    if (code < 0x20 || code == 0x7F) {
+        return; // control characters are never stored
+    }
+    std::string bytes;
+    if (code > 0xFF) {
+        bytes += static_cast<char>(code >> 8);
+    }
+    bytes += static_cast<char>(code & 0xFF);
+    w.edit.insert(bytes);
+    w.invalid = true;
+}
+
+// The character boundary nearest to x in the field.
+std::size_t edit_hit(const Window& w, int x) {
+    const auto font = gfx::system_font();
+    const int origin = edit_text_x(w);
+    std::size_t best = 0;
+    int best_distance = std::abs(x - origin);
+    for (std::size_t at = 0; at < w.edit.text.size();) {
+        at = next_boundary(w.edit.text, at);
+        const int px = origin + font->text_width(std::string_view(w.edit.text).substr(0, at));
+        if (std::abs(x - px) < best_distance) {
+            best_distance = std::abs(x - px);
+            best = at;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+LRESULT control_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    Window* w = find_window(hwnd);
+    if (!w || !w->enabled) {
+        return 0;
+    }
+    if (w->control == ControlKind::button && wParam == vk::space) {
+        if (message == WM_KEYDOWN) {
+            w->space_down = w->pressed = true;
+            w->invalid = true;
+        } else if (message == WM_KEYUP && w->space_down) {
+            w->space_down = w->pressed = false;
+            w->invalid = true;
+            click(hwnd);
+        }
+        return 0;
+    }
+    if (w->control == ControlKind::edit) {
+        if (message == WM_KEYDOWN) {
+            edit_key(*w, wParam);
+        } else if (message == WM_CHAR) {
+            edit_char(*w, wParam);
+        }
+    }
+    return 0;
+}
+
+void control_mouse(HWND control, int x, int y, bool down) {
+    Window* w = find_window(control);
+    if (!w || !w->enabled) {
+        return;
+    }
+    const bool over = x >= 0 && y >= 0 && x < w->rect.w && y < w->rect.h;
+    switch (w->control) {
+    case ControlKind::button:
+        if (down) {
+            layer().capture = control;
+            set_focus(control, false);
+            w->pressed = true;
+            w->invalid = true;
+        } else {
+            const bool was_pressed = w->pressed;
+            w->pressed = false;
+            w->invalid = true;
+            if (over && was_pressed) {
+                click(control);
+            }
+        }
+        return;
+    case ControlKind::edit:
+        if (down) {
+            set_focus(control, false);
+            w->edit.move_to(edit_hit(*w, x));
+            w->invalid = true;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void paint_control(HWND control) {
+    Window* w = find_window(control);
+    if (!w) {
+        return;
+    }
+    w->invalid = false;
+    Window* parent = find_window(w->parent);
+    if (!parent || !w->visible) {
+        return;
+    }
+    draw_control(control, *w);
+    parent->pixels.blit(w->pixels, 0, 0, w->rect.w, w->rect.h, w->rect.x, w->rect.y);
+}
+
+void paint_controls(Window& dialog) {
+    for (HWND c : std::vector<HWND>(dialog.children)) {
+        paint_control(c);
+    }
+}
+
+} // namespace zarimek::win

@@ -1,0 +1,47 @@
+// draw_label.cpp -- system-font texts with an underlined mnemonic.
+#include "platform/core/draw_label.h"
+
+#include "platform/core/look.h"
+#include "platform/text/cp932.h"
+
+namespace zarimek::win {
+
+std::string strip_mnemonic(std::string_view text, std::size_t* underlined) {
+    std::string out;
+    std::size_t mark = std::string::npos;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            if (text[i + 1] != '&' && mark == std::string::npos) {
+                mark = out.size();
+            }
+            ++i; // the character after '&' is kept as it is
+        }
+        const std::size_t n = static_cast<std::size_t>(cp932::char_length(text[i]));
+        out.append(text.substr(i, n));
+        i += n;
+    }
+    if (underlined) {
+        *underlined = mark;
+    }
+    return out;
+}
+
+int label_width(std::string_view text) {
+    return gfx::system_font()->text_width(strip_mnemonic(text));
+}
+
+void draw_label(gfx::Surface& s, int x, int y, std::string_view text, gfx::Color fg,
+                gfx::Color bg) {
+    const auto font = gfx::system_font();
+    std::size_t mark = 0;
+    const std::string shown = strip_mnemonic(text, &mark);
+    font->draw(s, x, y, shown, fg, true, bg);
+    if (mark < shown.size()) {
+        const int ux = x + font->text_width(std::string_view(shown).substr(0, mark));
+        const auto len = static_cast<std::size_t>(cp932::char_length(shown[mark]));
+        const int uw = font->text_width(std::string_view(shown).substr(mark, len));
+        s.hline(ux, y + font->ascent() + 1, uw, fg);
+    }
+}
+
+} // namespace zarimek::win

@@ -1,0 +1,97 @@
+// trace.cpp -- the JSON lines of ZARIMEK_TRACE.
+#include "platform/core/trace.h"
+
+#include "platform/text/cp932.h"
+
+#include <array>
+
+namespace zarimek::win {
+
+std::string json_string(std::string_view utf8) {
+    std::string out = "\"";
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                std::array<char, 8> buf{};
+                std::snprintf(buf.data(), buf.size(), "\\u%04x", c);
+                out += buf.data();
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+bool Trace::open(const std::string& path) {
+    file_.reset();
+    if (path.empty()) {
+        return true;
+    }
+    file_.reset(std::fopen(path.c_str(), "w"));
+    return file_ != nullptr;
+}
+
+void Trace::close() {
+    file_.reset();
+}
+
+void Trace::line(const std::string& json) {
+    if (!file_) {
+        return;
+    }
+    std::fputs(json.c_str(), file_.get());
+    std::fputc('\n', file_.get());
+    std::fflush(file_.get()); // a run that dies still leaves its trace
+}
+
+void Trace::dialog(std::string_view name) {
+    line(R"({"ev":"dialog","template":)" + json_string(cp932::to_utf8(name)) + "}");
+}
+
+void Trace::end_dialog(std::string_view name, int value) {
+    line(R"({"ev":"enddialog","template":)" + json_string(cp932::to_utf8(name)) + R"(,"value":)" +
+         std::to_string(value) + "}");
+}
+
+void Trace::text_out(std::string_view window_name, int x, int y, unsigned rgb,
+                     std::string_view face, int height, std::string_view sjis_text) {
+    if (!file_) {
+        return;
+    }
+    std::array<char, 8> color{};
+    std::snprintf(color.data(), color.size(), "%06x", rgb & 0xFFFFFFu);
+    line(R"({"ev":"textout","window":)" + json_string(cp932::to_utf8(window_name)) + R"(,"x":)" +
+         std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"color":")" + color.data() +
+         R"(","face":)" + json_string(cp932::to_utf8(face)) + R"(,"height":)" +
+         std::to_string(height) + R"(,"text":)" + json_string(cp932::to_utf8(sjis_text)) + "}");
+}
+
+void Trace::bit_blt(std::string_view window_name, int x, int y, int w, int h) {
+    line(R"({"ev":"bitblt","window":)" + json_string(cp932::to_utf8(window_name)) + R"(,"x":)" +
+         std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"w":)" + std::to_string(w) +
+         R"(,"h":)" + std::to_string(h) + "}");
+}
+
+void Trace::exit(int code) {
+    line(R"({"ev":"exit","code":)" + std::to_string(code) + "}");
+}
+
+} // namespace zarimek::win

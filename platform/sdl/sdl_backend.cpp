@@ -1,0 +1,246 @@
+// sdl_backend.cpp -- an SDL2 desktop window showing the screen, each pixel
+// a whole number of pixels wide; keys, typed text and the mouse as input.
+#include "platform/backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarimek::backend {
+namespace {
+
+int key_of(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_TAB:
+        return vk::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return vk::enter;
+    case SDLK_ESCAPE:
+        return vk::escape;
+    case SDLK_SPACE:
+        return vk::space;
+    case SDLK_BACKSPACE:
+        return vk::back;
+    case SDLK_DELETE:
+        return vk::del;
+    case SDLK_LEFT:
+        return vk::left;
+    case SDLK_RIGHT:
+        return vk::right;
+    case SDLK_UP:
+        return vk::up;
+    case SDLK_DOWN:
+        return vk::down;
+    case SDLK_HOME:
+        return vk::home;
+    case SDLK_END:
+        return vk::end;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return vk::alt;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return vk::shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return vk::control;
+    default:
+        break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+        return vk::f1 + (sym - SDLK_F1);
+    }
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return 'A' + (sym - SDLK_a);
+    }
+    if (sym >= SDLK_0 && sym <= SDLK_9) {
+        return '0' + (sym - SDLK_0);
+    }
+    return 0;
+}
+
+unsigned mods_of(Uint16 mod) {
+    unsigned m = 0;
+    if (mod & KMOD_SHIFT) {
+        m |= kShift;
+    }
+    if (mod & KMOD_CTRL) {
+        m |= kCtrl;
+    }
+    if (mod & KMOD_ALT) {
+        m |= kAlt;
+    }
+    return m;
+}
+
+class SdlBackend final : public Backend {
+  public:
+    explicit SdlBackend(int scale) : scale_(scale) {}
+    ~SdlBackend() override {
+        if (texture_) {
+            SDL_DestroyTexture(texture_);
+        }
+        if (renderer_) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_) {
+            SDL_StopTextInput();
+            SDL_DestroyWindow(window_);
+        }
+        SDL_Quit();
+    }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void set_title(const std::string& utf8) override {
+        title_ = utf8;
+        if (window_) {
+            SDL_SetWindowTitle(window_, title_.c_str());
+        }
+    }
+
+    std::optional<Input> next_input(const gfx::Surface& screen) override {
+        if (closed_) {
+            return std::nullopt;
+        }
+        present(screen);
+        for (;;) {
+            SDL_Event e;
+            if (!SDL_WaitEvent(&e)) {
+                closed_ = true;
+                return std::nullopt;
+            }
+            if (auto in = translate(e)) {
+                return in;
+            }
+            if (closed_) {
+                return std::nullopt;
+            }
+            if (e.type == SDL_WINDOWEVENT) {
+                present(screen); // exposed or restored: show the same pixels again
+            }
+        }
+    }
+
+  private:
+    int default_scale() const {
+        float dpi = 0;
+        int scale = 1;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+            scale = std::max(1, static_cast<int>(std::lround(dpi / 96.0f)));
+        }
+        return scale;
+    }
+
+    void present(const gfx::Surface& screen) {
+        const int w = screen.width();
+        const int h = screen.height();
+        if (!window_) {
+            if (scale_ <= 0) {
+                scale_ = default_scale();
+            }
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+            window_ =
+                SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 w * scale_, h * scale_, SDL_WINDOW_SHOWN);
+            if (!window_) {
+                throw InputError(std::string("cannot open a window: ") + SDL_GetError());
+            }
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+            if (!renderer_) {
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+            if (!renderer_) {
+                throw InputError(std::string("cannot draw in the window: ") + SDL_GetError());
+            }
+            SDL_StartTextInput();
+        }
+        if (!texture_ || w != tex_w_ || h != tex_h_) {
+            if (texture_) {
+                SDL_DestroyTexture(texture_);
+            }
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, w, h);
+            tex_w_ = w;
+            tex_h_ = h;
+            SDL_SetWindowSize(window_, w * scale_, h * scale_);
+        }
+        if (!texture_) {
+            return;
+        }
+        SDL_UpdateTexture(texture_, nullptr, screen.pixels().data(),
+                          w * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    std::optional<Input> translate(const SDL_Event& e) {
+        Input in;
+        switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            return std::nullopt;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            in.key = key_of(e.key.keysym.sym);
+            if (in.key == 0) {
+                return std::nullopt;
+            }
+            in.type = e.type == SDL_KEYDOWN ? Input::Type::key_down : Input::Type::key_up;
+            in.mods = mods_of(e.key.keysym.mod);
+            return in;
+        case SDL_TEXTINPUT:
+            // Alt+letter and Ctrl+letter are commands, not typing.
+            if (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) {
+                return std::nullopt;
+            }
+            in.type = Input::Type::text;
+            in.text = e.text.text;
+            return in;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            in.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? Input::Type::mouse_down : Input::Type::mouse_up;
+            in.x = e.button.x / scale_;
+            in.y = e.button.y / scale_;
+            return in;
+        case SDL_MOUSEMOTION:
+            in.type = Input::Type::mouse_move;
+            in.x = e.motion.x / scale_;
+            in.y = e.motion.y / scale_;
+            return in;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    int scale_;
+    std::string title_ = "zarimek";
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int tex_w_ = 0;
+    int tex_h_ = 0;
+    bool closed_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
+        if (error) {
+            *error = SDL_GetError();
+        }
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlBackend>(scale);
+}
+
+} // namespace zarimek::backend
