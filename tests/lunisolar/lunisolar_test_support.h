@@ -1,0 +1,39 @@
+// Shared helpers of the lunisolar tests.
+#pragma once
+
+#include "calendar/calendar.h"
+#include "independent_calendar.h"
+#include "platform/text/cp932.h"
+
+#include <array>
+#include <string>
+
+namespace lunisolar_test {
+
+inline zarimek::time_parameter midnight_jst(int y, int m, int d) {
+    return {static_cast<std::int16_t>(y),
+            static_cast<std::int16_t>(m),
+            static_cast<std::int16_t>(d),
+            0.0,
+            0.0,
+            0.0,
+            135.0};
+}
+
+// A NUL-ended Shift-JIS field as UTF-8, every byte up to the NUL.
+template <std::size_t N>
+std::string utf8(const std::array<char, N>& field) {
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0') {
+        ++length;
+    }
+    return zarimek::cp932::to_utf8({field.data(), length});
+}
+
+// The real table, read once (the tests run where d.dat lies).
+inline const independent::new_moon_table& real_table() {
+    static const independent::new_moon_table table = independent::read_ddat("d.dat");
+    return table;
+}
+
+} // namespace lunisolar_test
