@@ -1,0 +1,79 @@
+// month_json.cpp -- both calendars of a month as one line of JSON.
+#include "month_json.h"
+
+#include "month/month.h"
+#include "platform/text/cp932.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace zarimek::cal {
+namespace {
+
+// The NUL-ended Shift-JIS text of a field, as a JSON string.
+template <std::size_t N>
+void put_text(std::string& out, const std::array<char, N>& field) {
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0') {
+        ++length;
+    }
+    const std::string text = cp932::to_utf8(std::string_view(field.data(), length));
+    out += '"';
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+template <std::size_t N>
+void put_cells(std::string& out, const text_grid<5>& upper, const text_grid<N>& lower,
+               const code_grid& codes) {
+    out += "\"cells\":[";
+    for (std::size_t i = 0; i < kColumns; ++i) {
+        out += i ? ",[" : "[";
+        for (std::size_t j = 0; j < kRows; ++j) {
+            out += j ? ",{\"upper\":" : "{\"upper\":";
+            put_text(out, upper[i][j]);
+            out += ",\"lower\":";
+            put_text(out, lower[i][j]);
+            out += ",\"color\":" + std::to_string(codes[i][j]) + "}";
+        }
+        out += "]";
+    }
+    out += "]";
+}
+
+} // namespace
+
+std::string month_json(int year, int month) {
+    ym2rcal(year, month);
+    ym2kcal(year, month);
+    const rokuyo_calendar& r = rokuyo_model();
+    const kyureki_calendar& k = kyureki_model();
+
+    std::string out = "{\"year\":" + std::to_string(year) + ",\"month\":" + std::to_string(month);
+    out += ",\"rokuyo\":{\"title\":";
+    put_text(out, r.line0_data);
+    out += ",";
+    put_cells(out, r.line1_data, r.line2_data, r.line3_data);
+    out += "},\"kyureki\":{\"sign\":";
+    put_text(out, k.line00_data);
+    out += ",\"title\":";
+    put_text(out, k.line0_data);
+    out += ",";
+    put_cells(out, k.line1_data, k.line2_data, k.line3_data);
+    out += "}}";
+    return out;
+}
+
+} // namespace zarimek::cal

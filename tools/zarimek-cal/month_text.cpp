@@ -1,0 +1,117 @@
+// month_text.cpp -- both calendars of a month laid out for the terminal.
+//
+// Every cell text is Shift-JIS, where a character of one byte is one
+// terminal column wide and a character of two bytes two columns, so the
+// width of a text is its length in bytes; each cell is padded to
+// cell_width columns before it is turned into UTF-8.
+#include "month_text.h"
+
+#include "month/month.h"
+#include "platform/text/cp932.h"
+
+#include <array>
+#include <string_view>
+
+namespace zarimek::cal {
+namespace {
+
+constexpr std::size_t cell_width = 7;
+
+// The weekday heads, in UTF-8, each two columns wide.
+constexpr std::array<std::string_view, 7> weekday_heads = {"日", "月", "火", "水",
+                                                           "木", "金", "土"};
+
+template <std::size_t N>
+std::string_view sjis(const std::array<char, N>& field) {
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0') {
+        ++length;
+    }
+    return {field.data(), length};
+}
+
+std::string_view colour_on(int code) {
+    switch (code) {
+    case 0:
+        return "\x1b[31m"; // red
+    case 6:
+        return "\x1b[34m"; // blue
+    default:
+        return "";
+    }
+}
+
+// One cell text padded to the cell width, coloured by the cell's code.
+std::string cell(std::string_view text, int code, bool colour) {
+    std::string padded(text);
+    if (padded.size() < cell_width) {
+        padded.append(cell_width - padded.size(), ' ');
+    }
+    const std::string_view on = colour ? colour_on(code) : "";
+    if (on.empty()) {
+        return cp932::to_utf8(padded);
+    }
+    // The padding stays outside the colour.
+    return std::string(on) + cp932::to_utf8(text) + "\x1b[0m" +
+           std::string(padded.size() - text.size(), ' ');
+}
+
+std::string trimmed(std::string line) {
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line + "\n";
+}
+
+template <std::size_t N>
+std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const code_grid& codes,
+                 bool colour) {
+    std::string out;
+    std::string head;
+    for (std::size_t i = 0; i < kColumns; ++i) {
+        const int code = static_cast<int>(i);
+        const std::string_view on = colour ? colour_on(code) : "";
+        head += " " + std::string(on) + std::string(weekday_heads[i]) +
+                (on.empty() ? "" : "\x1b[0m") + std::string(cell_width - 3, ' ');
+    }
+    out += trimmed(head);
+    const std::string blank(blank_text);
+    for (std::size_t j = 0; j < kRows; ++j) {
+        bool any_day = false;
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            any_day = any_day || sjis(upper[i][j]) != blank;
+        }
+        if (!any_day) {
+            continue;
+        }
+        std::string top;
+        std::string bottom;
+        for (std::size_t i = 0; i < kColumns; ++i) {
+            top += cell(sjis(upper[i][j]), codes[i][j], colour);
+            bottom += cell(sjis(lower[i][j]), codes[i][j], colour);
+        }
+        out += trimmed(top) + trimmed(bottom);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string month_text(int year, int month, bool colour) {
+    ym2rcal(year, month);
+    ym2kcal(year, month);
+    const rokuyo_calendar& r = rokuyo_model();
+    const kyureki_calendar& k = kyureki_model();
+
+    const std::string year_text = std::to_string(year) + "年";
+    std::string out;
+    out += "六曜  " + year_text + cp932::to_utf8(sjis(r.line0_data)) + "\n";
+    out += grid(r.line1_data, r.line2_data, r.line3_data, colour);
+    out += "\n";
+    out += "旧暦  " + year_text + cp932::to_utf8(sjis(r.line0_data)) + "  " +
+           cp932::to_utf8(sjis(k.line00_data)) + cp932::to_utf8(sjis(k.line0_data)) + "\n";
+    out += grid(k.line1_data, k.line2_data, k.line3_data, colour);
+    return out;
+}
+
+} // namespace zarimek::cal
