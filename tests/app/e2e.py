@@ -241,10 +241,22 @@ def menu_keyboard():
 
 @case
 def menu_mouse():
-    """The same four commands chosen with the mouse, the dialogs ended by
-    clicking their buttons."""
-    r = run(mouse_script())
-    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG"])
+    """The four commands chosen with the mouse on the menu bar and in its
+    pop-up, each dialog ended by a click on its button."""
+    for menu, template in [([MENU_DATE], "YDIALOG"), ([MENU_ABOUT], "ABOUT"),
+                           ([MENU_CALENDARS, POPUP_ROKUYO], "RDIALOG"),
+                           ([MENU_CALENDARS, POPUP_KYUREKI], "KDIALOG")]:
+        r = run([click(xy) for xy in menu] + [click(BUTTONS[template])])
+        check_each_ended(r, [template])
+        check_closed_cleanly(r)
+
+
+@case
+def after_mouse_close():
+    """A dialog ended by a click leaves the program taking input as before:
+    the next command opens its dialog and Enter ends it."""
+    r = run(mouse_script() + ["key Alt+J"] + DISMISS)
+    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG", "ABOUT"])
     check_closed_cleanly(r)
 
 

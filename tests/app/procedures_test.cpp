@@ -10,19 +10,19 @@
 namespace {
 
 struct DateCase {
-    const char* year;  // CP932 bytes, as the date dialog stores them
+    const char* year; // CP932 bytes, as the date dialog stores them
     const char* month;
-    int inchk;         // Inchk's result
-    int year_of_me;    // the numbers it leaves
+    int inchk;      // Inchk's result
+    int year_of_me; // the numbers it leaves
     int month_of_me;
-    int ymdchk;        // YMDchk's result after it
+    int ymdchk; // YMDchk's result after it
 };
 
 // The texts here are already cut to 4 and 2 bytes, as the date dialog cuts
 // them.  Full-width digits are written as their Shift-JIS bytes.
 const DateCase kDates[] = {
     {"2019", "5", 1, 2019, 5, 1},
-    {"0612", "1", 1, 612, 1, 1},      // leading zero: 612, the lowest year
+    {"0612", "1", 1, 612, 1, 1}, // leading zero: 612, the lowest year
     {"612", "01", 1, 612, 1, 1},
     {"611", "1", 1, 611, 1, 0},
     {"613", "1", 1, 613, 1, 1},
@@ -32,16 +32,16 @@ const DateCase kDates[] = {
     {"2019", "0", 1, 2019, 0, 0},
     {"2019", "00", 1, 2019, 0, 0},
     {"2019", "13", 1, 2019, 13, 0},
-    {"", "5", 1, 0, 5, 0},            // an empty text passes Inchk, fails YMDchk
+    {"", "5", 1, 0, 5, 0}, // an empty text passes Inchk, fails YMDchk
     {"2019", "", 1, 2019, 0, 0},
     {"", "", 1, 0, 0, 0},
-    {" 201", "5", 0, 201, 5, 0},       // a space is not a digit, and is skipped
+    {" 201", "5", 0, 201, 5, 0}, // a space is not a digit, and is skipped
     {"201.", "5", 0, 201, 5, 0},
     {"+201", "5", 0, 201, 5, 0},
     {"-201", "5", 0, 201, 5, 0},
-    {"\x82\x51\x82\x4f", "5", 0, 0, 5, 0},  // "２０": every byte is bad
-    {"20x9", "13", 0, 209, 13, 0},     // bad in one field, the other out of range
-    {"2019", "1\x81", 0, 2019, 1, 1},  // a lead byte counts too
+    {"\x82\x51\x82\x4f", "5", 0, 0, 5, 0}, // "２０": every byte is bad
+    {"20x9", "13", 0, 209, 13, 0},         // bad in one field, the other out of range
+    {"2019", "1\x81", 0, 2019, 1, 1},      // a lead byte counts too
     {"2019", "\xff", 0, 2019, 0, 0},
 };
 
@@ -79,9 +79,12 @@ struct Procedure {
 };
 
 const Procedure kProcedures[] = {
-    {"CALPROCEDURE", CALPROCEDURE, 11}, {"DIAPROCEDURE", DIAPROCEDURE, 10},
-    {"ABOUT", ABOUT, 14},               {"CHUUKOKU", CHUUKOKU, 12},
-    {"CHUUKOKU2", CHUUKOKU2, 13},       {"CHUUKOKU3", CHUUKOKU3, 16},
+    {"CALPROCEDURE", CALPROCEDURE, 11},
+    {"DIAPROCEDURE", DIAPROCEDURE, 10},
+    {"ABOUT", ABOUT, 14},
+    {"CHUUKOKU", CHUUKOKU, 12},
+    {"CHUUKOKU2", CHUUKOKU2, 13},
+    {"CHUUKOKU3", CHUUKOKU3, 16},
     {"KYUPROCEDURE", KYUPROCEDURE, 15},
 };
 
