@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots (docs/screens/*.png) from the headless
 # scripts beside them (docs/screens/*.txt), with build/zarimek.  A script's
-# first line "# today: YYYY-MM-DD" fixes the date the program takes as today.
+# first line "# today: YYYY-MM-DD" fixes the date the program takes as today;
+# a line "# no-table" runs a copy of the program in an empty folder, where it
+# finds no d.dat.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +17,14 @@ for script in docs/screens/*.txt; do
     today=$(sed -n '1s/^# today: *//p' "$script")
     sed "s|@OUT@|$root/docs/screens|g" "$script" >"$tmp/$name.txt"
     # From the build folder, where the program finds d.dat.
-    (cd "$root/$build" && ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT="$tmp/$name.txt" \
-        ZARIMEK_TODAY=${today:-2019-05-10} "$exe" >/dev/null)
+    dir=$root/$build prog=$exe
+    if grep -qx '# no-table' "$script"; then
+        dir=$tmp/no-table
+        mkdir -p "$dir"
+        cp "$exe" "$dir/zarimek"
+        prog=$dir/zarimek
+    fi
+    (cd "$dir" && ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT="$tmp/$name.txt" \
+        ZARIMEK_TODAY=${today:-2019-05-10} "$prog" >/dev/null)
     echo "screens: docs/screens/$name.png"
 done

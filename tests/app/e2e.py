@@ -231,11 +231,13 @@ def check_each_ended(r, templates):
 
 @case
 def menu_keyboard():
-    """Alt+Y, Alt+J, Alt+C R and Alt+C K open their dialogs; Enter ends each."""
+    """Alt+Y, Alt+J, Alt+C R and Alt+C K open their dialogs, and so does F10
+    with the arrow keys; Enter ends each."""
     r = run(["key Alt+Y", "key Tab", "key Tab", "key Enter",
              "key Alt+J"] + DISMISS + ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS +
-            ["key F10", "key Enter"] + ["key Tab", "key Tab", "key Enter"])
-    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG", "YDIALOG"])
+            ["key F10", "key Enter"] + ["key Tab", "key Tab", "key Enter"] +
+            ["key F10", "key Right", "key Enter", "key Down", "key Enter"] + DISMISS)
+    check_each_ended(r, ["YDIALOG", "ABOUT", "RDIALOG", "KDIALOG", "YDIALOG", "KDIALOG"])
     check_closed_cleanly(r)
 
 
