@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace zarimek::backend {
 namespace {
@@ -233,9 +234,26 @@ class SdlBackend final : public Backend {
 } // namespace
 
 std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        if (error) {
+            *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        }
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
         if (error) {
             *error = SDL_GetError();
+        }
+        SDL_Quit();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        if (error) {
+            *error = "SDL found no display, only its " + driver + " driver";
         }
         SDL_Quit();
         return nullptr;
