@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 namespace independent {
 
@@ -49,6 +51,15 @@ int month_of_span(double from, double to) {
         }
     }
     return 0;
+}
+
+// Concatenation by appending (GCC 12 misreads chains of + at -O3).
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) {
+        out.append(part);
+    }
+    return out;
 }
 
 std::string full_width_digit(int n) {
@@ -197,20 +208,18 @@ month_view kyureki_view(const new_moon_table& table, int y, int m) {
         if (!l.dated) {
             return std::string{"    "};
         }
-        return lunar_day_label(l.day) + (l.leap ? "ｳ" : "");
+        return join({lunar_day_label(l.day), l.leap ? "ｳ" : ""});
     });
     return view;
 }
 
 std::string day_label(int d) {
-    return d < 10 ? " " + full_width_digit(d) + " "
-                  : full_width_digit(d / 10) + full_width_digit(d % 10);
+    return d < 10 ? join({" ", full_width_digit(d), " "})
+                  : join({full_width_digit(d / 10), full_width_digit(d % 10)});
 }
 
 std::string month_label(int m) {
-    return (m < 10 ? " " + full_width_digit(m) + " "
-                   : full_width_digit(m / 10) + full_width_digit(m % 10)) +
-           "月";
+    return join({day_label(m), "月"});
 }
 
 std::string lunar_day_label(int d) {
@@ -218,17 +227,17 @@ std::string lunar_day_label(int d) {
                                                       "五", "六", "七", "八", "九"};
     static const std::array<std::string, 4> small = {"", "壱", "弐", "参"};
     if (d <= 3) {
-        return " " + small[static_cast<std::size_t>(d)] + " ";
+        return join({" ", small[static_cast<std::size_t>(d)], " "});
     }
     if (d < 10) {
-        return " " + units[static_cast<std::size_t>(d)] + " ";
+        return join({" ", units[static_cast<std::size_t>(d)], " "});
     }
     if (d == 10) {
         return " 十 ";
     }
     static const std::array<std::string, 4> tens = {"", "拾", "弐", "参"};
     const std::string& ten = tens[static_cast<std::size_t>(d / 10)];
-    return ten + (d % 10 == 0 ? "十" : units[static_cast<std::size_t>(d % 10)]);
+    return join({ten, d % 10 == 0 ? std::string{"十"} : units[static_cast<std::size_t>(d % 10)]});
 }
 
 std::string lunar_month_name(int m) {
@@ -236,7 +245,7 @@ std::string lunar_month_name(int m) {
                                                       "皐月", "水無月", "文月", "葉月",
                                                       "長月", "神無月", "霜月", "師走"};
     const std::string& name = names[static_cast<std::size_t>(m - 1)];
-    return name.size() == 6 ? "  " + name : name; // two kanji: two spaces before
+    return name.size() == 6 ? join({"  ", name}) : name; // two kanji: two spaces before
 }
 
 std::string rokuyo_name(int n) {

@@ -52,15 +52,19 @@ std::string cell(std::string_view text, int code, bool colour) {
         return cp932::to_utf8(padded);
     }
     // The padding stays outside the colour.
-    return std::string(on) + cp932::to_utf8(text) + "\x1b[0m" +
-           std::string(padded.size() - text.size(), ' ');
+    std::string out(on);
+    out.append(cp932::to_utf8(text));
+    out.append("\x1b[0m");
+    out.append(padded.size() - text.size(), ' ');
+    return out;
 }
 
 std::string trimmed(std::string line) {
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
     }
-    return line + "\n";
+    line.push_back('\n');
+    return line;
 }
 
 template <std::size_t N>
@@ -71,8 +75,11 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
     for (std::size_t i = 0; i < kColumns; ++i) {
         const int code = static_cast<int>(i);
         const std::string_view on = colour ? colour_on(code) : "";
-        head += " " + std::string(on) + std::string(weekday_heads[i]) +
-                (on.empty() ? "" : "\x1b[0m") + std::string(cell_width - 3, ' ');
+        head.append(" ");
+        head.append(on);
+        head.append(weekday_heads[i]);
+        head.append(on.empty() ? "" : "\x1b[0m");
+        head.append(cell_width - 3, ' ');
     }
     out += trimmed(head);
     const std::string blank(blank_text);
@@ -90,7 +97,8 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
             top += cell(sjis(upper[i][j]), codes[i][j], colour);
             bottom += cell(sjis(lower[i][j]), codes[i][j], colour);
         }
-        out += trimmed(top) + trimmed(bottom);
+        out.append(trimmed(top));
+        out.append(trimmed(bottom));
     }
     return out;
 }
@@ -103,13 +111,16 @@ std::string month_text(int year, int month, bool colour) {
     const rokuyo_calendar& r = rokuyo_model();
     const kyureki_calendar& k = kyureki_model();
 
-    const std::string year_text = std::to_string(year) + "年";
+    std::string year_text = std::to_string(year);
+    year_text.append("年");
     std::string out;
-    out += "六曜  " + year_text + cp932::to_utf8(sjis(r.line0_data)) + "\n";
+    const std::string month_title = cp932::to_utf8(sjis(r.line0_data));
+    out.append("六曜  ").append(year_text).append(month_title).append("\n");
     out += grid(r.line1_data, r.line2_data, r.line3_data, colour);
     out += "\n";
-    out += "旧暦  " + year_text + cp932::to_utf8(sjis(r.line0_data)) + "  " +
-           cp932::to_utf8(sjis(k.line00_data)) + cp932::to_utf8(sjis(k.line0_data)) + "\n";
+    out.append("旧暦  ").append(year_text).append(month_title).append("  ");
+    out.append(cp932::to_utf8(sjis(k.line00_data))).append(cp932::to_utf8(sjis(k.line0_data)));
+    out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour);
     return out;
 }
