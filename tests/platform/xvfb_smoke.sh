@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The demo program through the SDL backend in a real X window: starts its
+# own Xvfb on a free display, waits for the window, shoots the X screen and
+# checks that it shows the window's caption, menu bar, picture and red text.
+# Usage: xvfb_smoke.sh DEMO OUTDIR.  Exit 77 (skipped) without Xvfb.
+set -uo pipefail
+demo=$1
+out=$2
+mkdir -p "$out"
+for tool in Xvfb xwd convert xwininfo; do
+    command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
+done
+
+display=""
+for n in $(seq 71 120); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
+        display=$n
+        break
+    fi
+done
+[[ -n $display ]] || { echo "no free X display number"; exit 1; }
+
+xvfb_pid="" demo_pid=""
+cleanup() {
+    [[ -n $demo_pid ]] && kill "$demo_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 1 50); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xwininfo -root >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+
+env -u ZARIMEK_BACKEND -u WAYLAND_DISPLAY ZARIMEK_SCALE=1 ZARIMEK_TODAY=2019-05-01 \
+    timeout 30 "$demo" >"$out/demo.out" 2>"$out/demo.err" &
+demo_pid=$!
+
+# wait for the window to be mapped and drawn
+shown=0
+for _ in $(seq 1 100); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"デモ"'; then
+        sleep 0.5
+        shown=1
+        break
+    fi
+    kill -0 "$demo_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if ((!shown)); then
+    echo "the demo's window did not appear"
+    cat "$out/demo.out" "$out/demo.err"
+    exit 1
+fi
+
+xwd -root -silent | convert xwd:- "$out/xscreen.png" || { echo "xwd failed"; exit 1; }
+histogram=$(convert "$out/xscreen.png" -format %c histogram:info:-)
+count() { # colour as ImageMagick names it in hex, e.g. #000080
+    echo "$histogram" | grep -i "$1" | awk '{ s += $1 } END { print s + 0 }'
+}
+caption=$(count '#000080')
+picture=$(count '#00C000')
+magenta=$(count '#FF00FF')
+red=$(echo "$histogram" | awk '{ gsub(/[(),]/, " "); if ($2 > 180 && $3 < 90 && $4 < 90) s += $1 } END { print s + 0 }')
+echo "caption $caption picture $picture magenta $magenta red $red"
+status=0
+((caption > 5000)) || { echo "no caption bar on the X screen"; status=1; }
+((picture > 1000)) || { echo "no picture on the X screen"; status=1; }
+((magenta > 200)) || { echo "no picture square on the X screen"; status=1; }
+((red > 80)) || { echo "no red text on the X screen"; status=1; }
+grep -q '^create$' "$out/demo.out" || { echo "the demo did not start"; status=1; }
+exit $status
