@@ -161,6 +161,7 @@ union REGS {
 
 // --- constants ---------------------------------------------------------------------
 // messages
+inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_PAINT = 0x000F;

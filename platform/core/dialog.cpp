@@ -192,6 +192,10 @@ void end_dialog(HWND dialog, int result) {
     w->ended = true;
     w->result = result;
     layer().trace.end_dialog(w->name, result);
+    // The dialog may have been ended from inside the input handling (a click
+    // on its button): a message in the queue wakes its loop at once, before
+    // any further input is read.
+    post_message(dialog, WM_NULL, 0, 0);
 }
 
 } // namespace zarimek::win

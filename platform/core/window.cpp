@@ -143,6 +143,8 @@ void destroy_window(HWND hwnd) {
     if (l.capture == hwnd) {
         l.capture = nullptr;
     }
+    // Whatever is still queued for it goes with it.
+    std::erase_if(l.queue, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
     // The slot stays taken (and the handle dead) while a dialog loop may still
     // look at it; DialogBox frees its dialog, the rest is freed here.
     if (w->kind != WindowKind::dialog) {
