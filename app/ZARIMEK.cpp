@@ -297,8 +297,7 @@ int YMDchk() {
     return 0;
 }
 
-// --- the About box and the warnings
-// ----------------------------------------------------------------
+// --- the About box and the warnings --------------------------------------------
 BOOL ABOUT(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
     return one_button_dialog(hW, wM, wP, 14);
 }
@@ -315,8 +314,7 @@ BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
     return one_button_dialog(hW, wM, wP, 16);
 }
 
-// --- the calendar dialogs
-// ---------------------------------------------------------------------------
+// --- the calendar dialogs ---------------------------------------------------------
 BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
     switch (wM) {
     case WM_INITDIALOG:
