@@ -11,15 +11,6 @@ for tool in Xvfb xwd convert xwininfo; do
     command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
 done
 
-display=""
-for n in $(seq 71 120); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=$n
-        break
-    fi
-done
-[[ -n $display ]] || { echo "no free X display number"; exit 1; }
-
 xvfb_pid="" demo_pid=""
 cleanup() {
     [[ -n $demo_pid ]] && kill "$demo_pid" 2>/dev/null
@@ -28,8 +19,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to fd 3, so that
+# tests running side by side never race for one.
+exec 3>"$out/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
+exec 3>&-
+display=""
+for _ in $(seq 1 100); do
+    display=$(head -n1 "$out/display" 2>/dev/null)
+    [[ -n $display ]] && break
+    sleep 0.1
+done
+[[ -n $display ]] || { echo "Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
 for _ in $(seq 1 50); do
     xwininfo -root >/dev/null 2>&1 && break
@@ -41,11 +43,10 @@ env -u ZARIMEK_BACKEND -u WAYLAND_DISPLAY ZARIMEK_SCALE=1 ZARIMEK_TODAY=2019-05-
     timeout 30 "$demo" >"$out/demo.out" 2>"$out/demo.err" &
 demo_pid=$!
 
-# wait for the window to be mapped and drawn
+# wait for the window to be mapped
 shown=0
 for _ in $(seq 1 100); do
     if xwininfo -root -tree 2>/dev/null | grep -q '"デモ"'; then
-        sleep 0.5
         shown=1
         break
     fi
@@ -58,15 +59,21 @@ if ((!shown)); then
     exit 1
 fi
 
-xwd -root -silent | convert xwd:- "$out/xscreen.png" || { echo "xwd failed"; exit 1; }
-histogram=$(convert "$out/xscreen.png" -format %c histogram:info:-)
 count() { # colour as ImageMagick names it in hex, e.g. #000080
     echo "$histogram" | grep -i "$1" | awk '{ s += $1 } END { print s + 0 }'
 }
-caption=$(count '#000080')
-picture=$(count '#00C000')
-magenta=$(count '#FF00FF')
-red=$(echo "$histogram" | awk '{ gsub(/[(),]/, " "); if ($2 > 180 && $3 < 90 && $4 < 90) s += $1 } END { print s + 0 }')
+# A loaded machine may take a while to draw the first frame: shoot the
+# screen until it shows everything, for up to ten seconds.
+for _ in $(seq 1 20); do
+    sleep 0.5
+    xwd -root -silent | convert xwd:- "$out/xscreen.png" || { echo "xwd failed"; exit 1; }
+    histogram=$(convert "$out/xscreen.png" -format %c histogram:info:-)
+    caption=$(count '#000080')
+    picture=$(count '#00C000')
+    magenta=$(count '#FF00FF')
+    red=$(echo "$histogram" | awk '{ gsub(/[(),]/, " "); if ($2 > 180 && $3 < 90 && $4 < 90) s += $1 } END { print s + 0 }')
+    ((caption > 5000 && picture > 1000 && magenta > 200 && red > 80)) && break
+done
 echo "caption $caption picture $picture magenta $magenta red $red"
 status=0
 ((caption > 5000)) || { echo "no caption bar on the X screen"; status=1; }
@@ -74,4 +81,5 @@ status=0
 ((magenta > 200)) || { echo "no picture square on the X screen"; status=1; }
 ((red > 80)) || { echo "no red text on the X screen"; status=1; }
 grep -q '^create$' "$out/demo.out" || { echo "the demo did not start"; status=1; }
+((status == 0)) || cat "$out/demo.err"
 exit $status
