@@ -124,7 +124,19 @@ void draw_control(HWND hwnd, Window& w) {
     case ControlKind::static_text:
     case ControlKind::none:
         w.pixels.fill_rect({0, 0, w.rect.w, w.rect.h}, look::dialog_background);
-        draw_label(w.pixels, 0, 0, w.text, look::window_text, look::dialog_background);
+        {
+            // The first line always; a further one only where it fits whole,
+            // so that a text too long for its control leaves no sliver of
+            // its next line at the bottom edge.
+            int y = 0;
+            for (const std::string& line : wrap_words(w.text, w.rect.w)) {
+                if (y > 0 && y + look::char_height > w.rect.h) {
+                    break;
+                }
+                draw_label(w.pixels, 0, y, line, look::window_text, look::dialog_background);
+                y += look::char_height;
+            }
+        }
         break;
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/core/look.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
+
 namespace zarimek::win {
 
 std::string strip_mnemonic(std::string_view text, std::size_t* underlined) {
@@ -42,6 +44,48 @@ void draw_label(gfx::Surface& s, int x, int y, std::string_view text, gfx::Color
         const int uw = font->text_width(std::string_view(shown).substr(mark, len));
         s.hline(ux, y + font->ascent() + 1, uw, fg);
     }
+}
+
+std::vector<std::string> wrap_words(std::string_view text, int width) {
+    const auto font = gfx::system_font();
+    const auto wide = [](std::string_view ch) { return ch.size() == 2; };
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t last_break = std::string::npos; // where `line` may be cut
+    std::string_view previous;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t n = std::min<std::size_t>(
+            static_cast<std::size_t>(cp932::char_length(text[i])), text.size() - i);
+        const std::string_view ch = text.substr(i, n);
+        if (line.empty() && ch == " " && !lines.empty()) {
+            i += n; // a broken line does not start with a blank
+            continue;
+        }
+        if (!line.empty() && (previous == " " || wide(previous) || wide(ch))) {
+            last_break = line.size();
+        }
+        if (!line.empty() && font->text_width(line + std::string(ch)) > width) {
+            const std::size_t cut = last_break != std::string::npos ? last_break : line.size();
+            std::string rest = line.substr(cut);
+            line.resize(cut);
+            while (!line.empty() && line.back() == ' ') {
+                line.pop_back();
+            }
+            lines.push_back(line);
+            const std::size_t kept = rest.find_first_not_of(' ');
+            line = kept == std::string::npos ? std::string() : rest.substr(kept);
+            last_break = std::string::npos;
+            continue; // the character is tried again on the new line
+        }
+        line.append(ch);
+        previous = ch;
+        i += n;
+    }
+    if (!line.empty() || lines.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace zarimek::win

@@ -1,6 +1,7 @@
 // layer_unit_test.cpp -- the layer's parts on their own, and bad input to
 // the calls, run in-process over a hand-written resource table.
 #include "platform/core/dos_date.h"
+#include "platform/core/draw_label.h"
 #include "platform/core/edit_text.h"
 #include "platform/core/handle_table.h"
 #include "platform/core/run.h"
@@ -77,6 +78,30 @@ TEST(EditText, MovesAndChangesByWholeCp932Characters) {
     EXPECT_EQ(e.text, "z");
     EXPECT_EQ(win::previous_boundary("\x81\x40\x81", 3), 2u); // a lone lead byte at the end
     EXPECT_EQ(win::next_boundary("\x81", 0), 1u);
+}
+
+// Static texts break their lines as Windows does: after a blank, or next to a
+// double-byte character; a word wider than the control where it overflows.
+// The system font's cells are 8 pixels.
+TEST(StaticText, BreaksWordsAtBlanksAndBetweenJapaneseCharacters) {
+    const std::string kana = "\x82\xa0\x82\xa2\x82\xa4"; // あいう, 16 px each
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Ver1.0 Lev1.0", 100, {"Ver1.0", "Lev1.0"}},
+        {"Ver1.0 Lev1.0", 104, {"Ver1.0 Lev1.0"}},
+        {"abcdefghij", 40, {"abcde", "fghij"}},
+        {kana, 40, {kana.substr(0, 4), kana.substr(4)}},
+        {"ab" + kana, 40, {"ab" + kana.substr(0, 2), kana.substr(2)}},
+        {"a  b", 8, {"a", "b"}},
+        {"", 50, {""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(win::wrap_words(c.text, c.width), c.lines) << c.text << " in " << c.width;
+    }
 }
 
 TEST(Script, KeysAndErrors) {
