@@ -137,6 +137,48 @@ void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0
     DeleteObject(hF);
 }
 
+// The paint of each calendar from its model: RDIALOG's title at x 130 and
+// columns 35 pixels apart from x 50; KDIALOG's sign at 110 and name at 160,
+// columns 45 apart from x 10.
+void paint_rokuyo(HWND hW) {
+    const zarimek::rokuyo_calendar& cal = zarimek::rokuyo_model();
+    calendar_paint(hW, nullptr, 0, cal.line0_data.data(), 130, cal.line1_data, cal.line2_data,
+                   cal.line3_data, 50, 35);
+}
+
+void paint_kyureki(HWND hW) {
+    const zarimek::kyureki_calendar& cal = zarimek::kyureki_model();
+    calendar_paint(hW, cal.line00_data.data(), 110, cal.line0_data.data(), 160, cal.line1_data,
+                   cal.line2_data, cal.line3_data, 10, 45);
+}
+
+// Both calendar dialogs: WM_INITDIALOG fills the model for the requested
+// date (a missing new-moon table ends the dialog before any paint, and the
+// warning follows); WM_PAINT draws it; only the own button (id) ends it.
+BOOL calendar_dialog(HWND hW, UINT wM, WPARAM wP, void (*fill)(int, int), void (*paint)(HWND),
+                     WPARAM id) {
+    switch (wM) {
+    case WM_INITDIALOG:
+        zarimek::ddat_clear_open_failed();
+        fill(YEAR_OF_ME, MONTH_OF_ME);
+        if (zarimek::ddat_open_failed()) {
+            EndDialog(hW, 0); // no table, no calendar: the warning follows
+        }
+        return TRUE;
+    case WM_PAINT:
+        paint(hW);
+        return TRUE;
+    case WM_COMMAND:
+        if (wP == id) { // "終り"
+            EndDialog(hW, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
 // The dialogs that end only through their one button (id), with value 0.
 BOOL one_button_dialog(HWND hW, UINT wM, WPARAM wP, WPARAM id) {
     switch (wM) {
@@ -316,53 +358,9 @@ BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
 
 // --- the calendar dialogs ---------------------------------------------------------
 BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    switch (wM) {
-    case WM_INITDIALOG:
-        zarimek::ddat_clear_open_failed();
-        zarimek::ym2rcal(YEAR_OF_ME, MONTH_OF_ME);
-        if (zarimek::ddat_open_failed()) {
-            EndDialog(hW, 0); // no table, no calendar: the warning follows
-        }
-        return TRUE;
-    case WM_PAINT: {
-        const zarimek::rokuyo_calendar& cal = zarimek::rokuyo_model();
-        calendar_paint(hW, nullptr, 0, cal.line0_data.data(), 130, cal.line1_data, cal.line2_data,
-                       cal.line3_data, 50, 35);
-        return TRUE;
-    }
-    case WM_COMMAND:
-        if (wP == 11) { // "終り"
-            EndDialog(hW, 0);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return calendar_dialog(hW, wM, wP, zarimek::ym2rcal, paint_rokuyo, 11);
 }
 
 BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    switch (wM) {
-    case WM_INITDIALOG:
-        zarimek::ddat_clear_open_failed();
-        zarimek::ym2kcal(YEAR_OF_ME, MONTH_OF_ME);
-        if (zarimek::ddat_open_failed()) {
-            EndDialog(hW, 0); // no table, no calendar: the warning follows
-        }
-        return TRUE;
-    case WM_PAINT: {
-        const zarimek::kyureki_calendar& cal = zarimek::kyureki_model();
-        calendar_paint(hW, cal.line00_data.data(), 110, cal.line0_data.data(), 160, cal.line1_data,
-                       cal.line2_data, cal.line3_data, 10, 45);
-        return TRUE;
-    }
-    case WM_COMMAND:
-        if (wP == 15) { // "終り"
-            EndDialog(hW, 0);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return calendar_dialog(hW, wM, wP, zarimek::ym2kcal, paint_kyureki, 15);
 }

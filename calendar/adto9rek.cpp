@@ -93,8 +93,8 @@ double candidate_jd(time_parameter (*reader)(time_parameter), int yyyy, int mm) 
 // out-of-range marker lies centuries before 1870, the no-new-moon marker
 // millennia after 2020.  Bounds: 0:00 JST of 1 Jan 1870 and of 1 Jan 2021.
 bool in_table(double jd) {
-    static const double first_jd = ad2jd({1870, 1, 1, 0.0, 0.0, 0.0, 135.0});
-    static const double end_jd = ad2jd({2021, 1, 1, 0.0, 0.0, 0.0, 135.0});
+    static const double first_jd = ad2jd(jst_midnight(1870, 1, 1));
+    static const double end_jd = ad2jd(jst_midnight(2021, 1, 1));
     return jd >= first_jd && jd < end_jd;
 }
 
@@ -154,7 +154,7 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
     const int M = ad_tbl.mm;
 
     // 1. The day.
-    toujitu_tbl = {ad_tbl.yyyy, ad_tbl.mm, ad_tbl.dd, 0.0, 0.0, 0.0, 135.0};
+    toujitu_tbl = jst_midnight(ad_tbl.yyyy, ad_tbl.mm, ad_tbl.dd);
     toujitu_jd = ad2jd(toujitu_tbl);
 
     // 2. The candidates: two readers for each of the months M-2 .. M+1.

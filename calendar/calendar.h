@@ -26,6 +26,18 @@ struct time_parameter {
     double lon = 0.0;      // degrees east
 };
 
+// 0:00 Japan Standard Time of a calendar day (time fields 0.0, lon 135.0):
+// the instant every computation of the program works at.
+constexpr time_parameter jst_midnight(int yyyy, int mm, int dd) {
+    return {static_cast<std::int16_t>(yyyy),
+            static_cast<std::int16_t>(mm),
+            static_cast<std::int16_t>(dd),
+            0.0,
+            0.0,
+            0.0,
+            135.0};
+}
+
 // A date of the lunisolar calendar.  uruu is 'Y' in a leap month, else 'N'.
 struct qreki_parameter {
     char uruu = 'N';
@@ -36,25 +48,25 @@ struct qreki_parameter {
 };
 
 // --- dates -------------------------------------------------------------------
-double ad2jd(time_parameter ad_tbl);  // Julian Day (UT) of a date and time
-int ad2youbi(time_parameter ad_tbl);  // weekday, 0 = Sunday .. 6 = Saturday
+double ad2jd(time_parameter ad_tbl); // Julian Day (UT) of a date and time
+int ad2youbi(time_parameter ad_tbl); // weekday, 0 = Sunday .. 6 = Saturday
 
 // --- the Sun -----------------------------------------------------------------
-double fnc(double in_fnc);  // cosine of degrees
-double fns(double in_fns);  // sine of degrees
-double jd2sok(double jd);   // ecliptic longitude of the Sun, [0, 360) degrees
+double fnc(double in_fnc); // cosine of degrees
+double fns(double in_fns); // sine of degrees
+double jd2sok(double jd);  // ecliptic longitude of the Sun, [0, 360) degrees
 
 // --- equinox days ------------------------------------------------------------
-int y2syunbn(int yyyy, double lon);  // day of March of the vernal equinox
-int y2syuubn(int yyyy, double lon);  // day of September of the autumnal equinox
+int y2syunbn(int yyyy, double lon); // day of March of the vernal equinox
+int y2syuubn(int yyyy, double lon); // day of September of the autumnal equinox
 
 // --- the new-moon table d.dat -------------------------------------------------
 // Markers in yyyy/mm/dd of what the readers return.
-inline constexpr std::int16_t kNoNewMoon = 9999;   // with mm = dd = 99
-inline constexpr std::int16_t kOutOfRange = -999;  // all three fields
+inline constexpr std::int16_t kNoNewMoon = 9999;  // with mm = dd = 99
+inline constexpr std::int16_t kOutOfRange = -999; // all three fields
 
-time_parameter duncan2(time_parameter ad_tbl);  // (first) new moon of a month
-time_parameter duncan3(time_parameter ad_tbl);  // second new moon of a month
+time_parameter duncan2(time_parameter ad_tbl); // (first) new moon of a month
+time_parameter duncan3(time_parameter ad_tbl); // second new moon of a month
 
 // A reader that cannot open d.dat prints its message on standard output and
 // raises this flag; the window program reads it to show the message in a
@@ -63,8 +75,8 @@ bool ddat_open_failed();
 void ddat_clear_open_failed();
 
 // --- lunisolar date and rokuyo -------------------------------------------------
-qreki_parameter adto9rek(time_parameter ad_tbl);  // Gregorian day to lunisolar
-int ad26you(time_parameter ad_tbl);                // rokuyo number 0..5 of a day
-const char* rno2name(int sixday_no);               // rokuyo name, 4 Shift-JIS bytes
+qreki_parameter adto9rek(time_parameter ad_tbl); // Gregorian day to lunisolar
+int ad26you(time_parameter ad_tbl);              // rokuyo number 0..5 of a day
+const char* rno2name(int sixday_no);             // rokuyo name, 4 Shift-JIS bytes
 
 } // namespace zarimek

@@ -106,5 +106,42 @@ bool read_field(const Line& line, int column, std::int16_t& value) {
     return true;
 }
 
+time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t month,
+                        DayColumn day_column) {
+    const auto no_new_moon = [&ad_tbl2] {
+        ad_tbl2.yyyy = kNoNewMoon;
+        ad_tbl2.mm = 99;
+        ad_tbl2.dd = 99;
+        return ad_tbl2;
+    };
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12) {
+        ad_tbl2.yyyy = kOutOfRange;
+        ad_tbl2.mm = kOutOfRange;
+        ad_tbl2.dd = kOutOfRange;
+        return ad_tbl2;
+    }
+    const File fp = open_ddat();
+    if (!fp) {
+        report_missing();
+        return no_new_moon();
+    }
+    Line duncan_data{};
+    if (!read_year_line(fp.get(), year, duncan_data)) {
+        return no_new_moon();
+    }
+    const int column = day_column(duncan_data, month);
+    std::int16_t dd = 0;
+    if (column < 0 || !read_field(duncan_data, column, dd)) {
+        return no_new_moon();
+    }
+    ad_tbl2.yyyy = year;
+    ad_tbl2.mm = month;
+    ad_tbl2.dd = dd;
+    if (ad_tbl2.dd == 99) {
+        return no_new_moon();
+    }
+    return ad_tbl2;
+}
+
 } // namespace ddat
 } // namespace zarimek

@@ -2,6 +2,8 @@
 // shared by the two readers duncan2 and duncan3.
 #pragma once
 
+#include "calendar/calendar.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -55,5 +57,21 @@ bool read_year_line(std::FILE* fp, std::int16_t year, Line& line);
 // The two-character field at column (0..85) read as the standard atoi does.
 // False when it holds anything but digits, blanks or a sign.
 bool read_field(const Line& line, int column, std::int16_t& value);
+
+// Where a reader finds the day it answers for `month` in a year's line: the
+// column of a day field, or -1 when the line cannot say.
+using DayColumn = int (*)(const Line& line, std::int16_t month);
+
+// The walk both readers make, building their answer in their own record
+// `ad_tbl2` and returning a copy of it:
+//   a year outside 1870..2020 or a month outside 1..12: the out-of-range
+//     marker (-999, -999, -999), without opening the file;
+//   a table that cannot be opened: report_missing(), and the no-new-moon
+//     marker (9999, 99, 99);
+//   otherwise the year's line is read and the field at day_column(line,
+//     month) gives the day; a day of 99, or a line or field that cannot be
+//     read, gives the no-new-moon marker.
+time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t month,
+                        DayColumn day_column);
 
 } // namespace zarimek::ddat

@@ -18,12 +18,6 @@ namespace {
 
 time_parameter ad_tbl2;
 
-void set_no_new_moon() {
-    ad_tbl2.yyyy = kNoNewMoon;
-    ad_tbl2.mm = 99;
-    ad_tbl2.dd = 99;
-}
-
 // The column of the day field that answers for month m in this line, or -1
 // when a month field is unreadable.
 int day_column(const ddat::Line& duncan_data, std::int16_t m) {
@@ -44,38 +38,7 @@ int day_column(const ddat::Line& duncan_data, std::int16_t m) {
 } // namespace
 
 time_parameter duncan3(time_parameter ad_tbl) {
-    const std::int16_t y = ad_tbl.yyyy;
-    const std::int16_t m = ad_tbl.mm;
-    if (y < ddat::kFirstYear || y > ddat::kLastYear || m < 1 || m > 12) {
-        ad_tbl2.yyyy = kOutOfRange;
-        ad_tbl2.mm = kOutOfRange;
-        ad_tbl2.dd = kOutOfRange;
-        return ad_tbl2;
-    }
-    const ddat::File fp = ddat::open_ddat();
-    if (!fp) {
-        ddat::report_missing();
-        set_no_new_moon();
-        return ad_tbl2;
-    }
-    ddat::Line duncan_data{};
-    std::int16_t dd = 0;
-    if (!ddat::read_year_line(fp.get(), y, duncan_data)) {
-        set_no_new_moon();
-        return ad_tbl2;
-    }
-    const int column = day_column(duncan_data, m);
-    if (column < 0 || !ddat::read_field(duncan_data, column, dd)) {
-        set_no_new_moon();
-        return ad_tbl2;
-    }
-    ad_tbl2.yyyy = y;
-    ad_tbl2.mm = m;
-    ad_tbl2.dd = dd;
-    if (ad_tbl2.dd == 99) {
-        set_no_new_moon();
-    }
-    return ad_tbl2;
+    return ddat::read_day(ad_tbl2, ad_tbl.yyyy, ad_tbl.mm, day_column);
 }
 
 } // namespace zarimek

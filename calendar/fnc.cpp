@@ -6,16 +6,14 @@
 // The angle is first reduced to [0, 360).  The degree-to-radian factor is
 // pi/180 cut to 15 decimals, 0.017453292519943, not the full double value.
 #include "calendar/calendar.h"
+#include "calendar/full_circle.h"
 
 #include <cmath>
 
 namespace zarimek {
 
 double fnc(double in_fnc) {
-    double a = in_fnc / 360.0;
-    a = a - std::floor(a) + 1.0;
-    a = (a - std::floor(a)) * 360.0;
-    return std::cos(a * 0.017453292519943);
+    return std::cos(full_circle(in_fnc) * 0.017453292519943);
 }
 
 } // namespace zarimek

@@ -7,9 +7,9 @@
 // from J2000.0.  The second term is the only one subtracted and the only
 // one scaled by t; it shares its angle with the first.
 #include "calendar/calendar.h"
+#include "calendar/full_circle.h"
 
 #include <array>
-#include <cmath>
 
 namespace zarimek {
 namespace {
@@ -53,9 +53,7 @@ double jd2sok(double jd) {
     }
 
     // The same reduction as fnc's: never negative, never 360.
-    work_oukei = work_oukei / 360.0;
-    work_oukei = work_oukei - std::floor(work_oukei) + 1.0;
-    work_oukei = (work_oukei - std::floor(work_oukei)) * 360.0;
+    work_oukei = full_circle(work_oukei);
     return work_oukei;
 }
 

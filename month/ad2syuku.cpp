@@ -39,7 +39,7 @@ int ad2syuku(time_parameter ad_tbl) {
 }
 
 void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day) {
-    if (at.x_pos < 0 || at.x_pos >= kColumns || at.y_pos < 0 || at.y_pos >= kRows) {
+    if (!grid_on(at)) {
         return;
     }
     if (ad2syuku(day) == 1) {

@@ -48,10 +48,6 @@ char february_uruu(int yyyy) {
     return uruu;
 }
 
-bool on_grid(grid_cursor at) {
-    return at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows;
-}
-
 } // namespace
 
 int grid_month_length(std::array<std::int16_t, 12>& month_tbl, int yyyy, int mm) {
@@ -73,7 +69,7 @@ grid_cursor grid_place_first(time_parameter request) {
 }
 
 void grid_day_label(text_grid<5>& line1_data, grid_cursor at, int dd) {
-    if (!on_grid(at) || dd < 1 || dd > static_cast<int>(hi_data.size())) {
+    if (!grid_on(at) || dd < 1 || dd > static_cast<int>(hi_data.size())) {
         return;
     }
     line1_data[static_cast<std::size_t>(at.x_pos)][static_cast<std::size_t>(at.y_pos)] =

@@ -33,15 +33,29 @@ extern const std::array<std::array<char, 7>, 12> greg_tuki_data;
 
 // The grid cursor of one fill.
 struct grid_cursor {
-    int x_pos = 0;  // column, the weekday
-    int y_pos = 0;  // row, the week
+    int x_pos = 0; // column, the weekday
+    int y_pos = 0; // row, the week
 };
+
+// True when the cursor stands on one of the 42 cells; a fill writes a cell
+// only then.
+constexpr bool grid_on(grid_cursor at) {
+    return at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows;
+}
+
+// A text into a text field: at most Width - 1 bytes, NUL up to the end.
+template <std::size_t Width>
+void grid_set_text(std::array<char, Width>& field, const char* text) {
+    field.fill('\0');
+    for (std::size_t k = 0; k + 1 < Width && text[k] != '\0'; ++k) {
+        field[k] = text[k];
+    }
+}
 
 // Clearing: both texts of all 42 cells become the blank text (the rest of
 // each field NUL), every colour code becomes its column number.
 template <std::size_t LowerWidth>
-void grid_clear(text_grid<5>& line1_data, text_grid<LowerWidth>& line2_data,
-                code_grid& line3_data);
+void grid_clear(text_grid<5>& line1_data, text_grid<LowerWidth>& line2_data, code_grid& line3_data);
 
 // Month length: sets February's entry of month_tbl by the leap-year rule when
 // mm is 2, and returns the length of month mm (0 for a month outside 1..12).
@@ -75,21 +89,21 @@ void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day
 
 // The rokuyo calendar (dialog RDIALOG): title " ５ 月", day labels, rokuyo names.
 struct rokuyo_calendar {
-    std::array<char, 7> line0_data{};  // title
-    text_grid<5> line1_data{};         // day labels
-    text_grid<5> line2_data{};         // rokuyo names
-    code_grid line3_data{};            // colour codes
+    std::array<char, 7> line0_data{}; // title
+    text_grid<5> line1_data{};        // day labels
+    text_grid<5> line2_data{};        // rokuyo names
+    code_grid line3_data{};           // colour codes
 };
 
 // The old-calendar view (dialog KDIALOG): title sign "  旧"/"旧閏" and the
 // lunisolar month name, day labels, lunisolar-day labels with the leap mark
 // 0xB3 ("ｳ") in byte 4.
 struct kyureki_calendar {
-    std::array<char, 5> line00_data{};  // title sign
-    std::array<char, 7> line0_data{};   // lunisolar month name
-    text_grid<5> line1_data{};          // day labels
-    text_grid<6> line2_data{};          // lunisolar-day labels (+ leap mark)
-    code_grid line3_data{};             // colour codes
+    std::array<char, 5> line00_data{}; // title sign
+    std::array<char, 7> line0_data{};  // lunisolar month name
+    text_grid<5> line1_data{};         // day labels
+    text_grid<6> line2_data{};         // lunisolar-day labels (+ leap mark)
+    code_grid line3_data{};            // colour codes
 };
 
 // Fill the calendar's own static model for the month; the models live as

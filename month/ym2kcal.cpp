@@ -21,14 +21,6 @@ std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
 qreki_parameter q_tbl;
 
-template <std::size_t N>
-void set_text(std::array<char, N>& field, const char* text) {
-    field.fill('\0');
-    for (std::size_t k = 0; k + 1 < N && text[k] != '\0'; ++k) {
-        field[k] = text[k];
-    }
-}
-
 bool dated(const qreki_parameter& q) {
     return q.mm >= 1 && q.mm <= 12 && q.dd >= 1 && q.dd <= 31;
 }
@@ -37,8 +29,7 @@ bool dated(const qreki_parameter& q) {
 
 void ym2kcal(int yyyy, int mm) {
     // 1. The request record.
-    ad_tbl = {
-        static_cast<std::int16_t>(yyyy), static_cast<std::int16_t>(mm), 1, 0.0, 0.0, 0.0, 135.0};
+    ad_tbl = jst_midnight(yyyy, mm, 1);
 
     // 2. Clearing: the NUL goes back into byte 4 of every lower field.
     grid_clear(model.line1_data, model.line2_data, model.line3_data);
@@ -54,10 +45,11 @@ void ym2kcal(int yyyy, int mm) {
     q_tbl = length > 0 ? adto9rek(ad_tbl) : qreki_parameter{};
     if (dated(q_tbl)) {
         model.line00_data = (q_tbl.uruu == 'Y') ? kyu_leap_sign : kyu_sign;
-        set_text(model.line0_data, kyu_tuki_data[static_cast<std::size_t>(q_tbl.mm - 1)].data());
+        grid_set_text(model.line0_data,
+                      kyu_tuki_data[static_cast<std::size_t>(q_tbl.mm - 1)].data());
     } else {
-        set_text(model.line00_data, blank_text);
-        set_text(model.line0_data, blank_text);
+        grid_set_text(model.line00_data, blank_text);
+        grid_set_text(model.line0_data, blank_text);
     }
 
     // 8. The walk.
@@ -67,10 +59,10 @@ void ym2kcal(int yyyy, int mm) {
             q_tbl = adto9rek(ad_tbl);
         }
         const bool has_date = dated(q_tbl);
-        if (has_date && at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows) {
+        if (has_date && grid_on(at)) {
             auto& cell = model.line2_data[static_cast<std::size_t>(at.x_pos)]
                                          [static_cast<std::size_t>(at.y_pos)];
-            set_text(cell, hiQ_data[static_cast<std::size_t>(q_tbl.dd - 1)].data());
+            grid_set_text(cell, hiQ_data[static_cast<std::size_t>(q_tbl.dd - 1)].data());
             if (q_tbl.uruu == 'Y') {
                 cell[4] = leap_mark;
             }

@@ -20,29 +20,20 @@ std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
 qreki_parameter q_tbl;
 
-template <std::size_t N>
-void set_text(std::array<char, N>& field, const char* text) {
-    field.fill('\0');
-    for (std::size_t k = 0; k + 1 < N && text[k] != '\0'; ++k) {
-        field[k] = text[k];
-    }
-}
-
 } // namespace
 
 void ym2rcal(int yyyy, int mm) {
     // 1. The request record.
-    ad_tbl = {
-        static_cast<std::int16_t>(yyyy), static_cast<std::int16_t>(mm), 1, 0.0, 0.0, 0.0, 135.0};
+    ad_tbl = jst_midnight(yyyy, mm, 1);
 
     // 2. Clearing.
     grid_clear(model.line1_data, model.line2_data, model.line3_data);
 
     // 3. The title.
     if (mm >= 1 && mm <= 12) {
-        set_text(model.line0_data, greg_tuki_data[static_cast<std::size_t>(mm - 1)].data());
+        grid_set_text(model.line0_data, greg_tuki_data[static_cast<std::size_t>(mm - 1)].data());
     } else {
-        set_text(model.line0_data, blank_text);
+        grid_set_text(model.line0_data, blank_text);
     }
 
     // 4. Month length (0 for a month outside 1..12: nothing is walked).
@@ -59,10 +50,10 @@ void ym2rcal(int yyyy, int mm) {
             q_tbl = adto9rek(ad_tbl);
         }
         const bool dated = q_tbl.mm >= 1 && q_tbl.mm <= 12 && q_tbl.dd >= 1;
-        if (dated && at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows) {
-            set_text(model.line2_data[static_cast<std::size_t>(at.x_pos)]
-                                     [static_cast<std::size_t>(at.y_pos)],
-                     rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
+        if (dated && grid_on(at)) {
+            grid_set_text(model.line2_data[static_cast<std::size_t>(at.x_pos)]
+                                          [static_cast<std::size_t>(at.y_pos)],
+                          rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
         }
         if (dated) {
             q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);

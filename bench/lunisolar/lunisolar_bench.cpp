@@ -15,19 +15,11 @@
 
 namespace {
 
-zarimek::time_parameter midnight_jst(int y, int m, int d) {
-    return {static_cast<std::int16_t>(y),
-            static_cast<std::int16_t>(m),
-            static_cast<std::int16_t>(d),
-            0.0,
-            0.0,
-            0.0,
-            135.0};
-}
+using zarimek::jst_midnight;
 
 void BM_adto9rek(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zarimek::adto9rek(midnight_jst(2017, 6, 24)));
+        benchmark::DoNotOptimize(zarimek::adto9rek(jst_midnight(2017, 6, 24)));
     }
 }
 BENCHMARK(BM_adto9rek);
@@ -55,7 +47,7 @@ int conversions_of(int y, int m) {
     std::array<std::int16_t, 12> month_tbl = zarimek::month_tbl_initial;
     const int length = zarimek::grid_month_length(month_tbl, y, m);
     int per_fill = 1;
-    zarimek::qreki_parameter q = zarimek::adto9rek(midnight_jst(y, m, 1));
+    zarimek::qreki_parameter q = zarimek::adto9rek(jst_midnight(y, m, 1));
     for (int d = 2; d <= length; ++d) {
         bool convert = q.mm == 0;
         if (!convert) {
@@ -63,7 +55,7 @@ int conversions_of(int y, int m) {
             convert = q.dd > 27;
         }
         if (convert) {
-            q = zarimek::adto9rek(midnight_jst(y, m, d));
+            q = zarimek::adto9rek(jst_midnight(y, m, d));
             ++per_fill;
         }
     }

@@ -320,15 +320,7 @@ int GetDlgItemText(HWND hDlg, int nIDDlgItem, LPSTR lpString, int nMaxCount) {
         return 0;
     }
     const std::string& text = c->control == ControlKind::edit ? c->edit.text : c->text;
-    const std::size_t room = static_cast<std::size_t>(nMaxCount - 1);
-    std::size_t n = 0;
-    while (n < text.size()) {
-        const std::size_t next = next_boundary(text, n);
-        if (next > room) {
-            break;
-        }
-        n = next;
-    }
+    const std::size_t n = boundary_at_or_before(text, static_cast<std::size_t>(nMaxCount - 1));
     std::memcpy(lpString, text.data(), n);
     lpString[n] = '\0';
     return static_cast<int>(n);

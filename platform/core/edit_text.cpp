@@ -25,7 +25,6 @@ std::size_t previous_boundary(std::string_view sjis, std::size_t pos) {
     return before;
 }
 
-namespace {
 std::size_t boundary_at_or_before(std::string_view sjis, std::size_t pos) {
     std::size_t at = 0;
     while (at < sjis.size()) {
@@ -37,7 +36,6 @@ std::size_t boundary_at_or_before(std::string_view sjis, std::size_t pos) {
     }
     return at;
 }
-} // namespace
 
 void EditText::set(std::string_view sjis) {
     text.assign(sjis);

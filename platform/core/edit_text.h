@@ -35,5 +35,8 @@ struct EditText {
 // a character of its own.
 std::size_t previous_boundary(std::string_view sjis, std::size_t pos);
 std::size_t next_boundary(std::string_view sjis, std::size_t pos);
+// The last character boundary at or before `pos` (a text cut there keeps
+// every character whole).
+std::size_t boundary_at_or_before(std::string_view sjis, std::size_t pos);
 
 } // namespace zarimek::win

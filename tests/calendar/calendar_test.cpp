@@ -18,17 +18,10 @@ namespace {
 
 using zarimek::time_parameter;
 
-time_parameter midnight_jst(int y, int m, int d) {
-    time_parameter t;
-    t.yyyy = static_cast<std::int16_t>(y);
-    t.mm = static_cast<std::int16_t>(m);
-    t.dd = static_cast<std::int16_t>(d);
-    t.lon = 135.0;
-    return t;
-}
+using zarimek::jst_midnight;
 
 time_parameter at_ut(int y, int m, int d, double h, double min = 0.0, double sec = 0.0) {
-    time_parameter t = midnight_jst(y, m, d);
+    time_parameter t = jst_midnight(y, m, d);
     t.time = h;
     t.min = min;
     t.sec = sec;
@@ -106,7 +99,7 @@ TEST(Ad2jd, EveryDayOfYears1To9999MatchesIndependentDayCount) {
             const int last = days_in_month(y, m, read_as_gregorian(y, m, 1));
             for (int d = 1; d <= last; ++d) {
                 const long jdn = program_jdn(y, m, d);
-                const time_parameter t = midnight_jst(y, m, d);
+                const time_parameter t = jst_midnight(y, m, d);
                 const double jd = zarimek::ad2jd(t);
                 if (jd != static_cast<double>(jdn) - 0.875) {
                     ADD_FAILURE() << y << "-" << m << "-" << d << ": ad2jd " << std::fixed << jd
@@ -131,7 +124,7 @@ TEST(Ad2jd, TimeOfDayAndLongitude) {
         time_parameter t;
         double expected;
     };
-    time_parameter jst_2000 = midnight_jst(2000, 1, 1);
+    time_parameter jst_2000 = jst_midnight(2000, 1, 1);
     const std::vector<Case> cases = {
         {at_ut(2000, 1, 1, 12.0), 2451545.0},
         {jst_2000, 2451545.0 - 0.875},
@@ -156,11 +149,11 @@ TEST(Ad2jd, ChangeoverAt2299150Strictly) {
     EXPECT_NEAR(zarimek::ad2jd(at_ut(1582, 9, 24, 12.0, 0.0, 1.0)),
                 2299150.0 + 1.0 / 86400.0 - 10.0, 1e-9);
     // At 0:00 JST: 24 Sep lies 0.875 below the threshold, 25 Sep 0.125 above.
-    EXPECT_EQ(zarimek::ad2jd(midnight_jst(1582, 9, 24)), 2299150.0 - 0.875);
-    EXPECT_EQ(zarimek::ad2jd(midnight_jst(1582, 9, 25)), zarimek::ad2jd(midnight_jst(1582, 9, 15)));
-    EXPECT_EQ(zarimek::ad2jd(midnight_jst(1582, 10, 4)), zarimek::ad2jd(midnight_jst(1582, 9, 24)));
-    EXPECT_EQ(zarimek::ad2jd(midnight_jst(1582, 10, 15)) -
-                  zarimek::ad2jd(midnight_jst(1582, 10, 4)),
+    EXPECT_EQ(zarimek::ad2jd(jst_midnight(1582, 9, 24)), 2299150.0 - 0.875);
+    EXPECT_EQ(zarimek::ad2jd(jst_midnight(1582, 9, 25)), zarimek::ad2jd(jst_midnight(1582, 9, 15)));
+    EXPECT_EQ(zarimek::ad2jd(jst_midnight(1582, 10, 4)), zarimek::ad2jd(jst_midnight(1582, 9, 24)));
+    EXPECT_EQ(zarimek::ad2jd(jst_midnight(1582, 10, 15)) -
+                  zarimek::ad2jd(jst_midnight(1582, 10, 4)),
               11.0);
 }
 
@@ -200,7 +193,7 @@ TEST(Ad2youbi, KnownWeekdaysAndThe1582Jump) {
         {1, 1, 1, 6 /* Julian 1 Jan AD 1 */},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(zarimek::ad2youbi(midnight_jst(c.y, c.m, c.d)), c.weekday)
+        EXPECT_EQ(zarimek::ad2youbi(jst_midnight(c.y, c.m, c.d)), c.weekday)
             << c.y << "-" << c.m << "-" << c.d;
     }
 }
@@ -261,8 +254,8 @@ TEST(Trigonometry, CosineAndSineOfDegreesWithTheCutFactor) {
 // rate, phase or a large amplitude of any term shows as a difference well
 // beyond the few thousandths by which the two series differ.
 TEST(Jd2sok, AgreesWithTheEquationOfCentre1870To2020) {
-    const double first = zarimek::ad2jd(midnight_jst(1870, 1, 1));
-    const double last = zarimek::ad2jd(midnight_jst(2020, 12, 31));
+    const double first = zarimek::ad2jd(jst_midnight(1870, 1, 1));
+    const double last = zarimek::ad2jd(jst_midnight(2020, 12, 31));
     double worst = 0.0;
     for (double jd = first; jd <= last; jd += 0.37) {
         const double diff = angle_difference(zarimek::jd2sok(jd), reference_longitude(jd));
@@ -273,8 +266,8 @@ TEST(Jd2sok, AgreesWithTheEquationOfCentre1870To2020) {
 
 // Far from J2000 the series lacks the reference's t^2 term; allow for it.
 TEST(Jd2sok, AgreesWithTheEquationOfCentre612To2100) {
-    const double first = zarimek::ad2jd(midnight_jst(612, 1, 1));
-    const double last = zarimek::ad2jd(midnight_jst(2100, 12, 31));
+    const double first = zarimek::ad2jd(jst_midnight(612, 1, 1));
+    const double last = zarimek::ad2jd(jst_midnight(2100, 12, 31));
     for (double jd = first; jd <= last; jd += 1.13) {
         const double t = (jd - 2451545.0) / 36525.0;
         const double diff = angle_difference(zarimek::jd2sok(jd), reference_longitude(jd));
@@ -298,14 +291,14 @@ TEST(Jd2sok, NearTheEquinoxesOf2000) {
     // J2000.0: the mean term, lowered by about 0.09 by the periodic terms.
     EXPECT_NEAR(zarimek::jd2sok(2451545.0), 280.4659 - 0.09, 0.01);
     // The wrap between the midnights of 20 and 21 March 2000 (JST).
-    const double march20 = zarimek::jd2sok(zarimek::ad2jd(midnight_jst(2000, 3, 20)));
-    const double march21 = zarimek::jd2sok(zarimek::ad2jd(midnight_jst(2000, 3, 21)));
+    const double march20 = zarimek::jd2sok(zarimek::ad2jd(jst_midnight(2000, 3, 20)));
+    const double march21 = zarimek::jd2sok(zarimek::ad2jd(jst_midnight(2000, 3, 21)));
     EXPECT_NEAR(march20, 360.0 - 0.7, 0.1);
     EXPECT_LT(march20, 360.0);
     EXPECT_NEAR(march21, 0.3, 0.1);
     // Both September midnights still lie before 180.
-    const double sep22 = zarimek::jd2sok(zarimek::ad2jd(midnight_jst(2000, 9, 22)));
-    const double sep23 = zarimek::jd2sok(zarimek::ad2jd(midnight_jst(2000, 9, 23)));
+    const double sep22 = zarimek::jd2sok(zarimek::ad2jd(jst_midnight(2000, 9, 22)));
+    const double sep23 = zarimek::jd2sok(zarimek::ad2jd(jst_midnight(2000, 9, 23)));
     EXPECT_NEAR(sep22, 180.0 - 1.1, 0.1);
     EXPECT_NEAR(sep23, 180.0 - 0.1, 0.1);
     EXPECT_LT(sep23, 180.0);
@@ -329,8 +322,8 @@ TEST(Equinox, KnownYears) {
     for (int year : {1907, 1911, 1915, 1919, 1923}) {
         EXPECT_EQ(zarimek::y2syunbn(year, 135.0), 21) << year;
         // ... and the crossing really lies in 22 March, after its window.
-        EXPECT_LT(zarimek::jd2sok(zarimek::ad2jd(midnight_jst(year, 3, 22))), 360.0);
-        EXPECT_GT(zarimek::jd2sok(zarimek::ad2jd(midnight_jst(year, 3, 22))), 359.0);
+        EXPECT_LT(zarimek::jd2sok(zarimek::ad2jd(jst_midnight(year, 3, 22))), 360.0);
+        EXPECT_GT(zarimek::jd2sok(zarimek::ad2jd(jst_midnight(year, 3, 22))), 359.0);
     }
 }
 

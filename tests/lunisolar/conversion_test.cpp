@@ -9,7 +9,7 @@
 
 namespace {
 
-using lunisolar_test::midnight_jst;
+using lunisolar_test::jst_midnight;
 using lunisolar_test::real_table;
 
 struct known_day {
@@ -48,7 +48,7 @@ TEST(Adto9rek, RealMonths) {
         {"far future", 9999, 12, 31, 'N', 9999, 0, 0},
     };
     for (const known_day& c : cases) {
-        const zarimek::qreki_parameter q = zarimek::adto9rek(midnight_jst(c.y, c.m, c.d));
+        const zarimek::qreki_parameter q = zarimek::adto9rek(jst_midnight(c.y, c.m, c.d));
         EXPECT_EQ(q.mm, c.mm) << c.what;
         EXPECT_EQ(q.dd, c.dd) << c.what;
         EXPECT_EQ(q.uruu, c.uruu) << c.what;
@@ -60,8 +60,8 @@ TEST(Adto9rek, RealMonths) {
 
 TEST(Adto9rek, TimeOfDayAndLongitudeOnlyReachTheCopiedLon) {
     for (const auto& [y, m, d] : {std::array{2017, 6, 24}, std::array{2014, 1, 31}}) {
-        const zarimek::qreki_parameter jst = zarimek::adto9rek(midnight_jst(y, m, d));
-        zarimek::time_parameter odd = midnight_jst(y, m, d);
+        const zarimek::qreki_parameter jst = zarimek::adto9rek(jst_midnight(y, m, d));
+        zarimek::time_parameter odd = jst_midnight(y, m, d);
         odd.lon = 0.0;
         odd.time = 12.0;
         odd.min = 59.0;
@@ -89,9 +89,9 @@ TEST(Adto9rek, EveryDayMatchesTheIndependentCalendar) {
         const int m = static_cast<int>(unsigned(ymd.month()));
         const int d = static_cast<int>(unsigned(ymd.day()));
         const independent::lunar_date expected = independent::lunar_date_of(real_table(), y, m, d);
-        const zarimek::qreki_parameter q = zarimek::adto9rek(midnight_jst(y, m, d));
+        const zarimek::qreki_parameter q = zarimek::adto9rek(jst_midnight(y, m, d));
         // The rokuyo number on every seventh day (it repeats the conversion).
-        const int sixday = (d % 7 == 1) ? zarimek::ad26you(midnight_jst(y, m, d)) : -2;
+        const int sixday = (d % 7 == 1) ? zarimek::ad26you(jst_midnight(y, m, d)) : -2;
         if (!expected.dated) {
             ASSERT_EQ(q.mm, 0) << y << "-" << m << "-" << d;
             ASSERT_EQ(q.dd, 0) << y << "-" << m << "-" << d;
@@ -131,12 +131,12 @@ TEST(Ad26you, RuleOnRealDays) {
         {2019, 5, 5, 4, "仏滅"},  // 4/1
     };
     for (const rokuyo_case& c : cases) {
-        const int n = zarimek::ad26you(midnight_jst(c.y, c.m, c.d));
+        const int n = zarimek::ad26you(jst_midnight(c.y, c.m, c.d));
         EXPECT_EQ(n, c.sixday_no) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(zarimek::cp932::to_utf8(zarimek::rno2name(n)), c.name);
     }
     EXPECT_EQ(
-        zarimek::cp932::to_utf8(zarimek::rno2name(zarimek::ad26you(midnight_jst(1869, 5, 1)))),
+        zarimek::cp932::to_utf8(zarimek::rno2name(zarimek::ad26you(jst_midnight(1869, 5, 1)))),
         "    ");
 }
 

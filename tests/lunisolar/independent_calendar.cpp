@@ -117,7 +117,7 @@ void lay_out(month_view& view, int y, int m, Lower lower) {
 
 } // namespace
 
-double jst_midnight(int y, int m, int d) {
+double jst_midnight_jd(int y, int m, int d) {
     return static_cast<double>(day_number(y, m, d)) - 0.5 - 135.0 / 360.0;
 }
 
@@ -138,7 +138,7 @@ new_moon_table read_ddat(const std::string& path) {
         for (int m = 1; m <= 12; ++m) {
             const int d = field(line, static_cast<std::size_t>(6 * (m - 1) + 7));
             if (d != 99) {
-                table.days.push_back(jst_midnight(y, m, d));
+                table.days.push_back(jst_midnight_jd(y, m, d));
             }
         }
         // Up to two months with a second new moon: columns 76/79 and 81/83.
@@ -147,7 +147,7 @@ new_moon_table read_ddat(const std::string& path) {
             const int m = field(line, month_column);
             const int d = field(line, day_column);
             if (m != 99 && d != 99) {
-                table.days.push_back(jst_midnight(y, m, d));
+                table.days.push_back(jst_midnight_jd(y, m, d));
             }
         }
         if (field(line, 85) != 99) {
@@ -159,7 +159,7 @@ new_moon_table read_ddat(const std::string& path) {
 }
 
 lunar_date lunar_date_of(const new_moon_table& table, int y, int m, int d) {
-    const double day = jst_midnight(y, m, d);
+    const double day = jst_midnight_jd(y, m, d);
     const auto& nm = table.days;
     // The lunation holding the day: nm[k] <= day < nm[k + 1], with a
     // lunation before it (the leap rule looks one back).

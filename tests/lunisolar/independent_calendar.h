@@ -14,7 +14,7 @@
 namespace independent {
 
 // Julian Day of 0:00 JST of a Gregorian date (1583 and later).
-double jst_midnight(int y, int m, int d);
+double jst_midnight_jd(int y, int m, int d);
 
 // Weekday of a Gregorian date, 0 = Sunday.
 int weekday(int y, int m, int d);

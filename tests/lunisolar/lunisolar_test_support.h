@@ -10,15 +10,7 @@
 
 namespace lunisolar_test {
 
-inline zarimek::time_parameter midnight_jst(int y, int m, int d) {
-    return {static_cast<std::int16_t>(y),
-            static_cast<std::int16_t>(m),
-            static_cast<std::int16_t>(d),
-            0.0,
-            0.0,
-            0.0,
-            135.0};
-}
+using zarimek::jst_midnight;
 
 // A NUL-ended Shift-JIS field as UTF-8, every byte up to the NUL.
 template <std::size_t N>

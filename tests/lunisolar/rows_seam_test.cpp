@@ -23,13 +23,7 @@ struct civil {
 };
 
 time_parameter midnight_jst(civil c) {
-    return {static_cast<std::int16_t>(c.y),
-            static_cast<std::int16_t>(c.m),
-            static_cast<std::int16_t>(c.d),
-            0.0,
-            0.0,
-            0.0,
-            135.0};
+    return zarimek::jst_midnight(c.y, c.m, c.d);
 }
 
 double jd_of(civil c) {

@@ -142,7 +142,7 @@ void expect_no_dates(int y, int m) {
 }
 
 TEST_F(BrokenTable, MissingTableGivesNoDates) {
-    const zarimek::qreki_parameter q = zarimek::adto9rek(lunisolar_test::midnight_jst(2019, 5, 5));
+    const zarimek::qreki_parameter q = zarimek::adto9rek(lunisolar_test::jst_midnight(2019, 5, 5));
     EXPECT_EQ(q.mm, 0);
     EXPECT_EQ(q.dd, 0);
     expect_no_dates(2019, 5);
@@ -170,7 +170,7 @@ TEST_F(BrokenTable, TruncatedOrGarbledTablesStayInBounds) {
                 zarimek::ym2kcal(y, m);
                 for (int d = 1; d <= 28; d += 9) {
                     const zarimek::qreki_parameter q =
-                        zarimek::adto9rek(lunisolar_test::midnight_jst(y, m, d));
+                        zarimek::adto9rek(lunisolar_test::jst_midnight(y, m, d));
                     ASSERT_TRUE(q.mm >= 0 && q.mm <= 12) << y << "-" << m << "-" << d;
                     ASSERT_TRUE(q.dd >= 0 && q.dd <= 30) << y << "-" << m << "-" << d;
                     ASSERT_EQ(q.mm == 0, q.dd == 0) << y << "-" << m << "-" << d;

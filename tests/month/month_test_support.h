@@ -13,12 +13,7 @@ using zarimek::text_grid;
 using zarimek::time_parameter;
 
 inline time_parameter date(int y, int m, int d) {
-    time_parameter t;
-    t.yyyy = static_cast<std::int16_t>(y);
-    t.mm = static_cast<std::int16_t>(m);
-    t.dd = static_cast<std::int16_t>(d);
-    t.lon = 135.0;
-    return t;
+    return zarimek::jst_midnight(y, m, d);
 }
 
 // Julian Day Number as the program reads dates: Gregorian from 25 Sep 1582

@@ -38,13 +38,21 @@ std::string drain(int fd) {
     return text;
 }
 
-std::vector<char*> argv_of(std::vector<std::string>& args) {
+// In the child: zarimek-cal with `args` (its path first), NO_COLOR set when
+// asked and cleared otherwise.  Never returns.
+[[noreturn]] void exec_zarimek_cal(std::vector<std::string>& args, bool no_color) {
+    if (no_color) {
+        ::setenv("NO_COLOR", "1", 1);
+    } else {
+        ::unsetenv("NO_COLOR");
+    }
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
-    return argv;
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
 }
 
 // Runs zarimek-cal with pipes for both outputs; NO_COLOR set when asked.
@@ -62,14 +70,7 @@ run_result run(std::vector<std::string> args, bool no_color = false) {
         ::dup2(err_pipe[1], STDERR_FILENO);
         ::close(out_pipe[0]);
         ::close(err_pipe[0]);
-        if (no_color) {
-            ::setenv("NO_COLOR", "1", 1);
-        } else {
-            ::unsetenv("NO_COLOR");
-        }
-        std::vector<char*> argv = argv_of(args);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        exec_zarimek_cal(args, no_color);
     }
     ::close(out_pipe[1]);
     ::close(err_pipe[1]);
@@ -88,14 +89,7 @@ std::string run_on_terminal(std::vector<std::string> args, bool no_color) {
     int master = -1;
     const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
-        if (no_color) {
-            ::setenv("NO_COLOR", "1", 1);
-        } else {
-            ::unsetenv("NO_COLOR");
-        }
-        std::vector<char*> argv = argv_of(args);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        exec_zarimek_cal(args, no_color);
     }
     const std::string text = drain(master); // ends with EIO when the child is gone
     int status = 0;
