@@ -1,10 +1,11 @@
 // ad2syuku.cpp -- the public-holiday test and the marking of a holiday in
 // the month grid.
 //
-// The holidays are a fixed table of month and day, the same every year,
+// The classic rules' holidays are a fixed table of month and day, the same every year,
 // plus the vernal and autumnal equinox days of the year (at 135 deg east).
 // No substitute holidays, no days between holidays, no weekday rules.
 #include "month/month.h"
+#include "month/rules.h"
 
 namespace zarimek {
 
@@ -42,7 +43,7 @@ void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day
     if (!grid_on(at)) {
         return;
     }
-    if (ad2syuku(day) == 1) {
+    if (active_rules().holiday(day) == 1) {
         line3_data[static_cast<std::size_t>(at.x_pos)][static_cast<std::size_t>(at.y_pos)] = 0;
     }
 }

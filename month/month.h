@@ -82,7 +82,8 @@ void grid_advance(grid_cursor& at);
 // days of its year), else 0.
 int ad2syuku(time_parameter ad_tbl);
 
-// Marking: the cell at the cursor turns red (code 0) on a holiday.
+// Marking: the cell at the cursor turns red (code 0) on a holiday of the
+// active rules (month/rules.h).
 void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day);
 
 // --- the two calendars ------------------------------------------------------------

@@ -12,6 +12,7 @@
 // when the 1st has none; a month outside 1..12 leaves the grid cleared.
 #include "month/kyureki_labels.h"
 #include "month/month.h"
+#include "month/rules.h"
 
 namespace zarimek {
 namespace {
@@ -42,7 +43,7 @@ void ym2kcal(int yyyy, int mm) {
     char flg = 'Y';
 
     // 5.-7. The conversion of the 1st, and the title from it.
-    q_tbl = length > 0 ? adto9rek(ad_tbl) : qreki_parameter{};
+    q_tbl = length > 0 ? active_rules().lunisolar(ad_tbl) : qreki_parameter{};
     if (dated(q_tbl)) {
         model.line00_data = (q_tbl.uruu == 'Y') ? kyu_leap_sign : kyu_sign;
         grid_set_text(model.line0_data,
@@ -56,7 +57,7 @@ void ym2kcal(int yyyy, int mm) {
     while (ad_tbl.dd <= length) {
         grid_day_label(model.line1_data, at, ad_tbl.dd);
         if (flg == 'Y') {
-            q_tbl = adto9rek(ad_tbl);
+            q_tbl = active_rules().lunisolar(ad_tbl);
         }
         const bool has_date = dated(q_tbl);
         if (has_date && grid_on(at)) {

@@ -11,6 +11,7 @@
 // table covers 1870..2020) gets the blank text, and the next day is
 // converted again.  A month outside 1..12 leaves the grid cleared.
 #include "month/month.h"
+#include "month/rules.h"
 
 namespace zarimek {
 namespace {
@@ -47,7 +48,7 @@ void ym2rcal(int yyyy, int mm) {
     while (ad_tbl.dd <= length) {
         grid_day_label(model.line1_data, at, ad_tbl.dd);
         if (flg == 'Y') {
-            q_tbl = adto9rek(ad_tbl);
+            q_tbl = active_rules().lunisolar(ad_tbl);
         }
         const bool dated = q_tbl.mm >= 1 && q_tbl.mm <= 12 && q_tbl.dd >= 1;
         if (dated && grid_on(at)) {

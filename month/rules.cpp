@@ -1,0 +1,75 @@
+// rules.cpp -- the two rule sets and the choice between them.
+#include "month/rules.h"
+
+#include "current/current.h"
+#include "month/month.h"
+
+namespace zarimek {
+namespace {
+
+const char* classic_holiday_name(time_parameter) {
+    return nullptr; // the fixed table has no names
+}
+
+int current_holiday(time_parameter ad_tbl) {
+    return current::holiday_name(ad_tbl) != nullptr ? 1 : 0;
+}
+
+constexpr rule_set classic = {"classic", &adto9rek, &ad2syuku, &classic_holiday_name, 612, 2019};
+constexpr rule_set current_set = {"current",           &current::lunisolar_date,
+                                  &current_holiday,    &current::holiday_name,
+                                  current::kFirstYear, current::kLastYear};
+
+const rule_set* active = &classic;
+
+} // namespace
+
+const rule_set& classic_rules() {
+    return classic;
+}
+
+const rule_set& current_rules() {
+    return current_set;
+}
+
+const rule_set& active_rules() {
+    return *active;
+}
+
+void use_rules(const rule_set& rules) {
+    active = &rules;
+}
+
+const rule_set* rules_named(std::string_view name) {
+    if (name == classic.name) {
+        return &classic;
+    }
+    if (name == current_set.name) {
+        return &current_set;
+    }
+    return nullptr;
+}
+
+rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value) {
+    rules_choice choice;
+    if (flag_value) {
+        choice.rules = rules_named(*flag_value);
+        if (choice.rules == nullptr) {
+            choice.error =
+                "--rules=" + std::string(*flag_value) + ": the rules are classic or current";
+        }
+        return choice;
+    }
+    if (env_value != nullptr && *env_value != '\0') {
+        choice.rules = rules_named(env_value);
+        if (choice.rules == nullptr) {
+            choice.error =
+                "ZARIMEK_RULES=" + std::string(env_value) + ": the rules are classic or current";
+        }
+        return choice;
+    }
+    choice.rules = &classic;
+    return choice;
+}
+
+} // namespace zarimek

@@ -1,0 +1,57 @@
+// rules.h -- the rule set a run follows: the one seam through which the
+// fills ask for a day's lunisolar date and whether it is a public holiday.
+//
+//   classic  the program's own: adto9rek over the new-moon table d.dat
+//            (1870..2020), the fixed holiday table ad2syuku, date entry
+//            612..2019.  The default.
+//   current  every day 1870..2100 by the modern month rule over a compiled
+//            table, holidays by the law in force on each date, date entry
+//            1870..2100 (current/current.h).
+//
+// The rule set is chosen once at start-up (--rules=NAME or ZARIMEK_RULES)
+// and then only read.
+#pragma once
+
+#include "calendar/calendar.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarimek {
+
+struct rule_set {
+    std::string_view name; // "classic" or "current"
+    // The lunisolar date of a day (mm = dd = 0: the rules cannot date it).
+    qreki_parameter (*lunisolar)(time_parameter ad_tbl);
+    // 1 when the day is a public holiday, else 0.
+    int (*holiday)(time_parameter ad_tbl);
+    // The holiday's Shift-JIS name, or nullptr when the day is none or the
+    // rules know no names.
+    const char* (*holiday_name)(time_parameter ad_tbl);
+    // The years the date entry admits.
+    int first_year;
+    int last_year;
+};
+
+const rule_set& classic_rules();
+const rule_set& current_rules();
+
+// The rule set the fills follow: classic until use_rules says otherwise.
+const rule_set& active_rules();
+void use_rules(const rule_set& rules);
+
+// The rule set of a name, or nullptr for anything but "classic" and "current".
+const rule_set* rules_named(std::string_view name);
+
+// The choice of a command line and its environment: the value of a
+// --rules=NAME flag when one was given, else ZARIMEK_RULES when set and not
+// empty, else classic.  A bad value leaves rules null and says why in one
+// line naming the two values (without the program's name).
+struct rules_choice {
+    const rule_set* rules = nullptr;
+    std::string error;
+};
+rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value);
+
+} // namespace zarimek
