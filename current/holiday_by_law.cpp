@@ -1,10 +1,36 @@
-// holiday_by_law -- PLACEHOLDER until the holiday law is written: no day is
-// a holiday.
+// holiday_by_law -- the public holiday of a date by the law in force that
+// day (国民の祝日に関する法律 of 1948 with every amendment, and the laws
+// that made single days rest days).
+//
+//   holiday_by_law(yyyy, mm, dd, vernal_day, autumnal_day)
+//       the Shift-JIS name of the date's holiday, or nullptr when it is none
+//       (every date before 1948-07-20, the law's first day); vernal_day and
+//       autumnal_day are the days of March and September of the year's
+//       equinoxes, which the caller supplies.
+//
+// A date is a holiday by the first of: a 国民の祝日 of article 2 (its own
+// name), a single day of a law of its own (the name that law gives it), a
+// substitute holiday ("振替休日") or a day between two 国民の祝日
+// ("国民の休日"), the last two by article 3.
 #include "current/current.h"
+#include "current/holiday_rules.h"
 
 namespace zarimek::current {
 
-const char* holiday_by_law(int, int, int, int, int) {
+const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
+    if (const char* name = law::national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)) {
+        return name;
+    }
+    if (const law::special_day* day = law::special_holiday(yyyy, mm, dd)) {
+        return day->name;
+    }
+    const std::int32_t jdn = civil_to_jdn(yyyy, mm, dd);
+    if (law::is_substitute_holiday(jdn, vernal_day, autumnal_day)) {
+        return "振替休日";
+    }
+    if (law::is_sandwiched_holiday(jdn, vernal_day, autumnal_day)) {
+        return "国民の休日";
+    }
     return nullptr;
 }
 

@@ -1,0 +1,47 @@
+// holiday_rules.h -- the pieces of the holiday law that holiday_by_law puts
+// together; internal to current/.
+//
+// Article 2 of 国民の祝日に関する法律 (1948, law no. 178) names the 国民の祝日
+// (national_holiday.cpp); article 3 makes them rest days and adds the
+// substitute holiday and the day sandwiched between two of them
+// (substitute_and_sandwiched.cpp); separate laws made six single days rest
+// days, two of which count as 国民の祝日 for article 3 (special_holiday.cpp).
+//
+// Every function takes the days of March and September of the year's
+// equinoxes, as holiday_by_law does, and returns a Shift-JIS name or nullptr.
+#pragma once
+
+#include <cstdint>
+
+namespace zarimek::current::law {
+
+// The first day of the law: 1948-07-20.
+inline constexpr int kLawYear = 1948, kLawMonth = 7, kLawDay = 20;
+
+// A rest day made by a law of its own.
+struct special_day {
+    std::int16_t yyyy;
+    std::int8_t mm;
+    std::int8_t dd;
+    bool counts_as_national; // a 国民の祝日 for the substitute and sandwich rules
+    const char* name;
+};
+
+// The 国民の祝日 of the date by the article 2 in force that day, or one of
+// the single days the law deems a 国民の祝日; nullptr for any other date and
+// every date before 1948-07-20.
+const char* national_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
+
+// The single rest day of the date made by a law of its own, or nullptr.
+const special_day* special_holiday(int yyyy, int mm, int dd);
+
+// Article 3 (2): the date is the substitute holiday of a 国民の祝日 that fell
+// on a Sunday (from 1973-04-12).  The date itself must be no 国民の祝日.
+bool is_substitute_holiday(std::int32_t jdn, int vernal_day, int autumnal_day);
+
+// Article 3 (3): the date lies between two 国民の祝日 and is rest day by
+// that (from 1985-12-27).  The date itself must be no 国民の祝日 and no
+// substitute holiday.
+bool is_sandwiched_holiday(std::int32_t jdn, int vernal_day, int autumnal_day);
+
+} // namespace zarimek::current::law
