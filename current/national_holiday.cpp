@@ -7,9 +7,10 @@
 //       equinoxes (春分日, 秋分日).  Dates before 1948-07-20 have none.
 //
 // The table below holds every holiday of article 2 with the years in which
-// each form of it was law.  Every amendment took effect on a 1 January (or
-// changed only later years), so years suffice once the law's first day is
-// passed:
+// each form of it was law.  Each change of article 2 took effect before the
+// first day it changed (most on a 1 January, 1966 on 06-25, 1989 on 02-17,
+// the 2019 move of 天皇誕生日 on 04-30), so years suffice once the law's
+// first day is passed:
 //   1948 (law no. 178, from 07-20)  元日, 成人の日 1-15, 春分の日, 天皇誕生日
 //        4-29, 憲法記念日, こどもの日, 秋分の日, 文化の日, 勤労感謝の日
 //   1966 amendment   敬老の日 9-15 and 体育の日 10-10 from 1966; 建国記念の日
