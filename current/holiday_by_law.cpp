@@ -4,7 +4,8 @@
 //
 //   holiday_by_law(yyyy, mm, dd, vernal_day, autumnal_day)
 //       the Shift-JIS name of the date's holiday, or nullptr when it is none
-//       (every date before 1948-07-20, the law's first day); vernal_day and
+//       (every date before 1948-07-20, the law's first day; years after
+//       9999; a month outside 1-12 or a day outside 1-31); vernal_day and
 //       autumnal_day are the days of March and September of the year's
 //       equinoxes, which the caller supplies.
 //
@@ -18,11 +19,23 @@
 namespace zarimek::current {
 
 const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
+    if (yyyy < law::kLawYear || yyyy > law::kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 ||
+        dd > 31) {
+        return nullptr;
+    }
     if (const char* name = law::national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)) {
         return name;
     }
     if (const law::special_day* day = law::special_holiday(yyyy, mm, dd)) {
         return day->name;
+    }
+    // Both rules of article 3 want a 国民の祝日 the day before; most days
+    // end here, without the day-number walks of the rules.
+    const civil_day before =
+        dd > 1 ? civil_day{yyyy, mm, dd - 1} : jdn_to_civil(civil_to_jdn(yyyy, mm, dd) - 1);
+    if (law::national_holiday(before.yyyy, before.mm, before.dd, vernal_day, autumnal_day) ==
+        nullptr) {
+        return nullptr;
     }
     const std::int32_t jdn = civil_to_jdn(yyyy, mm, dd);
     if (law::is_substitute_holiday(jdn, vernal_day, autumnal_day)) {

@@ -17,6 +17,9 @@ namespace zarimek::current::law {
 
 // The first day of the law: 1948-07-20.
 inline constexpr int kLawYear = 1948, kLawMonth = 7, kLawDay = 20;
+// The law as it stands holds up to this year; later years have no holidays
+// (which also keeps every day number in range).
+inline constexpr int kLastYearOfLaw = 9999;
 
 // A rest day made by a law of its own.
 struct special_day {

@@ -4,7 +4,9 @@
 //   national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)
 //       the Shift-JIS name of the date's 国民の祝日, or nullptr; vernal_day
 //       and autumnal_day are the days of March and September of the year's
-//       equinoxes (春分日, 秋分日).  Dates before 1948-07-20 have none.
+//       equinoxes (春分日, 秋分日).  Dates before 1948-07-20 have none, nor
+//       have years after 9999 and dates whose month is not 1-12 or whose
+//       day is not 1-31.
 //
 // The table below holds every holiday of article 2 with the years in which
 // each form of it was law.  Each change of article 2 took effect before the
@@ -52,7 +54,7 @@ struct holiday_rule {
     const char* name;
 };
 
-constexpr std::int16_t kOpen = 32767; // still in force
+constexpr std::int16_t kOpen = kLastYearOfLaw; // still in force
 
 constexpr std::array<holiday_rule, 32> kRules = {{
     {1948, kOpen, 1, day_rule::fixed, 1, "元日"},
@@ -96,6 +98,28 @@ int nth_monday(int yyyy, int mm, int n) {
     return 1 + (8 - weekday_of_1st) % 7 + 7 * (n - 1);
 }
 
+// The days of each month (bit dd of the entry mm) that some fixed-day or
+// Monday rule can take: any other day but an equinox day is no holiday,
+// which most days of a month calendar find at this test.
+constexpr std::array<std::uint32_t, 13> kCandidateDays = [] {
+    std::array<std::uint32_t, 13> days{};
+    for (const holiday_rule& r : kRules) {
+        if (r.rule == day_rule::fixed) {
+            days[r.mm] |= 1u << r.n;
+        } else if (r.rule == day_rule::nth_monday) {
+            for (int d = 7 * (r.n - 1) + 1; d <= 7 * r.n; ++d) {
+                days[r.mm] |= 1u << d;
+            }
+        }
+    }
+    return days;
+}();
+
+const char* deemed_national(int yyyy, int mm, int dd) {
+    const special_day* special = special_holiday(yyyy, mm, dd);
+    return special != nullptr && special->counts_as_national ? special->name : nullptr;
+}
+
 bool rule_holds(const holiday_rule& r, int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
     if (r.mm != mm || yyyy < r.first_year || yyyy > r.last_year) {
         return false;
@@ -120,13 +144,19 @@ const char* national_holiday(int yyyy, int mm, int dd, int vernal_day, int autum
         (yyyy == kLawYear && (mm < kLawMonth || (mm == kLawMonth && dd < kLawDay)))) {
         return nullptr;
     }
+    if (yyyy > kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 || dd > 31) {
+        return nullptr;
+    }
+    const bool equinox = (mm == 3 && dd == vernal_day) || (mm == 9 && dd == autumnal_day);
+    if (!equinox && (kCandidateDays[static_cast<std::size_t>(mm)] & (1u << dd)) == 0) {
+        return deemed_national(yyyy, mm, dd);
+    }
     for (const holiday_rule& r : kRules) {
         if (rule_holds(r, yyyy, mm, dd, vernal_day, autumnal_day)) {
             return r.name;
         }
     }
-    const special_day* special = special_holiday(yyyy, mm, dd);
-    return special != nullptr && special->counts_as_national ? special->name : nullptr;
+    return deemed_national(yyyy, mm, dd);
 }
 
 } // namespace zarimek::current::law

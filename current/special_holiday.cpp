@@ -17,6 +17,7 @@
 namespace zarimek::current::law {
 namespace {
 
+// In order of date.
 constexpr std::array<special_day, 6> kSpecialDays = {{
     {1959, 4, 10, false, "皇太子明仁親王の結婚の儀"},
     {1989, 2, 24, false, "昭和天皇の大喪の礼"},
@@ -26,9 +27,16 @@ constexpr std::array<special_day, 6> kSpecialDays = {{
     {2019, 10, 22, true, "即位礼正殿の儀の行われる日"},
 }};
 
+// The years of the first and the last day, for a quick answer elsewhere.
+constexpr int kFirstSpecialYear = kSpecialDays.front().yyyy;
+constexpr int kLastSpecialYear = kSpecialDays.back().yyyy;
+
 } // namespace
 
 const special_day* special_holiday(int yyyy, int mm, int dd) {
+    if (yyyy < kFirstSpecialYear || yyyy > kLastSpecialYear) {
+        return nullptr;
+    }
     for (const special_day& day : kSpecialDays) {
         if (day.yyyy == yyyy && day.mm == mm && day.dd == dd) {
             return &day;

@@ -51,30 +51,22 @@ bool is_national(std::int32_t jdn, int vernal_day, int autumnal_day) {
 } // namespace
 
 bool is_substitute_holiday(std::int32_t jdn, int vernal_day, int autumnal_day) {
-    if (jdn <= substitute_from()) {
-        return false;
-    }
-    if (jdn < amendment_2005_from()) {
-        return is_sunday(jdn - 1) && is_national(jdn - 1, vernal_day, autumnal_day);
-    }
-    // Back over the run of 国民の祝日 just before the day, to a Sunday in it.
+    // Back over the run of 国民の祝日 just before the day, to a Sunday in it;
+    // before 2007 the run is the one day before.
     for (std::int32_t k = jdn - 1; is_national(k, vernal_day, autumnal_day); --k) {
         if (is_sunday(k)) {
-            return true;
+            return k >= substitute_from() && (k == jdn - 1 || jdn >= amendment_2005_from());
         }
     }
     return false;
 }
 
 bool is_sandwiched_holiday(std::int32_t jdn, int vernal_day, int autumnal_day) {
-    if (jdn < sandwich_from()) {
+    if (!is_national(jdn - 1, vernal_day, autumnal_day) ||
+        !is_national(jdn + 1, vernal_day, autumnal_day)) {
         return false;
     }
-    if (jdn < amendment_2005_from() && is_sunday(jdn)) {
-        return false;
-    }
-    return is_national(jdn - 1, vernal_day, autumnal_day) &&
-           is_national(jdn + 1, vernal_day, autumnal_day);
+    return jdn >= sandwich_from() && (jdn >= amendment_2005_from() || !is_sunday(jdn));
 }
 
 } // namespace zarimek::current::law
