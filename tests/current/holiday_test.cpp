@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -196,6 +197,31 @@ TEST(HolidayByLaw, EquinoxDaysAreTheArguments) {
     EXPECT_EQ(holiday(2024, 9, 23, 20, 22), "振替休日");
     // Without an equinox between them, 2026-09-22 is an ordinary day.
     EXPECT_EQ(holiday(2026, 9, 22, 20, 24), "");
+}
+
+// A date that is no calendar date, or lies past any year the law could
+// reach, is no holiday, and asking is safe.
+TEST(HolidayByLaw, OutOfRangeArgumentsAreNoHoliday) {
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    const std::array<std::array<int, 3>, 10> dates = {{{2020, 0, 1},
+                                                       {2020, 13, 1},
+                                                       {2020, 1, 0},
+                                                       {2020, 1, 32},
+                                                       {2020, 5, -3},
+                                                       {10000, 1, 1},
+                                                       {big, 1, 1},
+                                                       {small, 1, 1},
+                                                       {2020, big, big},
+                                                       {2020, small, small}}};
+    for (const auto& [y, m, d] : dates) {
+        EXPECT_EQ(zarimek::current::holiday_by_law(y, m, d, big, small), nullptr)
+            << y << "-" << m << "-" << d;
+    }
+    // The last year the law reaches still has its holidays.
+    EXPECT_EQ(holiday(9999, 1, 1, 20, 23), "元日");
+    // Day 31 of a 30-day month reads as the 1st of the next: no crash.
+    EXPECT_EQ(holiday(2021, 4, 31, 20, 23), "");
 }
 
 // --- the law written a second way ----------------------------------------------
