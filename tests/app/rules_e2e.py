@@ -200,7 +200,7 @@ def current_december_2026():
     names = ["赤口", "先勝", "友引", "先負", "仏滅", "大安"]
     for d in range(9, 32):  # 11/1 .. 11/23
         check(days[d][1] == names[(11 + d - 9) % 6], "the names run on from 11/1", r)
-    check(days[6][2] == "0000ff" and days[20][2] == "ff0000", "Saturday blue, Sunday red", r)
+    check(days[5][2] == "0000ff" and days[20][2] == "ff0000", "5th (Saturday) blue, 20th (Sunday) red", r)
     titles, cells = paint(r, "KDIALOG")
     days = month_days(cells, 2026, 12)
     check(titles == ["  旧", "神無月"], "the 1st lies in the 10th month", r)
