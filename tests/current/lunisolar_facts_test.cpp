@@ -1,6 +1,7 @@
 // The current rules on the compiled table: published dates (leap months,
 // the 2033 resolution, the spans where the classic rules depart, rokuyo),
 // the range, and the one conflict of anchors in 1870..2100.
+#include "current/equinox_days.h"
 #include "current/month_rule.h"
 #include "month/rules.h"
 #include "platform/text/cp932.h"
@@ -119,6 +120,39 @@ TEST(CurrentLunisolar, TheRuleSetCarriesTheConversionAndTheRange) {
     const zarimek::qreki_parameter q = rules.lunisolar(jst_midnight(2026, 2, 17));
     EXPECT_EQ(q.mm, 1);
     EXPECT_EQ(q.dd, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The equinox days handed to the holiday law: the table's 0 and 180 deg
+// days, known ones for a few years, and the window every year keeps to.
+TEST(CurrentEquinoxes, TheDaysOfTheTablesEquinoxTerms) {
+    const struct {
+        int y, vernal, autumnal;
+    } known[] = {{1979, 21, 24}, {2012, 20, 22}, {2019, 21, 23}, {2024, 20, 22},
+                 {2025, 20, 23}, {2026, 20, 23}, {2033, 20, 23}};
+    for (const auto& k : known) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(k.y);
+        EXPECT_EQ(e.vernal, k.vernal) << k.y;
+        EXPECT_EQ(e.autumnal, k.autumnal) << k.y;
+    }
+    for (int y = 1870; y <= 2100; ++y) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(y);
+        EXPECT_TRUE(e.vernal >= 19 && e.vernal <= 22) << y;
+        EXPECT_TRUE(e.autumnal >= 21 && e.autumnal <= 24) << y;
+    }
+    for (const zarimek::current::principal_term& t : zarimek::current::principal_terms()) {
+        const zarimek::current::civil_day c = zarimek::current::jdn_to_civil(t.jdn);
+        if ((t.longitude == 0 || t.longitude == 180) && c.yyyy >= 1870 && c.yyyy <= 2100) {
+            const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(c.yyyy);
+            EXPECT_EQ(c.mm, t.longitude == 0 ? 3 : 9);
+            EXPECT_EQ(t.longitude == 0 ? e.vernal : e.autumnal, c.dd) << c.yyyy;
+        }
+    }
+    EXPECT_EQ(zarimek::current::equinoxes_of(1869).vernal, 0);
+    EXPECT_EQ(zarimek::current::equinoxes_of(2101).autumnal, 0);
 }
 
 } // namespace
