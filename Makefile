@@ -1,10 +1,11 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
+# `make run RULES=current` starts the program with --rules=current.
 .PHONY: run test build ddat bench fuzz clean
 
 run:
 	bash scripts/setup.sh
-	bash scripts/run.sh
+	bash scripts/run.sh $(if $(RULES),--rules=$(RULES))
 
 test:
 	bash scripts/setup.sh --asan

@@ -15,6 +15,7 @@
 
 #include "calendar/calendar.h"
 #include "month/month.h"
+#include "month/rules.h"
 
 #include <charconv>
 
@@ -333,7 +334,9 @@ int Inchk() {
 }
 
 int YMDchk() {
-    if (612 <= YEAR_OF_ME && YEAR_OF_ME <= 2019 && 1 <= MONTH_OF_ME && MONTH_OF_ME <= 12) {
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    if (rules.first_year <= YEAR_OF_ME && YEAR_OF_ME <= rules.last_year && 1 <= MONTH_OF_ME &&
+        MONTH_OF_ME <= 12) {
         return 1;
     }
     return 0;

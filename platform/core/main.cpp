@@ -1,11 +1,13 @@
 // main.cpp -- the layer's entry point: picks the backend from the
-// environment and runs the program's WINMAIN over it.
+// environment and runs the program's WINMAIN over it, after the program
+// has read its command line (program_options.h).
 //   ZARIMEK_BACKEND  sdl (default) or headless
 //   ZARIMEK_SCALE    whole-number pixel scale of the SDL window
 //   ZARIMEK_SCRIPT   the headless backend's input
 //   ZARIMEK_TRACE    JSON lines of what the program drew
 #include "platform/backend.h"
 #include "platform/core/run.h"
+#include "platform/program_options.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +24,17 @@ std::string env(const char* name) {
 
 } // namespace
 
-int main() {
+// The default for a program without options of its own (the layer's demo):
+// a weak definition, which the program's own replaces at link time.
+[[gnu::weak]] int zarimek::program_options(int /*argc*/, char** /*argv*/) {
+    return -1;
+}
+
+int main(int argc, char** argv) {
     using namespace zarimek;
+    if (const int code = program_options(argc, argv); code >= 0) {
+        return code;
+    }
     const std::string which = env("ZARIMEK_BACKEND").empty() ? "sdl" : env("ZARIMEK_BACKEND");
     std::unique_ptr<backend::Backend> b;
     if (which == "headless") {

@@ -1,0 +1,83 @@
+// The current rules: one conversion, the month list built from the table,
+// a holiday lookup, and both fills of every month 1870..2100.  Goals: a
+// conversion within 1 us (aim 200 ns), the whole fill sweep within 50 ms.
+//
+//   BM_current_lunisolar     one conversion, cycling through days spread
+//                            over the range (no cache can help it)
+//   BM_current_month_list    number_lunations over the whole table (what
+//                            the first conversion of a run pays, once)
+//   BM_current_holiday_name  one holiday lookup, days cycling likewise
+//   BM_current_fill_sweep    ym2rcal and ym2kcal of all 2,772 months
+#include "current/month_rule.h"
+#include "month/month.h"
+#include "month/rules.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+using zarimek::jst_midnight;
+
+// 1,024 days a prime step apart across 1870..2100.
+std::array<zarimek::time_parameter, 1024> spread_days() {
+    std::array<zarimek::time_parameter, 1024> days{};
+    const std::int32_t first = zarimek::current::civil_to_jdn(1870, 1, 1);
+    const std::int32_t span = zarimek::current::civil_to_jdn(2100, 12, 31) - first + 1;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const auto c =
+            zarimek::current::jdn_to_civil(first + static_cast<std::int32_t>((i * 8191) % span));
+        days[i] = jst_midnight(c.yyyy, c.mm, c.dd);
+    }
+    return days;
+}
+
+void BM_current_lunisolar(benchmark::State& state) {
+    const auto days = spread_days();
+    benchmark::DoNotOptimize(zarimek::current::lunisolar_date(days[0])); // the list, built once
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zarimek::current::lunisolar_date(days[i]));
+        i = (i + 1) % days.size();
+    }
+}
+BENCHMARK(BM_current_lunisolar);
+
+void BM_current_month_list(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zarimek::current::number_lunations(
+            zarimek::current::new_moon_days(), zarimek::current::principal_terms()));
+    }
+}
+BENCHMARK(BM_current_month_list)->Unit(benchmark::kMicrosecond);
+
+void BM_current_holiday_name(benchmark::State& state) {
+    const auto days = spread_days();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zarimek::current::holiday_name(days[i]));
+        i = (i + 1) % days.size();
+    }
+}
+BENCHMARK(BM_current_holiday_name);
+
+void BM_current_fill_sweep(benchmark::State& state) {
+    zarimek::use_rules(zarimek::current_rules());
+    for (auto _ : state) {
+        for (int y = 1870; y <= 2100; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                zarimek::ym2rcal(y, m);
+                zarimek::ym2kcal(y, m);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    zarimek::use_rules(zarimek::classic_rules());
+    state.counters["months"] = (2100 - 1870 + 1) * 12;
+}
+BENCHMARK(BM_current_fill_sweep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
