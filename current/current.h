@@ -11,8 +11,9 @@
 //
 // Days are counted as Julian Day Numbers: the integer JD at noon of a civil
 // date (2000-01-01 is 2451545).  Texts are Shift-JIS, like every text of the
-// program.  Unlike the classic operations, these keep no statics: they are
-// pure functions of their arguments and the table.
+// program.  Unlike the classic operations, these keep no working records:
+// they are pure functions of their arguments and the table (the month list
+// and the equinox days are built from it once, then only read).
 #pragma once
 
 #include "calendar/calendar.h"
