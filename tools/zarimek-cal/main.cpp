@@ -202,8 +202,11 @@ int main(int argc, char** argv) {
         break;
     }
     const int status = finish_output();
-    if (undated && zarimek::active_rules().name == zarimek::classic_rules().name) {
-        say("the classic rules date days of 1870-02 to 2020-12 only (their new-moon table); "
+    // Not after a failed write or a closed pipe: those end the run quietly
+    // or with their one message.
+    if (undated && output_complete() && zarimek::active_rules().name == zarimek::classic_rules().name) {
+        say("the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the end "
+            "of their new-moon table); --rules=current dates every day of 1870-2100"); "
             "--rules=current dates every day of 1870-2100");
     }
     return status;

@@ -42,3 +42,11 @@ int finish_output() {
 }
 
 } // namespace zarimek::cal
+
+namespace zarimek::cal {
+
+bool output_complete() {
+    return write_error == 0;
+}
+
+} // namespace zarimek::cal

@@ -18,4 +18,7 @@ bool put(std::string_view text);
 // reader closed the pipe, else 1 after the message.
 int finish_output();
 
+// True when every text was written (false after a failure or a closed pipe).
+bool output_complete();
+
 } // namespace zarimek::cal
