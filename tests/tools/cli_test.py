@@ -85,10 +85,11 @@ RULE_CHOICES = [  # args, env, the hint of the classic rules expected for 2026-1
     (["2026", "12"], {"ZARIMEK_RULES": ""}, True),
     (["--rules=classic", "2026", "12"], {"ZARIMEK_RULES": "current"}, True),
     (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "bogus"}, False),
-    (["--json", "2026", "12"], {}, True),
+    (["--json", "2026", "12"], {}, False),  # JSON: the blank cells say it
     (["--ics", "2026-12"], {}, True),
     (["2026"], {}, True),
-    (["--json", "2020", "11", "2021", "2"], {}, True),
+    (["--ics", "2020-11", "2021-02"], {}, True),
+    (["-3", "2021", "1"], {}, True),
     (["2019", "5"], {}, False),
     (["--json", "2019"], {}, False),
     (["--ics", "2019-05"], {}, False),

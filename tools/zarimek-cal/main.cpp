@@ -90,13 +90,13 @@ std::vector<year_month> months_of(const request& req, year_month current) {
     return months;
 }
 
-// The JSON lines; `undated` raised when a month has a day without a date.
-void write_json(const std::vector<year_month>& months, bool& undated) {
+// The JSON lines.  Their blank cells say which days are undated; a JSON run
+// keeps standard error for errors, so it gives no hint.
+void write_json(const std::vector<year_month>& months) {
     std::string out;
     for (const year_month ym : months) {
         out = month_json(ym.year, ym.month);
         out += '\n';
-        undated = undated || model_has_undated_day();
         if (!put(out)) {
             return;
         }
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     bool undated = false;
     switch (req.form) {
     case output_form::json:
-        write_json(months, undated);
+        write_json(months);
         break;
     case output_form::ics:
         write_ics(months, undated);
@@ -204,10 +204,10 @@ int main(int argc, char** argv) {
     const int status = finish_output();
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
-    if (undated && output_complete() && zarimek::active_rules().name == zarimek::classic_rules().name) {
+    if (undated && output_complete() &&
+        zarimek::active_rules().name == zarimek::classic_rules().name) {
         say("the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the end "
-            "of their new-moon table); --rules=current dates every day of 1870-2100"); "
-            "--rules=current dates every day of 1870-2100");
+            "of their new-moon table); --rules=current dates every day of 1870-2100");
     }
     return status;
 }
