@@ -75,9 +75,15 @@ std::string lunar_date(const day_info& d) {
            std::to_string(d.lunar_day) + "日";
 }
 
-std::vector<line> block(year_month ym, const std::vector<day_info>& days,
-                        const block_style& style) {
-    std::vector<line> out;
+// A block: its title, heads and weeks, and below them its lunisolar dates.
+struct month_block {
+    std::vector<line> grid;
+    std::vector<line> footer;
+};
+
+month_block block(year_month ym, const std::vector<day_info>& days, const block_style& style) {
+    month_block result;
+    std::vector<line>& out = result.grid;
     line title;
     const std::string text =
         (style.with_year ? std::to_string(ym.year) + "年" : "") + std::to_string(ym.month) + "月";
@@ -130,9 +136,9 @@ std::vector<line> block(year_month ym, const std::vector<day_info>& days,
         first_dated = false;
         line l;
         l.add(two_digits(d.day) + "日 " + lunar_date(d));
-        out.push_back(l);
+        result.footer.push_back(l);
     }
-    return out;
+    return result;
 }
 
 void trim_and_end(std::string& text) {
@@ -149,7 +155,7 @@ std::string month_blocks(const std::vector<year_month>& months, int per_row,
     std::string out;
     for (std::size_t start = 0; start < months.size(); start += static_cast<std::size_t>(per_row)) {
         const std::size_t end = std::min(months.size(), start + static_cast<std::size_t>(per_row));
-        std::vector<std::vector<line>> blocks;
+        std::vector<month_block> blocks;
         std::string holidays;
         for (std::size_t i = start; i < end; ++i) {
             const std::vector<day_info> days = month_days(months[i].year, months[i].month);
@@ -162,19 +168,25 @@ std::string month_blocks(const std::vector<year_month>& months, int per_row,
             }
             blocks.push_back(block(months[i], days, style));
         }
-        std::size_t height = 0;
-        for (const std::vector<line>& b : blocks) {
-            height = std::max(height, b.size());
+        // The footers of a row start on one line, under the tallest grid.
+        std::size_t grid_height = 0;
+        std::size_t footer_height = 0;
+        for (const month_block& b : blocks) {
+            grid_height = std::max(grid_height, b.grid.size());
+            footer_height = std::max(footer_height, b.footer.size());
         }
         if (start > 0) {
             out += "\n";
         }
-        for (std::size_t row = 0; row < height; ++row) {
+        for (std::size_t row = 0; row < grid_height + footer_height; ++row) {
             line joined;
             for (std::size_t b = 0; b < blocks.size(); ++b) {
                 joined.pad_to(static_cast<int>(b) * (block_width + block_gap));
-                if (row < blocks[b].size()) {
-                    joined.add(blocks[b][row].text, blocks[b][row].width);
+                const std::vector<line>& part =
+                    row < grid_height ? blocks[b].grid : blocks[b].footer;
+                const std::size_t at = row < grid_height ? row : row - grid_height;
+                if (at < part.size()) {
+                    joined.add(part[at].text, part[at].width);
                 }
             }
             trim_and_end(joined.text);
