@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zarimek {
 
@@ -73,6 +75,11 @@ time_parameter duncan3(time_parameter ad_tbl); // second new moon of a month
 // dialog, and clears it before each calendar it builds.
 bool ddat_open_failed();
 void ddat_clear_open_failed();
+
+// Where the readers look for d.dat, in order (full paths), and whether one of
+// those places holds a table that can be opened (ddat_places.cpp).
+std::vector<std::string> ddat_places();
+bool ddat_available();
 
 // --- lunisolar date and rokuyo -------------------------------------------------
 qreki_parameter adto9rek(time_parameter ad_tbl); // Gregorian day to lunisolar

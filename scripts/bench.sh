@@ -10,3 +10,5 @@ for b in build/bench-*; do
     "$b" "$@"
 done
 ((found)) || echo "bench: no benchmark programs in build/"
+echo "== zarimek-cal as a whole process"
+bash scripts/bench-cal.sh

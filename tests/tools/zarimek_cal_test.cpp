@@ -41,6 +41,7 @@ std::string drain(int fd) {
 // In the child: zarimek-cal with `args` (its path first), NO_COLOR set when
 // asked and cleared otherwise.  Never returns.
 [[noreturn]] void exec_zarimek_cal(std::vector<std::string>& args, bool no_color) {
+    ::setenv("TERM", "xterm", 1); // TERM=dumb would turn colour off
     if (no_color) {
         ::setenv("NO_COLOR", "1", 1);
     } else {
@@ -113,7 +114,7 @@ TEST(ZarimekCal, BadArgumentsGetOneLineUsageAndExitTwo) {
         {{"10000", "1"}, "\"10000\""},
         {{"99999999999999999999", "1"}, "\"99999999999999999999\""},
         {{"2019", "5x"}, "\"5x\""},
-        {{"2019"}, "MONTH"},
+        {{"--json", "2019", "5", "2019"}, "MONTH2"},
         {{"2019", "5", "extra"}, "\"extra\""},
         {{"--json"}, "YEAR"},
         {{"--json", "1950", "1", "1951"}, "MONTH2"},

@@ -1,11 +1,14 @@
 // arguments.cpp -- reads the command line of zarimek-cal:
 //
-//   zarimek-cal                      the current month
-//   zarimek-cal YEAR MONTH           that month in the terminal
-//   zarimek-cal --json YEAR MONTH [YEAR2 MONTH2]
-//                                    one JSON line per month of the range
+//   zarimek-cal [-3]                 the current month (and its neighbours)
+//   zarimek-cal YEAR                 the twelve months of the year
+//   zarimek-cal [-3] YEAR MONTH      that month (and its neighbours)
+//   zarimek-cal --json YEAR | [-3] YEAR MONTH | YEAR MONTH YEAR2 MONTH2
+//                                    one JSON line per month
+//   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
 //
-// Years are 1..9999, months 1..12, written as decimal digits.
+// Options may stand anywhere before "--"; everything after it is a
+// positional argument.  Years are 1..9999, months 1..12, decimal digits.
 #include "arguments.h"
 
 #include <charconv>
@@ -18,19 +21,19 @@ std::string quoted(const std::string& text) {
 }
 
 // A decimal number within [low, high]; else the error naming the argument.
-std::optional<int> number(const std::string& text, const char* name, int low, int high,
+std::optional<int> number(const std::string& text, const std::string& name, int low, int high,
                           std::string& error) {
     long value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, code] = std::from_chars(text.data(), end, value);
     if (text.empty() || stop != end ||
         (code != std::errc{} && code != std::errc::result_out_of_range)) {
-        error = std::string(name) + " " + quoted(text) + " is not a number";
+        error = name + " " + quoted(text) + " is not a number";
         return std::nullopt;
     }
     if (code == std::errc::result_out_of_range || value < low || value > high) {
-        error = std::string(name) + " " + quoted(text) + " is outside " + std::to_string(low) +
-                "-" + std::to_string(high);
+        error = name + " " + quoted(text) + " is outside " + std::to_string(low) + "-" +
+                std::to_string(high);
         return std::nullopt;
     }
     return static_cast<int>(value);
@@ -59,54 +62,198 @@ std::optional<year_month> date_pair(const std::vector<std::string>& args, std::s
     return year_month{*year, *month};
 }
 
+// An --ics bound: "YYYY" (the whole year) or "YYYY-MM".  The first and the
+// last month it covers.
+struct bound {
+    year_month first;
+    year_month last;
+};
+
+std::optional<bound> ics_bound(const std::string& text, const char* name, std::string& error) {
+    const std::size_t dash = text.find('-');
+    const std::string year_text = text.substr(0, dash);
+    const std::optional<int> year = number(year_text, std::string(name) + " year", 1, 9999, error);
+    if (!year) {
+        error += " (" + std::string(name) + " is YEAR or YEAR-MONTH, not " + quoted(text) + ")";
+        return std::nullopt;
+    }
+    if (dash == std::string::npos) {
+        return bound{{*year, 1}, {*year, 12}};
+    }
+    const std::optional<int> month =
+        number(text.substr(dash + 1), std::string(name) + " month", 1, 12, error);
+    if (!month) {
+        error += " (" + std::string(name) + " is YEAR or YEAR-MONTH, not " + quoted(text) + ")";
+        return std::nullopt;
+    }
+    return bound{{*year, *month}, {*year, *month}};
+}
+
+bool is_option(const std::string& arg) {
+    // "-5" and "-" are (bad) numbers, not options; "-3" is the option.
+    return arg == "-3" || (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
+}
+
+// One option into the request; false with the error when it is unknown.
+bool take_option(const std::vector<std::string>& args, std::size_t& at, request& req,
+                 std::string& error) {
+    const std::string& arg = args[at];
+    if (arg == "--help" || arg == "-h") {
+        req.help = true;
+    } else if (arg == "--version") {
+        req.version = true;
+    } else if (arg == "--json" || arg == "--ics") {
+        const output_form form = arg == "--json" ? output_form::json : output_form::ics;
+        if (req.form != output_form::text && req.form != form) {
+            error = "--json and --ics exclude each other";
+            return false;
+        }
+        req.form = form;
+    } else if (arg == "-3") {
+        req.three = true;
+    } else if (arg.starts_with("--rules=")) {
+        req.rules = arg.substr(8);
+    } else if (arg == "--rules") {
+        if (at + 1 >= args.size()) {
+            error = "--rules needs a value: classic or current";
+            return false;
+        }
+        req.rules = args[++at];
+    } else if (arg == "--color" || arg == "--color=always") {
+        req.colour = colour_choice::always;
+    } else if (arg == "--color=auto") {
+        req.colour = colour_choice::automatic;
+    } else if (arg == "--color=never") {
+        req.colour = colour_choice::never;
+    } else if (arg.starts_with("--color=")) {
+        error = quoted(arg) + ": --color is auto, always or never";
+        return false;
+    } else {
+        error = "unknown option " + quoted(arg);
+        return false;
+    }
+    return true;
+}
+
+// The positional arguments of --ics.
+bool ics_span(const std::vector<std::string>& pos, request& req, std::string& error) {
+    if (pos.empty()) {
+        error = "missing FROM (YEAR or YEAR-MONTH)";
+        return false;
+    }
+    if (pos.size() > 2) {
+        error = "unexpected argument " + quoted(pos[2]);
+        return false;
+    }
+    const std::optional<bound> from = ics_bound(pos[0], "FROM", error);
+    if (!from) {
+        return false;
+    }
+    const std::optional<bound> to = pos.size() == 2 ? ics_bound(pos[1], "TO", error) : from;
+    if (!to) {
+        return false;
+    }
+    if (to->last < from->first) {
+        error = "TO " + quoted(pos[1]) + " comes before FROM " + quoted(pos[0]);
+        return false;
+    }
+    req.asked = span::range;
+    req.first = from->first;
+    req.last = to->last;
+    return true;
+}
+
+// The positional arguments of the month views and --json.
+bool month_span(const std::vector<std::string>& pos, request& req, std::string& error) {
+    const bool json = req.form == output_form::json;
+    if (pos.empty()) {
+        if (json && !req.three) {
+            error = "missing YEAR";
+            return false;
+        }
+        req.asked = span::current_month;
+        return true;
+    }
+    if (pos.size() == 1) {
+        if (!number(pos[0], "YEAR", 1, 9999, error)) {
+            return false;
+        }
+        if (req.three) {
+            error = "-3 needs YEAR MONTH or nothing, not the year " + quoted(pos[0]) + " alone";
+            return false;
+        }
+        const int year = std::stoi(pos[0]);
+        req.asked = span::year;
+        req.first = {year, 1};
+        req.last = {year, 12};
+        return true;
+    }
+    const std::optional<year_month> first = date_pair(pos, 0, "YEAR", "MONTH", error);
+    if (!first) {
+        return false;
+    }
+    req.asked = span::month;
+    req.first = req.last = *first;
+    if (pos.size() == 2) {
+        return true;
+    }
+    if (!json) {
+        error = "unexpected argument " + quoted(pos[2]);
+        return false;
+    }
+    const std::optional<year_month> last = date_pair(pos, 2, "YEAR2", "MONTH2", error);
+    if (!last) {
+        return false;
+    }
+    if (*last < *first) {
+        error = "YEAR2 MONTH2 " + quoted(pos[2] + " " + pos[3]) + " comes before YEAR MONTH " +
+                quoted(pos[0] + " " + pos[1]);
+        return false;
+    }
+    if (pos.size() > 4) {
+        error = "unexpected argument " + quoted(pos[4]);
+        return false;
+    }
+    if (req.three) {
+        error = "-3 does not go with a range YEAR MONTH YEAR2 MONTH2";
+        return false;
+    }
+    req.asked = span::range;
+    req.last = *last;
+    return true;
+}
+
 } // namespace
 
 parse_result parse_arguments(const std::vector<std::string>& args) {
     parse_result result;
     request req;
-    std::size_t at = 0;
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        req.help = true;
-        result.ok = req;
-        return result;
-    }
-    if (!args.empty() && args[0] == "--json") {
-        req.json = true;
-        at = 1;
-    } else if (!args.empty() && args[0].size() > 1 && args[0][0] == '-' &&
-               (args[0][1] < '0' || args[0][1] > '9')) {
-        result.error = "unknown option " + quoted(args[0]);
-        return result;
-    }
-    if (!req.json && args.empty()) {
-        req.current_month = true;
-        result.ok = req;
-        return result;
-    }
-    const std::optional<year_month> first = date_pair(args, at, "YEAR", "MONTH", result.error);
-    if (!first) {
-        return result;
-    }
-    req.first = req.last = *first;
-    at += 2;
-    if (req.json && at < args.size()) {
-        const std::optional<year_month> last = date_pair(args, at, "YEAR2", "MONTH2", result.error);
-        if (!last) {
-            return result;
+    std::vector<std::string> positional;
+    bool options_end = false;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        if (!options_end && args[at] == "--") {
+            options_end = true;
+        } else if (!options_end && is_option(args[at])) {
+            if (!take_option(args, at, req, result.error)) {
+                return result;
+            }
+        } else {
+            positional.push_back(args[at]);
         }
-        if (*last < *first) {
-            result.error = "YEAR2 MONTH2 " + quoted(args[at] + " " + args[at + 1]) +
-                           " comes before YEAR MONTH " + quoted(args[at - 2] + " " + args[at - 1]);
-            return result;
-        }
-        req.last = *last;
-        at += 2;
     }
-    if (at < args.size()) {
-        result.error = "unexpected argument " + quoted(args[at]);
+    if (req.help || req.version) {
+        result.ok = req; // answered whatever else the line holds
         return result;
     }
-    result.ok = req;
+    if (req.form == output_form::ics && req.three) {
+        result.error = "-3 does not go with --ics";
+        return result;
+    }
+    const bool ok = req.form == output_form::ics ? ics_span(positional, req, result.error)
+                                                 : month_span(positional, req, result.error);
+    if (ok) {
+        result.ok = req;
+    }
     return result;
 }
 

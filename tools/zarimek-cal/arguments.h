@@ -15,13 +15,31 @@ struct year_month {
 inline bool operator<(year_month a, year_month b) {
     return a.year != b.year ? a.year < b.year : a.month < b.month;
 }
+inline bool operator==(year_month a, year_month b) {
+    return a.year == b.year && a.month == b.month;
+}
+
+enum class output_form { text, json, ics };
+enum class colour_choice { automatic, always, never };
+
+// What the positional arguments ask for.
+enum class span {
+    current_month, // nothing given
+    month,         // YEAR MONTH
+    year,          // YEAR: the twelve months
+    range,         // --json YEAR MONTH YEAR2 MONTH2, --ics FROM [TO]
+};
 
 struct request {
-    bool json = false;
     bool help = false;
-    bool current_month = false; // no YEAR MONTH given
-    year_month first;
-    year_month last; // == first unless a range was given
+    bool version = false;
+    output_form form = output_form::text;
+    colour_choice colour = colour_choice::automatic;
+    bool three = false;               // -3: the month before and after too
+    std::optional<std::string> rules; // the value of --rules, when given
+    span asked = span::current_month;
+    year_month first; // unset for span::current_month
+    year_month last;  // == first unless a range or a year
 };
 
 // The parsed request, or the one-line error naming the bad argument.
@@ -33,6 +51,26 @@ struct parse_result {
 parse_result parse_arguments(const std::vector<std::string>& args);
 
 inline constexpr const char* usage_line =
-    "usage: zarimek-cal [YEAR MONTH] | zarimek-cal --json YEAR MONTH [YEAR2 MONTH2]";
+    "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR [MONTH [YEAR2 MONTH2]] | "
+    "--ics FROM [TO]";
+
+// The --help text, ending with a line end.
+inline constexpr const char* help_text =
+    "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]]\n"
+    "       zarimek-cal --json YEAR [MONTH [YEAR2 MONTH2]]\n"
+    "       zarimek-cal --ics FROM [TO]     (FROM, TO: YEAR or YEAR-MONTH)\n"
+    "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
+    "by default), a whole year, one JSON line per month, or an iCalendar file.\n"
+    "  -3                 the months before and after too\n"
+    "  --json             one JSON line per month\n"
+    "  --ics              an iCalendar (RFC 5545) calendar of every day and holiday\n"
+    "  --rules=RULES      classic (the program's own, 1870-2020) or current (1870-2100)\n"
+    "  --color=WHEN       auto (default: on a terminal), always or never\n"
+    "  --help, --version  this text, the version\n"
+    "  --                 ends the options\n"
+    "Environment: ZARIMEK_RULES (as --rules; the flag wins), NO_COLOR (set and not empty:\n"
+    "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
+    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP of --ics).\n"
+    "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.\n";
 
 } // namespace zarimek::cal

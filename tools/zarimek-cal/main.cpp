@@ -1,79 +1,213 @@
-// zarimek-cal -- both month calendars of ザリメク in the terminal.
+// zarimek-cal -- both month calendars of ザリメク in the terminal, a whole
+// year of compact months, one JSON line per month, or an iCalendar file.
+// `zarimek-cal --help` lists the forms and options.
 //
-//   zarimek-cal [YEAR MONTH]
-//   zarimek-cal --json YEAR MONTH [YEAR2 MONTH2]
-//
-// Without arguments it shows the current month (local time).  Colours only
-// when standard output is a terminal and NO_COLOR is not set.  Bad
-// arguments: one line on standard error naming the argument, the usage
-// line, exit code 2, and nothing on standard output.
+// The rules are chosen first (--rules, else ZARIMEK_RULES, else classic).
+// Bad arguments: one line on standard error naming the argument, the usage
+// line (none for a bad rule set), exit code 2, nothing on standard output.
+// The classic rules read the new-moon table d.dat; when it cannot be found
+// the run stops with exit 1 and a line naming every place searched.
 #include "arguments.h"
+#include "month_block.h"
+#include "month_ics.h"
 #include "month_json.h"
 #include "month_text.h"
+#include "output.h"
+#include "terminal.h"
+#include "today.h"
 
-#include "calendar/ddat_file.h"
+#include "calendar/calendar.h"
+#include "month/month.h"
+#include "month/rules.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <iostream>
-#include <unistd.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-using zarimek::cal::year_month;
-
-year_month current_month() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1};
-}
+using namespace zarimek::cal;
 
 year_month next(year_month ym) {
     return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
 }
 
-// The conversion reads d.dat for months of 1869..2021 (it looks up to two
-// months either way); a table that cannot be opened would make its readers
-// write their message into our output, so it is refused first.
+year_month previous(year_month ym) {
+    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
+}
+
+void say(const std::string& line) {
+    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
+}
+
+// The classic conversion reads d.dat for months of 1869..2021 (it looks up
+// to two months either way); a table that cannot be opened would make its
+// readers write their message into our output, so it is refused first.
 bool needs_table(year_month first, year_month last) {
-    return first.year <= 2021 && last.year >= 1869;
+    return zarimek::active_rules().name == zarimek::classic_rules().name && first.year <= 2021 &&
+           last.year >= 1869;
+}
+
+std::string places_searched() {
+    std::string list;
+    for (const std::string& place : zarimek::ddat_places()) {
+        list += (list.empty() ? "" : ", ") + place;
+    }
+    return list;
+}
+
+// A row of the model's rokuyo cells with a day label but no rokuyo name:
+// the fill left a day without a lunisolar date.
+bool model_has_undated_day() {
+    const zarimek::rokuyo_calendar& r = zarimek::rokuyo_model();
+    const std::string_view blank(zarimek::blank_text);
+    for (std::size_t i = 0; i < zarimek::kColumns; ++i) {
+        for (std::size_t j = 0; j < zarimek::kRows; ++j) {
+            if (std::string_view(r.line1_data[i][j].data()) != blank &&
+                std::string_view(r.line2_data[i][j].data()) == blank) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The months a request covers, in order.
+std::vector<year_month> months_of(const request& req, year_month current) {
+    year_month first = req.asked == span::current_month ? current : req.first;
+    year_month last = req.asked == span::current_month ? current : req.last;
+    if (req.three) {
+        first = previous(first);
+        last = next(last);
+    }
+    std::vector<year_month> months;
+    for (year_month ym = first; !(last < ym); ym = next(ym)) {
+        months.push_back(ym);
+    }
+    return months;
+}
+
+// The JSON lines.  Their blank cells say which days are undated; a JSON run
+// keeps standard error for errors, so it gives no hint.
+void write_json(const std::vector<year_month>& months) {
+    std::string out;
+    for (const year_month ym : months) {
+        out = month_json(ym.year, ym.month);
+        out += '\n';
+        if (!put(out)) {
+            return;
+        }
+    }
+}
+
+void write_ics(const std::vector<year_month>& months, bool& undated) {
+    std::string warning;
+    const std::string stamp = ics_stamp(warning);
+    if (!warning.empty()) {
+        say(warning);
+    }
+    if (!put(ics_begin())) {
+        return;
+    }
+    for (const year_month ym : months) {
+        if (!put(ics_month(ym, stamp, undated))) {
+            return;
+        }
+    }
+    put(ics_end());
+}
+
+void write_text(const request& req, const std::vector<year_month>& months, civil_date today,
+                bool& undated) {
+    const bool colour = use_colour(req.colour);
+    if (req.asked != span::year && !req.three) {
+        const year_month ym = months.front();
+        const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
+        put(month_text(ym.year, ym.month, colour, today_day));
+        undated = model_has_undated_day();
+        return;
+    }
+    const bool side_by_side = output_is_terminal() && terminal_columns() >= 80;
+    const int per_row = side_by_side ? 3 : 1;
+    block_style style;
+    style.colour = colour;
+    style.with_year = req.asked != span::year;
+    style.today = today;
+    std::string out;
+    if (req.asked == span::year) {
+        const std::string heading = std::to_string(req.first.year) + "年";
+        const int width = per_row * block_width + (per_row - 1) * block_gap;
+        out.append(static_cast<std::size_t>((width - static_cast<int>(heading.size()) + 1) / 2),
+                   ' ');
+        out += heading + "\n\n";
+    }
+    out += month_blocks(months, per_row, style, undated);
+    put(out);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    prepare_output();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const zarimek::cal::parse_result parsed = zarimek::cal::parse_arguments(args);
+    const parse_result parsed = parse_arguments(args);
     if (!parsed.ok) {
-        std::cerr << "zarimek-cal: " << parsed.error << "\n" << zarimek::cal::usage_line << "\n";
+        std::fprintf(stderr, "zarimek-cal: %s\n%s\n", parsed.error.c_str(), usage_line);
         return 2;
     }
-    zarimek::cal::request req = *parsed.ok;
-    if (req.help) {
-        std::cout << zarimek::cal::usage_line << "\n";
-        return 0;
+    const request& req = *parsed.ok;
+    if (req.help || req.version) {
+        put(req.help ? help_text : "zarimek-cal " ZARIMEK_VERSION "\n");
+        return finish_output();
     }
-    if (req.current_month) {
-        req.first = req.last = current_month();
+    const zarimek::rules_choice rules = zarimek::choose_rules(
+        req.rules ? std::optional<std::string_view>(*req.rules) : std::nullopt,
+        std::getenv("ZARIMEK_RULES"));
+    if (rules.rules == nullptr) {
+        say(rules.error);
+        return 2;
     }
-    if (needs_table(req.first, req.last) && !zarimek::ddat::open_ddat()) {
-        std::cerr << "zarimek-cal: cannot open the new-moon table d.dat\n";
+    zarimek::use_rules(*rules.rules);
+
+    std::string warning;
+    const civil_date today = zarimek::cal::today(warning);
+    if (!warning.empty()) {
+        say(warning);
+    }
+    const std::vector<year_month> months = months_of(req, {today.year, today.month});
+    if (months.front().year < 1 || months.back().year > 9999) {
+        say("the months around " + std::to_string(months[1].year) + "-" +
+            std::to_string(months[1].month) + " leave the years 1-9999");
+        return 2;
+    }
+    if (needs_table(months.front(), months.back()) && !zarimek::ddat_available()) {
+        say("cannot find the new-moon table d.dat; looked for " + places_searched() +
+            " (--rules=current needs no table)");
         return 1;
     }
 
-    if (req.json) {
-        std::string out;
-        for (year_month ym = req.first; !(req.last < ym); ym = next(ym)) {
-            out = zarimek::cal::month_json(ym.year, ym.month);
-            out += '\n';
-            std::fwrite(out.data(), 1, out.size(), stdout);
-        }
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    bool undated = false;
+    switch (req.form) {
+    case output_form::json:
+        write_json(months);
+        break;
+    case output_form::ics:
+        write_ics(months, undated);
+        break;
+    case output_form::text:
+        write_text(req, months, today, undated);
+        break;
     }
-    const char* no_color = std::getenv("NO_COLOR");
-    const bool colour = ::isatty(STDOUT_FILENO) == 1 && no_color == nullptr;
-    std::cout << zarimek::cal::month_text(req.first.year, req.first.month, colour);
-    return std::cout.flush() ? 0 : 1;
+    const int status = finish_output();
+    // Not after a failed write or a closed pipe: those end the run quietly
+    // or with their one message.
+    if (undated && output_complete() &&
+        zarimek::active_rules().name == zarimek::classic_rules().name) {
+        say("the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the end "
+            "of their new-moon table); --rules=current dates every day of 1870-2100");
+    }
+    return status;
 }

@@ -2,7 +2,7 @@
 #include "month_json.h"
 
 #include "month/month.h"
-#include "platform/text/cp932.h"
+#include "utf8_cache.h"
 
 #include <cstdio>
 #include <string_view>
@@ -17,7 +17,7 @@ void put_text(std::string& out, const std::array<char, N>& field) {
     while (length < N && field[length] != '\0') {
         ++length;
     }
-    const std::string text = cp932::to_utf8(std::string_view(field.data(), length));
+    const std::string& text = cached_utf8(std::string_view(field.data(), length));
     out += '"';
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);

@@ -6,7 +6,10 @@
 // cell_width columns before it is turned into UTF-8.
 #include "month_text.h"
 
+#include "today.h"
+
 #include "month/month.h"
+#include "month/rules.h"
 #include "platform/text/cp932.h"
 
 #include <array>
@@ -41,13 +44,17 @@ std::string_view colour_on(int code) {
     }
 }
 
-// One cell text padded to the cell width, coloured by the cell's code.
-std::string cell(std::string_view text, int code, bool colour) {
+// One cell text padded to the cell width, coloured by the cell's code, in
+// reverse video when it is today's.
+std::string cell(std::string_view text, int code, bool colour, bool today = false) {
     std::string padded(text);
     if (padded.size() < cell_width) {
         padded.append(cell_width - padded.size(), ' ');
     }
-    const std::string_view on = colour ? colour_on(code) : "";
+    std::string on(colour ? colour_on(code) : "");
+    if (colour && today) {
+        on += "\x1b[7m";
+    }
     if (on.empty()) {
         return cp932::to_utf8(padded);
     }
@@ -67,9 +74,11 @@ std::string trimmed(std::string line) {
     return line;
 }
 
+// `today` is the day label of today when the month is the current one, else
+// empty.
 template <std::size_t N>
 std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const code_grid& codes,
-                 bool colour) {
+                 bool colour, std::string_view today) {
     std::string out;
     std::string head;
     for (std::size_t i = 0; i < kColumns; ++i) {
@@ -94,7 +103,8 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
         std::string top;
         std::string bottom;
         for (std::size_t i = 0; i < kColumns; ++i) {
-            top += cell(sjis(upper[i][j]), codes[i][j], colour);
+            const std::string_view label = sjis(upper[i][j]);
+            top += cell(label, codes[i][j], colour, !today.empty() && label == today);
             bottom += cell(sjis(lower[i][j]), codes[i][j], colour);
         }
         out.append(trimmed(top));
@@ -103,9 +113,23 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
     return out;
 }
 
+// The names of the month's holidays, a line each after a blank line, when
+// the rules know names; else nothing.
+std::string holiday_lines(int year, int month) {
+    std::string lines;
+    for (int d = 1; d <= days_in_month(year, month); ++d) {
+        const time_parameter day = jst_midnight(year, month, d);
+        if (const char* name = active_rules().holiday_name(day); name != nullptr) {
+            lines += std::to_string(month) + "月" + std::to_string(d) + "日 " +
+                     cp932::to_utf8(name) + "\n";
+        }
+    }
+    return lines.empty() ? lines : "\n" + lines;
+}
+
 } // namespace
 
-std::string month_text(int year, int month, bool colour) {
+std::string month_text(int year, int month, bool colour, int today) {
     ym2rcal(year, month);
     ym2kcal(year, month);
     const rokuyo_calendar& r = rokuyo_model();
@@ -116,12 +140,15 @@ std::string month_text(int year, int month, bool colour) {
     std::string out;
     const std::string month_title = cp932::to_utf8(sjis(r.line0_data));
     out.append("六曜  ").append(year_text).append(month_title).append("\n");
-    out += grid(r.line1_data, r.line2_data, r.line3_data, colour);
+    const std::string_view today_label =
+        today >= 1 && today <= 31 ? sjis(hi_data[static_cast<std::size_t>(today - 1)]) : "";
+    out += grid(r.line1_data, r.line2_data, r.line3_data, colour, today_label);
     out += "\n";
     out.append("旧暦  ").append(year_text).append(month_title).append("  ");
     out.append(cp932::to_utf8(sjis(k.line00_data))).append(cp932::to_utf8(sjis(k.line0_data)));
     out.append("\n");
-    out += grid(k.line1_data, k.line2_data, k.line3_data, colour);
+    out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
+    out += holiday_lines(year, month);
     return out;
 }
 

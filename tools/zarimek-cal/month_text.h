@@ -8,7 +8,9 @@ namespace zarimek::cal {
 // Fills both calendars for the month and lays them out one under the other,
 // seven columns Sunday first, the day label above its rokuyo name or its
 // lunisolar day.  With `colour`, Sundays and holidays are red and Saturdays
-// blue (ANSI escapes).
-std::string month_text(int year, int month, bool colour);
+// blue (ANSI escapes), and the label of day `today` (0: none) is in reverse
+// video.  When the rules know the names of holidays, those of the month
+// follow, after a blank line, one a line ("5月3日 憲法記念日").
+std::string month_text(int year, int month, bool colour, int today = 0);
 
 } // namespace zarimek::cal

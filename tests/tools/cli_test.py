@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""zarimek-cal's command line: options and errors, help and version, the rule
+sets, the year view and -3 (wide and narrow terminals), colour and today's
+highlight, "--", a failed write, a closed pipe, the classic rules' hint and
+the message naming where d.dat was looked for.
+
+usage: cli_test.py ZARIMEK_CAL VERSION"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cal_common import (columns_of, json_days, run, run_on_terminal, ESCAPE)  # noqa: E402
+
+EXE, VERSION = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def one_line(err):
+    return err.count("\n") == 1 and err.endswith("\n")
+
+
+# --- usage errors: one error line naming the argument, the usage line, exit 2
+USAGE_ERRORS = [
+    (["--color=sometimes"], '"--color=sometimes"'),
+    (["--colour"], '"--colour"'),
+    (["--bogus", "2019"], '"--bogus"'),
+    (["--rules"], "--rules"),
+    (["--json", "--ics", "2019"], "--ics"),
+    (["-3", "2019"], '"2019"'),
+    (["-3", "--ics", "2019"], "-3"),
+    (["-3", "--json", "2019", "1", "2019", "3"], "-3"),
+    (["2019", "5", "6"], '"6"'),
+    (["--ics"], "FROM"),
+    (["--ics", "2019-13"], '"2019-13"'),
+    (["--ics", "20x9"], '"20x9"'),
+    (["--ics", "2019-"], '"2019-"'),
+    (["--ics", "0"], '"0"'),
+    (["--ics", "2020", "2019-12"], '"2019-12"'),
+    (["--ics", "2019", "2020", "2021"], '"2021"'),
+    (["--", "--json"], '"--json"'),
+    (["--", "-3"], '"-3"'),
+    (["-3", "9999", "12"], "9999"),
+    (["-3", "1", "1"], "1-1"),
+]
+for args, named in USAGE_ERRORS:
+    status, out, err = run(EXE, args)
+    lines = err.split("\n")
+    check(status == 2, f"{args}: exit {status}")
+    check(out == "", f"{args}: output {out[:60]!r}")
+    check(len(lines) in (2, 3) and lines[0].startswith("zarimek-cal: ") and named in lines[0],
+          f"{args}: error {err!r}")
+    if len(lines) == 3:
+        check(lines[1].startswith("usage: zarimek-cal"), f"{args}: usage {err!r}")
+
+# --- the rule set: flag, variable, the flag winning, bad values in one line
+RULE_ERRORS = [
+    (["--rules=bogus", "2019", "5"], {}),
+    (["--rules=", "2019", "5"], {}),
+    (["--rules", "Classic", "2019", "5"], {}),
+    (["2019", "5"], {"ZARIMEK_RULES": "bogus"}),
+    (["2019", "5"], {"ZARIMEK_RULES": "CURRENT"}),
+]
+for args, env in RULE_ERRORS:
+    status, out, err = run(EXE, args, env)
+    check(status == 2 and out == "" and one_line(err) and err.startswith("zarimek-cal: ")
+          and "classic" in err and "current" in err, f"rules {args} {env}: {status} {err!r}")
+
+HINT = "--rules=current"
+RULE_CHOICES = [  # args, env, the hint of the classic rules expected for 2026-12
+    (["2026", "12"], {}, True),
+    (["--rules=classic", "2026", "12"], {}, True),
+    (["--rules=current", "2026", "12"], {}, False),
+    (["--rules", "current", "2026", "12"], {}, False),
+    (["2026", "12"], {"ZARIMEK_RULES": "current"}, False),
+    (["2026", "12"], {"ZARIMEK_RULES": ""}, True),
+    (["--rules=classic", "2026", "12"], {"ZARIMEK_RULES": "current"}, True),
+    (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "bogus"}, False),
+    (["--json", "2026", "12"], {}, False),  # JSON: the blank cells say it
+    (["--ics", "2026-12"], {}, True),
+    (["2026"], {}, True),
+    (["--ics", "2020-11", "2021-02"], {}, True),
+    (["-3", "2021", "1"], {}, True),
+    (["2019", "5"], {}, False),
+    (["--json", "2019"], {}, False),
+    (["--ics", "2019-05"], {}, False),
+]
+for args, env, hint in RULE_CHOICES:
+    status, out, err = run(EXE, args, env)
+    check(status == 0 and out != "", f"{args} {env}: exit {status}")
+    if hint:
+        check(one_line(err) and err.startswith("zarimek-cal: ") and HINT in err,
+              f"{args} {env}: hint {err!r}")
+    else:
+        check(err == "", f"{args} {env}: stderr {err!r}")
+
+# --- help and version, answered whatever else is on the line
+for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {}),
+                  (["--help"], {"ZARIMEK_RULES": "bogus"})]:
+    status, out, err = run(EXE, args, env)
+    check(status == 0 and err == "", f"{args}: {status} {err!r}")
+    for word in ("usage: zarimek-cal", "--rules", "--color", "--ics", "--json", "-3",
+                 "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2"):
+        check(word in out, f"{args}: help without {word}")
+    check(len(out.split("\n")) < 30, "help is a few lines")
+status, out, err = run(EXE, ["--version"])
+check((status, out, err) == (0, f"zarimek-cal {VERSION}\n", ""), f"version {out!r}")
+
+# --- "--" ends the options
+check(run(EXE, ["--", "2019", "5"]) == run(EXE, ["2019", "5"]), "-- 2019 5")
+check(run(EXE, ["--json", "--", "2019", "5"])[1] == run(EXE, ["--json", "2019", "5"])[1],
+      "--json -- 2019 5")
+
+# --- the year: twelve JSON lines, the same as the range of its months
+status, year_json, err = run(EXE, ["--json", "2019"])
+check(status == 0 and year_json == run(EXE, ["--json", "2019", "1", "2019", "12"])[1],
+      "--json 2019 is 2019 1 .. 2019 12")
+year_lines = [json.loads(line) for line in year_json.splitlines()]
+check([o["month"] for o in year_lines] == list(range(1, 13)), "twelve months")
+
+
+def stacked_blocks(text):
+    """The month blocks of a view printed one below the other: {title: lines}."""
+    blocks = {}
+    title = None
+    for line in ESCAPE.sub("", text).split("\n"):
+        if line.strip().endswith("月") and "日" not in line:
+            title = line.strip()
+            blocks[title] = []
+        elif title is not None:
+            blocks[title].append(line)
+    return blocks
+
+
+def expand(row):
+    """A row with a filler after each wide character, so that an index is a column."""
+    return "".join(c if ord(c) < 0x80 else c + "\0" for c in row)
+
+
+LETTERS = {"赤口": "赤", "先勝": "勝", "友引": "友", "先負": "負", "仏滅": "仏", "大安": "大"}
+
+
+def check_block(name, lines, obj):
+    """A compact block against the JSON of its month: every day's rokuyo
+    letter and lunisolar day in the cells below it, the lunisolar date of
+    the first day and of each new lunar month in the lines below the grid."""
+    days, months = json_days(obj)
+    check(lines[0].split() == list("日月火水木金土"), f"{name}: weekday heads {lines[0]!r}")
+    grid = lines[1:]
+    seen = set()
+    while len(grid) >= 3 and grid[0].strip() and grid[0].strip()[0].isdigit() \
+            and "日" not in grid[0]:
+        top, letters, lunar = (expand(row).ljust(21) for row in grid[:3])
+        for column in range(7):
+            cell = top[3 * column:3 * column + 2].strip()
+            if not cell:
+                continue
+            day = int(cell)
+            seen.add(day)
+            rokuyo, lunar_day, _, _, weekday = days[day]
+            check(weekday == column, f"{name} {day}: column {column}")
+            want_letter = LETTERS.get(rokuyo, "")
+            got_letter = letters[3 * column:3 * column + 2].replace("\0", "").strip()
+            check(got_letter == want_letter, f"{name} {day}: {got_letter!r} for {rokuyo!r}")
+            got_lunar = lunar[3 * column:3 * column + 2].strip()
+            check(got_lunar == ("" if lunar_day is None else str(lunar_day)),
+                  f"{name} {day}: lunar {got_lunar!r} for {lunar_day}")
+        grid = grid[3:]
+    check(seen == set(days), f"{name}: days {sorted(set(days) - seen)} missing")
+    footer = [line.strip() for line in grid if "旧" in line]
+    want = []
+    first = True
+    for day in sorted(days):
+        lunar_day, leap = days[day][1], days[day][2]
+        if lunar_day is None or (not first and lunar_day != 1):
+            continue
+        first = False
+        want.append(f"{day}日 旧{'閏' if leap else ''}{months[day]}月{lunar_day}日")
+    if all(months[day] is not None for day in days if days[day][1] is not None):
+        check(footer == want, f"{name}: footer {footer} want {want}")
+
+
+# piped: one below the other, each block checked against the JSON
+status, piped, err = run(EXE, ["2019"])
+blocks = stacked_blocks(piped)
+check(status == 0 and err == "" and "\x1b" not in piped, "2019 piped")
+check(list(blocks) == [f"{m}月" for m in range(1, 13)], f"2019 piped titles {list(blocks)}")
+check(max(columns_of(line) for line in piped.split("\n")) <= 20, "2019 piped: 20 columns")
+for month, obj in enumerate(year_lines, start=1):
+    if f"{month}月" in blocks:
+        check_block(f"2019-{month}", blocks[f"{month}月"], obj)
+# a leap month (閏5月 from 2017-06-24 under the classic table) in the footer
+check("24日 旧閏5月1日" in run(EXE, ["2017"])[1], "2017: the leap month in the footer")
+
+# on terminals of different widths: three side by side from 80 columns on
+WIDTHS = [  # winsize columns, COLUMNS, side by side
+    (80, None, True), (120, None, True), (79, None, False), (40, None, False),
+    (120, "79", False), (60, "100", True), (0, None, True),
+]
+for columns, env_columns, side in WIDTHS:
+    env = {"COLUMNS": env_columns} if env_columns else {}
+    status, shown = run_on_terminal(EXE, ["--color=never", "2019"], env, columns)
+    lines = shown.split("\n")
+    check(status == 0, f"width {columns}/{env_columns}: exit {status}")
+    heads = [line for line in lines if "日 月 火" in line]
+    check(len(heads) == (4 if side else 12), f"width {columns}/{env_columns}: {len(heads)} heads")
+    check(all(line.count("日 月 火") == (3 if side else 1) for line in heads),
+          f"width {columns}/{env_columns}: heads per line")
+    check(max(columns_of(line) for line in lines) <= (64 if side else 20),
+          f"width {columns}/{env_columns}: too wide")
+
+# -3: the months before and after, as blocks, and as JSON lines
+status, three, err = run(EXE, ["-3", "2019", "1"])
+check(list(stacked_blocks(three)) == ["2018年12月", "2019年1月", "2019年2月"], "-3 2019 1")
+status, three_json, err = run(EXE, ["--json", "-3", "2019", "1"])
+check([(o["year"], o["month"]) for o in map(json.loads, three_json.splitlines())]
+      == [(2018, 12), (2019, 1), (2019, 2)], "--json -3 2019 1")
+status, three_now, err = run(EXE, ["-3", "--rules=current"], {"ZARIMEK_TODAY": "2026-01-15"})
+check(list(stacked_blocks(three_now)) == ["2025年12月", "2026年1月", "2026年2月"],
+      f"-3 around ZARIMEK_TODAY {list(stacked_blocks(three_now))}")
+status, shown = run_on_terminal(EXE, ["-3", "--rules=current"], {"ZARIMEK_TODAY": "2026-01-15"},
+                                100)
+check(sum("日 月 火" in line for line in ESCAPE.sub("", shown).split("\n")) == 1,
+      "-3 side by side")
+
+# --- colour and today's reverse video
+COLOUR = [  # terminal, args, env, coloured
+    (True, [], {}, True),
+    (True, [], {"NO_COLOR": ""}, True),
+    (True, [], {"NO_COLOR": "1"}, False),
+    (True, [], {"TERM": "dumb"}, False),
+    (True, ["--color=auto"], {"NO_COLOR": "yes"}, False),
+    (True, ["--color=never"], {}, False),
+    (True, ["--color=always"], {"NO_COLOR": "1", "TERM": "dumb"}, True),
+    (False, [], {}, False),
+    (False, ["--color=always"], {}, True),
+    (False, ["--color"], {}, True),
+    (False, ["--color=never", "--color=always"], {}, True),
+]
+for terminal, args, env, coloured in COLOUR:
+    env = dict(env, ZARIMEK_TODAY="2019-05-08")
+    for view in (["2019", "5"], ["2019"], ["-3", "2019", "5"]):
+        if terminal:
+            status, shown = run_on_terminal(EXE, args + view, env, 100)
+        else:
+            status, shown, _ = run(EXE, args + view, env)
+        check(status == 0, f"colour {args} {env} {view}: exit {status}")
+        check(("\x1b[31m" in shown) == coloured, f"colour {args} {env} {view}: red")
+        check(("\x1b[7m" in shown) == coloured, f"colour {args} {env} {view}: today")
+# today is the reverse one: 8 May 2019 (a Wednesday, no colour of its own)
+check("\x1b[7m ８ " in run(EXE, ["--color=always", "2019", "5"], {"ZARIMEK_TODAY": "2019-05-08"})[1],
+      "today's label reversed")
+check("\x1b[7m 8" in run(EXE, ["--color=always", "2019"], {"ZARIMEK_TODAY": "2019-05-08"})[1],
+      "today's day reversed in the year")
+check("\x1b[7m" not in run(EXE, ["--color=always", "2019", "6"], {"ZARIMEK_TODAY": "2019-05-08"})[1],
+      "no today in another month")
+status, out, err = run(EXE, ["2019", "5"], {"ZARIMEK_TODAY": "2019-02-29"})
+check(status == 0 and one_line(err) and "ZARIMEK_TODAY" in err, f"bad ZARIMEK_TODAY {err!r}")
+status, out, err = run(EXE, [], {"ZARIMEK_TODAY": "2019-05-08"})
+check(out == run(EXE, ["2019", "5"])[1], "no arguments: the month of ZARIMEK_TODAY")
+
+# --- holiday names: none under the classic rules, whose table has none
+check(not re.search(r"^[0-9]+月[0-9]+日 ", run(EXE, ["2019", "5"])[1], re.M),
+      "classic: no holiday lines")
+
+# --- a failed write: one message, exit 1
+for args in (["2019", "5"], ["2019"], ["--json", "1870", "1", "2019", "12"], ["--ics", "2019"],
+             ["--help"]):
+    with open("/dev/full", "wb") as full:
+        status, _, err = run(EXE, args, stdout=full)
+    check(status == 1 and one_line(err) and err.startswith("zarimek-cal: "),
+          f"/dev/full {args}: {status} {err!r}")
+
+# --- a closed pipe: silent, exit 0
+for args in (["--json", "1870", "1", "2020", "12"], ["--ics", "1870", "2020"],
+             ["--rules=current", "--ics", "1870", "2100"]):
+    p = subprocess.Popen([EXE] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdout.readline()
+    p.stdout.close()
+    err = p.stderr.read()
+    status = p.wait()
+    check(status == 0 and err == b"", f"closed pipe {args}: {status} {err!r}")
+
+# --- no d.dat: the message names every place looked in; current needs none
+if not any(os.path.exists(os.path.join(d, "d.dat"))
+           for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
+    with tempfile.TemporaryDirectory() as tmp:
+        copy = os.path.join(tmp, "zarimek-cal")
+        shutil.copy(EXE, copy)
+        status, out, err = run(copy, ["2019", "5"], cwd=tmp)
+        check(status == 1 and out == "" and one_line(err), f"no d.dat: {status} {err!r}")
+        check(os.path.join(os.path.realpath(tmp), "d.dat") in err and "share/zarimek/d.dat" in err,
+              f"no d.dat: places {err!r}")
+        for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
+            status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
+            check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
+        status, out, err = run(copy, ["2022", "5"], cwd=tmp)
+        check(status == 0, "classic beyond the table's years needs no d.dat")
+
+for f in failures:
+    print("FAIL:", f)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

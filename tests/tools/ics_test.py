@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""zarimek-cal --ics read by a real iCalendar library (Debian python3-icalendar)
+and compared with the JSON lines of the same run's rules and months: one
+all-day event for every day the rules date, its rokuyo as SUMMARY and its
+lunisolar date as DESCRIPTION; one event per holiday with its name (those
+of the text view); CRLF lines of at most 75 octets; UIDs stable from run to
+run; DTSTAMP from SOURCE_DATE_EPOCH.
+
+usage: ics_test.py ZARIMEK_CAL"""
+import datetime
+import json
+import os
+import re
+import sys
+
+import icalendar
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cal_common import json_days, run  # noqa: E402
+
+EXE = sys.argv[1]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def months_between(first, last):
+    y, m = first
+    while (y, m) <= last:
+        yield y, m
+        y, m = (y + 1, 1) if m == 12 else (y, m + 1)
+
+
+def compare(rules, first, last, ics_args):
+    """The ICS of `ics_args` against the JSON of the months first..last."""
+    env = {"SOURCE_DATE_EPOCH": "1790000000"}
+    status, raw, err = run(EXE, [f"--rules={rules}", "--ics"] + ics_args, env)
+    check(status == 0, f"{rules} {ics_args}: exit {status} {err!r}")
+    name = f"{rules} {ics_args}"
+
+    # the lines as written: CRLF, at most 75 octets, whole UTF-8 characters
+    data = raw.encode("utf-8")
+    check(data.count(b"\n") == data.count(b"\r\n") and data.endswith(b"\r\n"), f"{name}: CRLF")
+    for line in data.split(b"\r\n"):
+        check(len(line) <= 75, f"{name}: a line of {len(line)} octets")
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            check(False, f"{name}: a character split by folding")
+
+    calendar = icalendar.Calendar.from_ical(raw)
+    check(str(calendar["VERSION"]) == "2.0", f"{name}: VERSION")
+    check(str(calendar["PRODID"]) == "-//zarimek//zarimek-cal 1.0//JA", f"{name}: PRODID")
+    check(str(calendar["CALSCALE"]) == "GREGORIAN", f"{name}: CALSCALE")
+    check(str(calendar.get("X-WR-CALNAME", "")) != "", f"{name}: X-WR-CALNAME")
+
+    rokuyo_events = {}
+    holiday_events = {}
+    uids = []
+    for event in calendar.walk("VEVENT"):
+        start = event.decoded("DTSTART")
+        end = event.decoded("DTEND")
+        check(type(start) is datetime.date and type(end) is datetime.date,
+              f"{name}: not an all-day event")
+        check(end - start == datetime.timedelta(days=1), f"{name} {start}: DTEND")
+        check(event.decoded("DTSTAMP") == datetime.datetime(2026, 9, 21, 14, 13, 20,
+                                                            tzinfo=datetime.timezone.utc),
+              f"{name} {start}: DTSTAMP")
+        uid = str(event["UID"])
+        uids.append(uid)
+        kind = "rokuyo" if uid.endswith("-rokuyo@zarimek") else "holiday"
+        check(uid == f"{start:%Y%m%d}-{kind}@zarimek", f"{name}: UID {uid}")
+        target = rokuyo_events if kind == "rokuyo" else holiday_events
+        check(start not in target, f"{name} {start}: two {kind} events")
+        target[start] = (str(event["SUMMARY"]), str(event.get("DESCRIPTION", "")))
+    check(len(uids) == len(set(uids)), f"{name}: UIDs repeat")
+
+    first_y, first_m = first
+    last_y, last_m = last
+    _, json_text, _ = run(EXE, [f"--rules={rules}", "--json", str(first_y), str(first_m),
+                                str(last_y), str(last_m)])
+    dated = 0
+    red_weekdays = set()
+    red_days = set()
+    for line, (y, m) in zip(json_text.splitlines(), months_between(first, last)):
+        days, months = json_days(json.loads(line))
+        for day, (rokuyo, lunar_day, leap, colour, weekday) in days.items():
+            date = datetime.date(y, m, day)
+            if colour == 0:
+                red_days.add(date)
+                if weekday != 0:
+                    red_weekdays.add(date)
+            if lunar_day is None:
+                check(date not in rokuyo_events, f"{name} {date}: an event for an undated day")
+                continue
+            dated += 1
+            summary, description = rokuyo_events.get(date, (None, None))
+            check(summary == rokuyo, f"{name} {date}: SUMMARY {summary} for {rokuyo}")
+            want = re.compile(rf"旧暦 {'閏' if leap else ''}([0-9]+)月{lunar_day}日")
+            found = want.fullmatch(description or "")
+            check(found is not None, f"{name} {date}: DESCRIPTION {description!r}")
+            if found and months[day] is not None:
+                check(int(found.group(1)) == months[day],
+                      f"{name} {date}: lunar month {found.group(1)} for {months[day]}")
+    check(dated == len(rokuyo_events), f"{name}: {len(rokuyo_events)} events, {dated} dated days")
+
+    # holidays: each is a red day; every red weekday is a holiday when the
+    # rules know the names of their holidays
+    check(set(holiday_events) <= red_days, f"{name}: holidays on days not red")
+    if holiday_events:
+        check(red_weekdays <= set(holiday_events),
+              f"{name}: red days without a holiday event {sorted(red_weekdays - set(holiday_events))[:5]}")
+    for y, m in months_between(first, last):
+        _, text, _ = run(EXE, [f"--rules={rules}", str(y), str(m)])
+        listed = {(int(a), int(b), c) for a, b, c in
+                  re.findall(r"^([0-9]+)月([0-9]+)日 (\S+)$", text, re.M)}
+        events = {(d.month, d.day, s) for d, (s, _) in holiday_events.items()
+                  if (d.year, d.month) == (y, m)}
+        check(listed == events, f"{name} {y}-{m}: holidays listed {listed} and exported {events}")
+    return raw, rokuyo_events, holiday_events
+
+
+# classic: the table's days, its leap months and its end (2020-12-14)
+raw, events, holidays = compare("classic", (2017, 1), (2017, 12), ["2017"])
+check(events.get(datetime.date(2017, 6, 24)) == ("大安", "旧暦 閏5月1日"), "2017-06-24")
+check(holidays == {}, "classic knows no holiday names")
+compare("classic", (2020, 11), (2021, 1), ["2020-11", "2021-01"])
+compare("classic", (1869, 12), (1870, 3), ["1869-12", "1870-03"])
+_, events, _ = compare("classic", (2019, 5), (2019, 5), ["2019-05"])
+check(len(events) == 31, "2019-05: 31 days")
+# current: whatever its table and law give, the export says the same as the JSON
+compare("current", (2025, 1), (2026, 12), ["2025", "2026"])
+compare("current", (2033, 8), (2034, 1), ["2033-08", "2034-01"])
+
+# stable UIDs and reproducible output
+a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
+b = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "2000000000"})[1]
+c = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
+check(a == c, "the same SOURCE_DATE_EPOCH gives the same bytes")
+check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable, DTSTAMP not")
+check("DTSTAMP:19700101T000001Z" in a, "DTSTAMP of SOURCE_DATE_EPOCH=1")
+status, out, err = run(EXE, ["--ics", "2019-05"], {"SOURCE_DATE_EPOCH": "soon"})
+check(status == 0 and err.count("\n") == 1 and "SOURCE_DATE_EPOCH" in err, f"bad epoch {err!r}")
+check(re.search(r"DTSTAMP:\d{8}T\d{6}Z", out), "a DTSTAMP of the clock")
+
+for f in failures:
+    print("FAIL:", f)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)

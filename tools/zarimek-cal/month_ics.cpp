@@ -1,0 +1,108 @@
+// month_ics.cpp -- days and holidays as iCalendar (RFC 5545) events.
+//
+// Every event is an all-day one: DTSTART;VALUE=DATE the day, DTEND the next
+// day (exclusive, 3.6.1), TRANSP:TRANSPARENT so that calendars do not show
+// the day as busy.  UIDs are made of the date and the kind of event, so a
+// calendar imported again updates its events instead of doubling them.
+#include "month_ics.h"
+
+#include "ics_lines.h"
+#include "month_days.h"
+#include "today.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace zarimek::cal {
+namespace {
+
+std::string date_value(int year, int month, int day) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    return text;
+}
+
+std::string next_day_value(int year, int month, int day) {
+    if (day < days_in_month(year, month)) {
+        return date_value(year, month, day + 1);
+    }
+    return month < 12 ? date_value(year, month + 1, 1) : date_value(year + 1, 1, 1);
+}
+
+std::string event(const std::string& uid, const std::string& stamp, int year, int month, int day,
+                  const std::string& summary, const std::string& description) {
+    std::string out = "BEGIN:VEVENT\r\n";
+    out += ics_line("UID", uid);
+    out += ics_line("DTSTAMP", stamp);
+    out += ics_line("DTSTART;VALUE=DATE", date_value(year, month, day));
+    out += ics_line("DTEND;VALUE=DATE", next_day_value(year, month, day));
+    out += ics_line("SUMMARY", ics_text(summary));
+    if (!description.empty()) {
+        out += ics_line("DESCRIPTION", ics_text(description));
+    }
+    out += "TRANSP:TRANSPARENT\r\n";
+    out += "END:VEVENT\r\n";
+    return out;
+}
+
+} // namespace
+
+std::string ics_stamp(std::string& warning) {
+    std::time_t when = std::time(nullptr);
+    if (const char* env = std::getenv("SOURCE_DATE_EPOCH"); env != nullptr && *env != '\0') {
+        char* end = nullptr;
+        errno = 0;
+        const long long seconds = std::strtoll(env, &end, 10);
+        if (*end == '\0' && errno == 0 && seconds >= 0 && seconds <= 253402300799LL) {
+            when = static_cast<std::time_t>(seconds);
+        } else {
+            warning = "SOURCE_DATE_EPOCH=" + std::string(env) +
+                      " is not a number of seconds; using the clock";
+        }
+    }
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::string ics_begin() {
+    std::string out = "BEGIN:VCALENDAR\r\n";
+    out += "VERSION:2.0\r\n";
+    out += ics_line("PRODID", "-//zarimek//zarimek-cal " ZARIMEK_VERSION "//JA");
+    out += "CALSCALE:GREGORIAN\r\n";
+    out += "METHOD:PUBLISH\r\n";
+    out += ics_line("X-WR-CALNAME", ics_text("六曜・旧暦 (ザリメク)"));
+    return out;
+}
+
+std::string ics_month(year_month ym, const std::string& stamp, bool& undated) {
+    std::string out;
+    for (const day_info& d : month_days(ym.year, ym.month)) {
+        const std::string date = date_value(ym.year, ym.month, d.day);
+        if (d.dated) {
+            const std::string description = std::string("旧暦 ") + (d.leap ? "閏" : "") +
+                                            std::to_string(d.lunar_month) + "月" +
+                                            std::to_string(d.lunar_day) + "日";
+            out += event(date + "-rokuyo@zarimek", stamp, ym.year, ym.month, d.day,
+                         rokuyo_name(d.rokuyo), description);
+        } else {
+            undated = true;
+        }
+        if (!d.holiday_name.empty()) {
+            out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.day, d.holiday_name,
+                         "祝日");
+        }
+    }
+    return out;
+}
+
+std::string ics_end() {
+    return "END:VCALENDAR\r\n";
+}
+
+} // namespace zarimek::cal

@@ -1,0 +1,25 @@
+// month_ics.h -- the iCalendar export of zarimek-cal.
+#pragma once
+
+#include "arguments.h"
+
+#include <string>
+
+namespace zarimek::cal {
+
+// The DTSTAMP of a run in UTC ("20261220T095100Z"): SOURCE_DATE_EPOCH when
+// it is set to a number of seconds (for reproducible output), else the
+// clock.  A bad SOURCE_DATE_EPOCH leaves `warning` set and uses the clock.
+std::string ics_stamp(std::string& warning);
+
+// The start of the VCALENDAR (VERSION, PRODID, CALSCALE, METHOD, X-WR-CALNAME).
+std::string ics_begin();
+// The VEVENTs of one month: an all-day event a day the rules date (SUMMARY
+// the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
+// and one a holiday whose name the rules know (SUMMARY the name, UID
+// YYYYMMDD-holiday@zarimek).  `undated` is raised when a day has no
+// lunisolar date.
+std::string ics_month(year_month ym, const std::string& stamp, bool& undated);
+std::string ics_end();
+
+} // namespace zarimek::cal

@@ -1,0 +1,24 @@
+// output.h -- standard output of zarimek-cal, with its failures handled as
+// a command-line tool should: a reader that went away (EPIPE, with SIGPIPE
+// ignored) ends the run quietly; any other failed write is one message on
+// standard error and exit status 1.
+#pragma once
+
+#include <string_view>
+
+namespace zarimek::cal {
+
+// Ignores SIGPIPE, so that a closed pipe shows as EPIPE.
+void prepare_output();
+
+// Writes the text; false once any write has failed (later texts are dropped).
+bool put(std::string_view text);
+
+// Flushes and gives the exit status: 0 when everything was written or the
+// reader closed the pipe, else 1 after the message.
+int finish_output();
+
+// True when every text was written (false after a failure or a closed pipe).
+bool output_complete();
+
+} // namespace zarimek::cal

@@ -1,0 +1,23 @@
+// today.h -- the day zarimek-cal takes as today.
+#pragma once
+
+#include <string>
+
+namespace zarimek::cal {
+
+struct civil_date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// ZARIMEK_TODAY=YYYY-MM-DD when it is set and a real day of years 1..9999
+// (as the window program takes it), else the local date of the clock.  A bad
+// value leaves `warning` set to the line to show (without the program's
+// name) and the clock's date is used.
+civil_date today(std::string& warning);
+
+// Days of a month of the Gregorian calendar (proleptic), 0 outside 1..12.
+int days_in_month(int year, int month);
+
+} // namespace zarimek::cal
