@@ -1,7 +1,8 @@
 // DBITMAP.cpp -- DrawBitmap: copies a whole bitmap 1:1 onto a device context
 // through a memory device context that holds it.
 //
-// Works in static storage of its own; not re-entrant (one GUI thread).
+// Works in static storage of its own, as the program does (nothing reads it
+// back after the call); not re-entrant (one GUI thread).
 #include "app/ZARIMEK.h"
 
 namespace {

@@ -12,6 +12,7 @@
 // This file is compiled with the execution character set CP932: every text
 // literal below is Shift-JIS bytes.
 #include "app/ZARIMEK.h"
+#include "app/zarimek_ids.h"
 
 #include "calendar/calendar.h"
 #include "month/month.h"
@@ -74,7 +75,7 @@ void number_text(char (&field)[N], unsigned value) {
     *(r.ec == std::errc{} ? r.ptr : field) = '\0';
 }
 
-// A calendar command (ids 1 and 4): the calendar only when both tests pass.
+// A calendar command (IDM_ROKUYO, IDM_KYUREKI): the calendar only when both tests pass.
 // The fill of the calendar's WM_INITDIALOG raises the table flag when d.dat
 // could not be opened; the dialog then ends at once and the warning C3DIALOG
 // opens in its place.
@@ -271,16 +272,16 @@ LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP) {
 
     case WM_COMMAND:
         switch (wP) {
-        case 1: // "&Rｻﾞﾘﾒｸ"
+        case IDM_ROKUYO: // "&Rｻﾞﾘﾒｸ"
             calendar_command(hW, "RDIALOG", lpfnDP1);
             return 0;
-        case 2: // "&Y日付入力"
+        case IDM_DATE: // "&Y日付入力"
             DialogBox(hInst, "YDIALOG", hW, lpfnDP2);
             return 0;
-        case 3: // "&J自己紹介"
+        case IDM_ABOUT: // "&J自己紹介"
             DialogBox(hInst, "ABOUT", hW, lpfnDP3);
             return 0;
-        case 4: // "&K旧暦ｶﾚﾝﾀﾞ"
+        case IDM_KYUREKI: // "&K旧暦ｶﾚﾝﾀﾞ"
             calendar_command(hW, "KDIALOG", lpfnDP6);
             return 0;
         default:
@@ -296,13 +297,13 @@ LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP) {
 BOOL DIAPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
     switch (wM) {
     case WM_INITDIALOG:
-        SetDlgItemText(hW, 20, my_year);
-        SetDlgItemText(hW, 21, my_month);
+        SetDlgItemText(hW, IDC_YEAR, my_year);
+        SetDlgItemText(hW, IDC_MONTH, my_month);
         return TRUE;
     case WM_COMMAND:
-        if (wP == 10) { // "入力終り"
-            GetDlgItemText(hW, 20, my_year, sizeof my_year);
-            GetDlgItemText(hW, 21, my_month, sizeof my_month);
+        if (wP == IDC_DATE_DONE) { // "入力終り"
+            GetDlgItemText(hW, IDC_YEAR, my_year, sizeof my_year);
+            GetDlgItemText(hW, IDC_MONTH, my_month, sizeof my_month);
             EndDialog(hW, 0);
             return TRUE;
         }
@@ -344,26 +345,26 @@ int YMDchk() {
 
 // --- the About box and the warnings --------------------------------------------
 BOOL ABOUT(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return one_button_dialog(hW, wM, wP, 14);
+    return one_button_dialog(hW, wM, wP, IDC_ABOUT_OK);
 }
 
 BOOL CHUUKOKU(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return one_button_dialog(hW, wM, wP, 12);
+    return one_button_dialog(hW, wM, wP, IDC_CHUUKOKU_OK);
 }
 
 BOOL CHUUKOKU2(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return one_button_dialog(hW, wM, wP, 13);
+    return one_button_dialog(hW, wM, wP, IDC_CHUUKOKU2_OK);
 }
 
 BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return one_button_dialog(hW, wM, wP, 16);
+    return one_button_dialog(hW, wM, wP, IDC_CHUUKOKU3_OK);
 }
 
 // --- the calendar dialogs ---------------------------------------------------------
 BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return calendar_dialog(hW, wM, wP, zarimek::ym2rcal, paint_rokuyo, 11);
+    return calendar_dialog(hW, wM, wP, zarimek::ym2rcal, paint_rokuyo, IDC_ROKUYO_END);
 }
 
 BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return calendar_dialog(hW, wM, wP, zarimek::ym2kcal, paint_kyureki, 15);
+    return calendar_dialog(hW, wM, wP, zarimek::ym2kcal, paint_kyureki, IDC_KYUREKI_END);
 }

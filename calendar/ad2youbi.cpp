@@ -14,6 +14,9 @@
 namespace zarimek {
 namespace {
 
+// Working storage, kept as a module static as the library keeps all of it
+// (not re-entrant): each call writes it before reading it; nothing reads it
+// back after the call.
 time_parameter ad_tbl2;
 double no = 0.0;
 

@@ -20,6 +20,33 @@
 // 30 deg) that the current lunation holds; a lunation without one is a leap
 // month and takes the number of the month before it.  Every instant is
 // 0:00 of a calendar day at 135 deg east.
+//
+// The month table (written out with its reasons in docs/month-table.md).
+// P = mae_ok, A = ima_ok, B = tugi_ok: the Sun's longitude (kokei) at the
+// previous (maesaku), the current (imasaku) and the next (tugisaku) new-moon
+// day.  The first row that holds gives mm and uruu:
+//
+//   row  condition               mm  uruu    row  condition               mm  uruu
+//    1   A <=  30 and  30 < B     3   N       13  P <=  30 and  30 < B     3   Y
+//    2   A <=  60 and  60 < B     4   N       14  P <=  60 and  60 < B     4   Y
+//    3   A <=  90 and  90 < B     5   N       15  P <=  90 and  90 < B     5   Y
+//    4   A <= 120 and 120 < B     6   N       16  P <= 120 and 120 < B     6   Y
+//    5   A <= 150 and 150 < B     7   N       17  P <= 150 and 150 < B     7   Y
+//    6   A <= 180 and 180 < B     8   N       18  P <= 180 and 180 < B     8   Y
+//    7   A <= 210 and 210 < B     9   N       19  P <= 210 and 210 < B     9   Y
+//    8   A <= 240 and 240 < B    10   N       20  P <= 240 and 240 < B    10   Y
+//    9   A <= 270 and 270 < B    11   N       21  P <= 270 and 270 < B    11   Y
+//   10   A <= 300 and 300 < B    12   N       22  P <= 300 and 300 < B    12   Y
+//   11   A <= 330 and 330 < B     1   N       23  P <= 330 and 330 < B     1   Y
+//   12   A >  330 and B <= 30     2   N       24  P >  330 and B <= 30     2   Y
+//   25   the first term L in A .. B read across 0 deg (B + 360 if B < A)   month of L, N
+//   26   the first term L in P .. B read across 0 deg                      month of L, Y
+//   none of them: no lunisolar date (mm 0, dd 0, uruu N)
+//
+// (the month of L: 0 deg is month 2, 30 deg month 3, ... 330 deg month 1).
+// Then the year rule: January in month 11 or 12, and February in month 12,
+// belong to the lunisolar year Y - 1.
+// Names: docs/names.md
 #include "calendar/calendar.h"
 
 #include <array>
@@ -41,6 +68,12 @@ double mae_ok = 0.0;
 double ima_ok = 0.0;
 double tugi_ok = 0.0;
 qreki_parameter q_tbl;
+
+// Working storage of the conversion: module statics, as all the calendar's
+// operations keep their working records; each call writes every one of them
+// before it reads it.  toujitu = the given day (当日); maesaku, imasaku,
+// tugisaku = the previous, current and next new moon (前朔, 今朔, 次朔);
+// *_ok = the Sun's longitude (黄経) at each.
 
 // One row of the month table: the principal term L, tested on the span
 // that starts at A (rows 1..12) or P (rows 13..24) and ends at B.
@@ -98,8 +131,8 @@ bool in_table(double jd) {
     return jd >= first_jd && jd < end_jd;
 }
 
-// The month table as the rows are written: the month of the first row that
-// holds, or 0 when none does.
+// Rows 1 to 24 of the month table as they are written: the month of the
+// first row that holds, or 0 when none does.
 std::int16_t month_by_rows(char& uruu) {
     uruu = 'Y';
     for (const month_row& row : term_rows) {
@@ -123,8 +156,9 @@ std::int16_t month_by_rows(char& uruu) {
     return 0;
 }
 
-// The month of the first principal term L with from <= L < to, the span
-// read across the 0 deg wrap (to below from means to + 360); 0 if none.
+// Rows 25 and 26: the month of the first principal term L with
+// from <= L < to, the span read across the 0 deg wrap (to below from means
+// to + 360); 0 if none.
 std::int16_t month_of_first_term(double from, double to) {
     if (to < from) {
         to += 360.0;
@@ -153,18 +187,20 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
     const int Y = ad_tbl.yyyy;
     const int M = ad_tbl.mm;
 
-    // 1. The day.
+    // 1. The day: toujitu_tbl at 0:00 JST and its Julian Day.
     toujitu_tbl = jst_midnight(ad_tbl.yyyy, ad_tbl.mm, ad_tbl.dd);
     toujitu_jd = ad2jd(toujitu_tbl);
 
-    // 2. The candidates: two readers for each of the months M-2 .. M+1.
+    // 2. The candidates: the first and the second new moon (duncan2, duncan3)
+    // of each of the months M-2 .. M+1, as Julian Days in w_jd.
     for (int k = 0; k < 4; ++k) {
         const int month = M - 2 + k;
         w_jd[static_cast<std::size_t>(2 * k)] = candidate_jd(duncan2, Y, month);
         w_jd[static_cast<std::size_t>(2 * k + 1)] = candidate_jd(duncan3, Y, month);
     }
 
-    // 3. Exchange sort, ascending; equal values stay where they are.
+    // 3. The candidates sorted: exchange sort, ascending; equal values stay
+    // where they are.
     for (std::size_t i = 0; i < 7; ++i) {
         for (std::size_t j = i + 1; j < 8; ++j) {
             if (w_jd[i] > w_jd[j]) {
@@ -175,9 +211,9 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
         }
     }
 
-    // 4. The first candidate from index 2 on that is later than the day is
-    // the next new moon; the two below it are the previous and the current.
-    // The search ends after index 7.
+    // 4. The three new moons around the day: the first candidate from index 2
+    // on that is later than the day is the next new moon; the two below it
+    // are the previous and the current.  The search ends after index 7.
     std::size_t i = 2;
     char c = 'Y';
     while (c == 'Y' && i < 8) {
@@ -205,7 +241,7 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
         return no_lunisolar_date(ad_tbl);
     }
 
-    // 5. The lunisolar day.
+    // 5. The lunisolar day: days since the current new-moon day, plus one.
     // A lunation is 29 or 30 days; anything longer means the table misses a
     // new moon, and the day cannot be dated.
     const double days_since = std::floor(toujitu_jd - imasaku_jd) + 1.0;
@@ -214,15 +250,15 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
     }
     const auto work_dd = static_cast<std::int16_t>(days_since);
 
-    // 6. The longitudes at the three new-moon days.
+    // 6. The longitudes P, A, B at the three new-moon days.
     mae_ok = jd2sok(maesaku_jd);
     ima_ok = jd2sok(imasaku_jd);
     tugi_ok = jd2sok(tugisaku_jd);
 
-    // 7. The month and the leap flag, by the rows of the month table.  A
-    // span no row reads (one straddling both 330 and 0 deg) is read across
-    // the wrap: the first principal term of the current lunation, else of
-    // the previous one for a leap month.
+    // 7. The month and the leap flag, by rows 1 to 24 of the month table.  A
+    // span none of them reads (one straddling both 330 and 0 deg) is read
+    // across the wrap: row 25, the first principal term of the current
+    // lunation, else row 26, of the previous one for a leap month.
     char uruu = 'Y';
     std::int16_t mm = month_by_rows(uruu);
     if (mm == 0) {
@@ -237,7 +273,8 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
         }
     }
 
-    // 8. The result, and the year rule.
+    // 8. The result, and the year rule: January in month 11 or 12 and
+    // February in month 12 belong to the lunisolar year before.
     q_tbl.mm = mm;
     q_tbl.uruu = uruu;
     q_tbl.yyyy = static_cast<std::int16_t>(Y);
@@ -247,7 +284,7 @@ qreki_parameter adto9rek(time_parameter ad_tbl) {
         q_tbl.yyyy = static_cast<std::int16_t>(Y - 1);
     }
 
-    // 9.
+    // 9. A copy of the result goes back to the caller.
     return q_tbl;
 }
 

@@ -8,6 +8,7 @@
 // Nothing here validates its input; see each file for what odd input gives.
 // None of the operations is re-entrant (they keep their working records in
 // file statics), which the program's single thread allows.
+// Names: docs/names.md
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ constexpr time_parameter jst_midnight(int yyyy, int mm, int dd) {
             135.0};
 }
 
-// A date of the lunisolar calendar.  uruu is 'Y' in a leap month, else 'N'.
+// A date of the lunisolar calendar (qreki: q = kyu, 旧暦 kyureki).  uruu (閏,
+// leap) is 'Y' in a leap month, else 'N'.
 struct qreki_parameter {
     char uruu = 'N';
     std::int16_t yyyy = 0; // lunisolar year, numbered like the Gregorian one
@@ -50,23 +52,24 @@ struct qreki_parameter {
 };
 
 // --- dates -------------------------------------------------------------------
-double ad2jd(time_parameter ad_tbl); // Julian Day (UT) of a date and time
-int ad2youbi(time_parameter ad_tbl); // weekday, 0 = Sunday .. 6 = Saturday
+double ad2jd(time_parameter ad_tbl); // AD to JD: Julian Day (UT) of a date and time
+int ad2youbi(time_parameter ad_tbl); // AD to 曜日 (weekday), 0 = Sunday .. 6 = Saturday
 
 // --- the Sun -----------------------------------------------------------------
-double fnc(double in_fnc); // cosine of degrees
-double fns(double in_fns); // sine of degrees
-double jd2sok(double jd);  // ecliptic longitude of the Sun, [0, 360) degrees
+double fnc(double in_fnc); // function cosine: cosine of degrees
+double fns(double in_fns); // function sine: sine of degrees
+double jd2sok(double jd);  // JD to solar 黄経: the Sun's ecliptic longitude, [0, 360) deg
 
 // --- equinox days ------------------------------------------------------------
-int y2syunbn(int yyyy, double lon); // day of March of the vernal equinox
-int y2syuubn(int yyyy, double lon); // day of September of the autumnal equinox
+int y2syunbn(int yyyy, double lon); // year to 春分 (shunbun): day of March of the vernal equinox
+int y2syuubn(int yyyy, double lon); // year to 秋分 (shubun): day of September, autumnal equinox
 
 // --- the new-moon table d.dat -------------------------------------------------
 // Markers in yyyy/mm/dd of what the readers return.
 inline constexpr std::int16_t kNoNewMoon = 9999;  // with mm = dd = 99
 inline constexpr std::int16_t kOutOfRange = -999; // all three fields
 
+// The readers of the new-moon table (duncan: the program's name for them).
 time_parameter duncan2(time_parameter ad_tbl); // (first) new moon of a month
 time_parameter duncan3(time_parameter ad_tbl); // second new moon of a month
 
@@ -82,6 +85,8 @@ std::vector<std::string> ddat_places();
 bool ddat_available();
 
 // --- lunisolar date and rokuyo -------------------------------------------------
+// adto9rek: AD to 9 (kyu) reki, 旧暦; ad26you: AD to 6 (roku) yo, 六曜; rno2name:
+// rokuyo number to name.  The month table of adto9rek: docs/month-table.md.
 qreki_parameter adto9rek(time_parameter ad_tbl); // Gregorian day to lunisolar
 int ad26you(time_parameter ad_tbl);              // rokuyo number 0..5 of a day
 const char* rno2name(int sixday_no);             // rokuyo name, 4 Shift-JIS bytes

@@ -14,6 +14,10 @@
 namespace zarimek {
 namespace {
 
+// Working storage, kept as a module static as the library keeps all of it
+// (not re-entrant): each call writes it before reading it; nothing reads it
+// back after the call.
+// work_oukei: the longitude being summed (黄経, ōkei).
 double work_oukei = 0.0;
 
 struct periodic_term {

@@ -13,6 +13,9 @@
 namespace zarimek {
 namespace {
 
+// Working storage, kept as a module static as the library keeps all of it
+// (not re-entrant): each call writes it before reading it; nothing reads it
+// back after the call.
 int day = 0;
 
 // Longitude at the probed midnight, unwrapped past 360 just after 0 deg.

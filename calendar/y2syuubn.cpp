@@ -12,6 +12,9 @@
 namespace zarimek {
 namespace {
 
+// Working storage, kept as a module static as the library keeps all of it
+// (not re-entrant): each call writes it before reading it; nothing reads it
+// back after the call.
 int day = 0;
 
 } // namespace

@@ -2,10 +2,10 @@
 #
 # Compiles a resource script with zrc at build time and adds the generated
 # source, which defines `zarimek_resources` (platform/resource.h), to
-# <target>.  List under DEPENDS the ICON and BITMAP files the script names, so
-# that a changed picture recompiles it.  Relative paths are taken from the
-# calling CMakeLists.txt's folder.  A fault in the script fails the build with
-# `file:line:column: error: message`.
+# <target>.  List under DEPENDS the ICON and BITMAP files the script names and
+# the headers it includes, so that a change to one recompiles it.  Relative
+# paths are taken from the calling CMakeLists.txt's folder.  A fault in the
+# script fails the build with `file:line:column: error: message`.
 function(zarimek_add_resources target script)
     cmake_parse_arguments(PARSE_ARGV 2 ZRC "" "" "DEPENDS")
     if(ZRC_UNPARSED_ARGUMENTS)
@@ -26,5 +26,8 @@ function(zarimek_add_resources target script)
         COMMENT "Compiling resources ${script}"
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
+    # Where the compiled templates are, for tests that read them
+    # ($<TARGET_PROPERTY:target,ZARIMEK_RESOURCE_SOURCE>).
+    set_property(TARGET ${target} PROPERTY ZARIMEK_RESOURCE_SOURCE ${output})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()

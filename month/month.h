@@ -5,6 +5,7 @@
 // (0 = Sunday), row 0..5 the week of the month.  Every text is a Shift-JIS
 // byte string ended by a NUL; labels are exactly 4 bytes, padded with
 // half-width spaces.  Colour codes: 0 red, 6 blue, anything else black.
+// Names: docs/names.md
 #pragma once
 
 #include "calendar/calendar.h"
@@ -24,8 +25,8 @@ using code_grid = std::array<std::array<std::int16_t, kRows>, kColumns>;
 // The blank text of a cell: four half-width spaces.
 extern const char blank_text[5];
 
-// The Gregorian day labels " １ " .. "３１" (index day - 1) and the Gregorian
-// month labels " １ 月" .. "１２月" (index month - 1).
+// The Gregorian day labels " １ " .. "３１" (hi_data: 日, index day - 1) and the
+// Gregorian month labels " １ 月" .. "１２月" (greg_tuki_data: 月, index month - 1).
 extern const std::array<std::array<char, 5>, 31> hi_data;
 extern const std::array<std::array<char, 7>, 12> greg_tuki_data;
 
@@ -78,8 +79,8 @@ void grid_advance(grid_cursor& at);
 
 // --- public holidays -------------------------------------------------------------
 
-// 1 if the date is a public holiday by the fixed table (with the equinox
-// days of its year), else 0.
+// ad2syuku (AD to 祝日): 1 if the date is a public holiday by the fixed table
+// (with the equinox days of its year), else 0.
 int ad2syuku(time_parameter ad_tbl);
 
 // Marking: the cell at the cursor turns red (code 0) on a holiday of the
@@ -89,6 +90,8 @@ void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day
 // --- the two calendars ------------------------------------------------------------
 
 // The rokuyo calendar (dialog RDIALOG): title " ５ 月", day labels, rokuyo names.
+// line0_data is the title, line1..3_data the cells' upper line, lower line and
+// colour (line00_data, in the old-calendar view, the sign before the title).
 struct rokuyo_calendar {
     std::array<char, 7> line0_data{}; // title
     text_grid<5> line1_data{};        // day labels
@@ -108,7 +111,9 @@ struct kyureki_calendar {
 };
 
 // Fill the calendar's own static model for the month; the models live as
-// long as the program and are rebuilt completely by each fill.
+// long as the program and are rebuilt completely by each fill.  ym2rcal:
+// year-month to r(okuyo) calendar; ym2kcal: to k(yureki) calendar.  The
+// models are module storage on purpose: the dialogs' paints read them back.
 void ym2rcal(int yyyy, int mm);
 void ym2kcal(int yyyy, int mm);
 const rokuyo_calendar& rokuyo_model();

@@ -17,6 +17,8 @@
 namespace zarimek {
 namespace {
 
+// Module storage: the model stays after the fill for the dialog's paints
+// (kyureki_model); the records are the fill's working storage.
 kyureki_calendar model;
 std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
@@ -29,20 +31,25 @@ bool dated(const qreki_parameter& q) {
 } // namespace
 
 void ym2kcal(int yyyy, int mm) {
-    // 1. The request record.
+    // 1. The request record: the 1st of the month, 0:00 JST.
     ad_tbl = jst_midnight(yyyy, mm, 1);
 
-    // 2. Clearing: the NUL goes back into byte 4 of every lower field.
+    // 2. Every cell blank, every colour code that of its column; the NUL
+    // goes back into byte 4 of every lower field (the leap mark's place).
     grid_clear(model.line1_data, model.line2_data, model.line3_data);
 
-    // 3. Month length (0 for a month outside 1..12: nothing is walked).
+    // 3. The number of days of the month (0 for a month outside 1..12:
+    // nothing is walked).
     const int length = grid_month_length(month_tbl, yyyy, mm);
 
-    // 4. Placing the 1st.
+    // 4. The 1st under its weekday in the first row; the next day is to be
+    // converted (flg 'Y').
     grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
     char flg = 'Y';
 
-    // 5.-7. The conversion of the 1st, and the title from it.
+    // 5. to 7. The lunisolar date of the 1st, and the title from it: the
+    // sign "  旧" ("旧閏" in a leap month) and the lunisolar month's name;
+    // both blank when the 1st has no lunisolar date.
     q_tbl = length > 0 ? active_rules().lunisolar(ad_tbl) : qreki_parameter{};
     if (dated(q_tbl)) {
         model.line00_data = (q_tbl.uruu == 'Y') ? kyu_leap_sign : kyu_sign;
@@ -53,7 +60,10 @@ void ym2kcal(int yyyy, int mm) {
         grid_set_text(model.line0_data, blank_text);
     }
 
-    // 8. The walk.
+    // 8. The walk over the days: the day label, the lunisolar date (converted
+    // when flg is 'Y', else counted on), its day label with the leap mark in
+    // a leap month, the holiday colour; flg asks for a conversion once the
+    // day passes 27.
     while (ad_tbl.dd <= length) {
         grid_day_label(model.line1_data, at, ad_tbl.dd);
         if (flg == 'Y') {

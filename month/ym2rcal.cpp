@@ -16,6 +16,8 @@
 namespace zarimek {
 namespace {
 
+// Module storage: the model stays after the fill for the dialog's paints
+// (rokuyo_model); the records are the fill's working storage.
 rokuyo_calendar model;
 std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
@@ -24,27 +26,32 @@ qreki_parameter q_tbl;
 } // namespace
 
 void ym2rcal(int yyyy, int mm) {
-    // 1. The request record.
+    // 1. The request record: the 1st of the month, 0:00 JST.
     ad_tbl = jst_midnight(yyyy, mm, 1);
 
-    // 2. Clearing.
+    // 2. Every cell blank, every colour code that of its column.
     grid_clear(model.line1_data, model.line2_data, model.line3_data);
 
-    // 3. The title.
+    // 3. The title: the Gregorian month label (" ５ 月"), blank for a month
+    // outside 1..12.
     if (mm >= 1 && mm <= 12) {
         grid_set_text(model.line0_data, greg_tuki_data[static_cast<std::size_t>(mm - 1)].data());
     } else {
         grid_set_text(model.line0_data, blank_text);
     }
 
-    // 4. Month length (0 for a month outside 1..12: nothing is walked).
+    // 4. The number of days of the month (0 for a month outside 1..12:
+    // nothing is walked).
     const int length = grid_month_length(month_tbl, yyyy, mm);
 
-    // 5. Placing the 1st.
+    // 5. The 1st under its weekday in the first row; the next day is to be
+    // converted (flg 'Y').
     grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
     char flg = 'Y';
 
-    // 6. The walk.
+    // 6. The walk over the days: the day label, the lunisolar date (converted
+    // when flg is 'Y', else counted on), the rokuyo name from it, the
+    // holiday colour; flg asks for a conversion once the day passes 27.
     while (ad_tbl.dd <= length) {
         grid_day_label(model.line1_data, at, ad_tbl.dd);
         if (flg == 'Y') {

@@ -210,6 +210,12 @@ inline constexpr DWORD ES_RIGHT = 0x0002;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 
+// The type of a static text or a button (SS_ICON, BS_DEFPUSHBUTTON, ...): the
+// low four bits of its style; the bits above them are options.
+constexpr DWORD control_type(DWORD style) {
+    return style & 0x0F;
+}
+
 inline constexpr int CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
 inline constexpr int SW_SHOWNORMAL = 1;
 

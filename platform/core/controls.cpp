@@ -72,7 +72,7 @@ void draw_button(HWND hwnd, Window& w) {
     const int width = w.rect.w;
     const int height = w.rect.h;
     const bool has_focus = focused(hwnd);
-    const bool thick = has_focus || (w.style & 0x0F) == BS_DEFPUSHBUTTON;
+    const bool thick = has_focus || control_type(w.style) == BS_DEFPUSHBUTTON;
     s.fill_rect({0, 0, width, height}, look::dialog_background);
     // the black frame, its corners left out for the rounded look
     const int t = thick ? 2 : 1;

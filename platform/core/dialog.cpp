@@ -17,7 +17,7 @@ namespace vk = backend::vk;
 ControlKind kind_of(const res::DialogItem& item) {
     const char* cls = item.window_class ? item.window_class : "";
     if (strcasecmp(cls, "STATIC") == 0) {
-        return (item.style & 0x0F) == SS_ICON ? ControlKind::icon : ControlKind::static_text;
+        return control_type(item.style) == SS_ICON ? ControlKind::icon : ControlKind::static_text;
     }
     if (strcasecmp(cls, "BUTTON") == 0) {
         return ControlKind::button;
@@ -102,7 +102,7 @@ int enter_id(const Window& dialog) {
     }
     for (HWND c : dialog.children) {
         if (const Window* w = find_window(c);
-            w && w->control == ControlKind::button && (w->style & 0x0F) == BS_DEFPUSHBUTTON) {
+            w && w->control == ControlKind::button && control_type(w->style) == BS_DEFPUSHBUTTON) {
             return w->id;
         }
     }
@@ -203,21 +203,29 @@ void end_dialog(HWND dialog, int result) {
 using namespace zarimek;
 using namespace zarimek::win;
 
-int DialogBox(HINSTANCE /*hInstance*/, LPCSTR lpTemplateName, HWND hWndParent,
-              FARPROC lpDialogFunc) {
+namespace {
+
+// What a running dialog changed and its teardown gives back: the owner's
+// enabled state and the focus before the dialog took it.
+struct ModalState {
+    HWND dialog = nullptr;
+    HWND owner = nullptr;
+    bool owner_was_enabled = false;
+    HWND previous_focus = nullptr;
+};
+
+// Creation: the dialog window from its template, placed at the template's
+// position in the owner's client area, and its controls; then the owner is
+// disabled, the dialog takes the focus and gets WM_INITDIALOG, and the first
+// tab stop takes the focus if the procedure asks so (TRUE).
+ModalState create_dialog(const res::Dialog& t, HWND hWndParent, FARPROC lpDialogFunc) {
     Layer& l = layer();
-    const res::Dialog* t = find_dialog(lpTemplateName);
-    if (!t) {
-        say_once("no-dialog:" + resource_name(lpTemplateName),
-                 "DialogBox: no dialog template " + resource_name(lpTemplateName));
-        return -1;
-    }
     menu_close();
     auto d = std::make_unique<Window>();
     d->kind = WindowKind::dialog;
-    d->name = t->name;
-    d->text = t->caption ? t->caption : "";
-    d->style = t->style;
+    d->name = t.name;
+    d->text = t.caption ? t.caption : "";
+    d->style = t.style;
     d->dlgproc = lpDialogFunc;
     d->parent = find_window(hWndParent) ? hWndParent : nullptr;
     gfx::Rect origin{0, 0, 0, 0};
@@ -225,27 +233,28 @@ int DialogBox(HINSTANCE /*hInstance*/, LPCSTR lpTemplateName, HWND hWndParent,
         origin = screen_rect_of_client(*owner);
     }
     const Insets in = non_client_insets(d->style, false);
-    d->rect = {origin.x + look::du_x(t->x), origin.y + look::du_y(t->y),
-               look::du_x(t->cx) + 2 * in.edge, look::du_y(t->cy) + in.top + in.edge};
+    d->rect = {origin.x + look::du_x(t.x), origin.y + look::du_y(t.y),
+               look::du_x(t.cx) + 2 * in.edge, look::du_y(t.cy) + in.top + in.edge};
     lay_out_top_level(*d);
     d->pixels =
         gfx::Surface(std::max(1, d->client.w), std::max(1, d->client.h), look::dialog_background);
     d->visible = true;
     d->invalid = d->erase = true;
     const HWND hdlg = make_handle<HWND>(l.windows.add(std::move(d)));
-    for (std::size_t i = 0; i < t->count; ++i) {
-        add_control(hdlg, t->items[i]);
+    for (std::size_t i = 0; i < t.count; ++i) {
+        add_control(hdlg, t.items[i]);
     }
     l.dialogs.push_back(hdlg);
-    l.trace.dialog(t->name);
+    l.trace.dialog(t.name);
 
-    const HWND owner = find_window(hWndParent) ? hWndParent : nullptr;
-    bool owner_was_enabled = false;
-    if (Window* o = find_window(owner)) {
-        owner_was_enabled = o->enabled;
+    ModalState state;
+    state.dialog = hdlg;
+    state.owner = find_window(hWndParent) ? hWndParent : nullptr;
+    if (Window* o = find_window(state.owner)) {
+        state.owner_was_enabled = o->enabled;
         o->enabled = false;
     }
-    const HWND previous_focus = l.focus;
+    state.previous_focus = l.focus;
     l.focus = hdlg;
 
     const BOOL focus_first = lpDialogFunc ? lpDialogFunc(hdlg, WM_INITDIALOG, 0, 0) : TRUE;
@@ -254,23 +263,36 @@ int DialogBox(HINSTANCE /*hInstance*/, LPCSTR lpTemplateName, HWND hWndParent,
             set_focus(first, true);
         }
     }
+    return state;
+}
 
+// The modal loop: messages go through the dialog manager's keys, then to
+// their windows, until the dialog has ended or is gone.  A quit message ends
+// the dialog with -1 and is posted again for the loop outside.
+void run_modal_loop(HWND hdlg) {
     for (;;) {
-        const Window* w = l.windows.find(raw(hdlg));
+        const Window* w = layer().windows.find(raw(hdlg));
         if (!w || w->ended) {
-            break;
+            return;
         }
         MSG msg;
         if (!next_message(msg)) {
             PostQuitMessage(static_cast<int>(msg.wParam)); // for the loop outside
             end_dialog(hdlg, -1);
-            break;
+            return;
         }
         if (!dialog_message(hdlg, msg)) {
             DispatchMessage(&msg);
         }
     }
+}
 
+// Teardown: the dialog and its controls go, the owner is enabled as it was
+// and repainted where the dialog covered it, the focus returns.  Gives the
+// value EndDialog was called with (-1 for a dialog that vanished).
+int destroy_dialog(const ModalState& state) {
+    Layer& l = layer();
+    const HWND hdlg = state.dialog;
     const Window* w = l.windows.find(raw(hdlg));
     const int result = w ? w->result : -1;
     if (find_window(hdlg)) {
@@ -278,15 +300,30 @@ int DialogBox(HINSTANCE /*hInstance*/, LPCSTR lpTemplateName, HWND hWndParent,
     }
     l.windows.remove(raw(hdlg));
     l.dialogs.erase(std::remove(l.dialogs.begin(), l.dialogs.end(), hdlg), l.dialogs.end());
-    if (Window* o = find_window(owner)) {
-        o->enabled = owner_was_enabled;
-        invalidate(owner, true); // the part the dialog covered is painted again
+    if (Window* o = find_window(state.owner)) {
+        o->enabled = state.owner_was_enabled;
+        invalidate(state.owner, true); // the part the dialog covered is painted again
     }
-    l.focus = find_window(previous_focus) ? previous_focus : active_window();
+    l.focus = find_window(state.previous_focus) ? state.previous_focus : active_window();
     if (l.capture && !find_window(l.capture)) {
         l.capture = nullptr;
     }
     return result;
+}
+
+} // namespace
+
+int DialogBox(HINSTANCE /*hInstance*/, LPCSTR lpTemplateName, HWND hWndParent,
+              FARPROC lpDialogFunc) {
+    const res::Dialog* t = find_dialog(lpTemplateName);
+    if (!t) {
+        say_once("no-dialog:" + resource_name(lpTemplateName),
+                 "DialogBox: no dialog template " + resource_name(lpTemplateName));
+        return -1;
+    }
+    const ModalState state = create_dialog(*t, hWndParent, lpDialogFunc);
+    run_modal_loop(state.dialog);
+    return destroy_dialog(state);
 }
 
 void EndDialog(HWND hDlg, int nResult) {

@@ -175,7 +175,6 @@ void invalidate(HWND hwnd, bool erase);
 void invalidate_all();
 void set_focus(HWND hwnd, bool select_all);
 HWND active_window(); // the topmost enabled top-level window
-bool is_top_level(const Window& w);
 HWND top_level_of(HWND hwnd);
 void destroy_window(HWND hwnd);
 gfx::Rect screen_rect_of_client(const Window& w);

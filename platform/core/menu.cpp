@@ -84,10 +84,6 @@ gfx::Rect popup_rect(const Window& w, int item) {
     return {w.rect.x + under.x, w.rect.y + under.y + under.h, width, height};
 }
 
-bool inside(const gfx::Rect& r, int x, int y) {
-    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
-}
-
 void choose(const MenuEntry& entry, bool system) {
     if (entry.popup) {
         return; // nested pop-ups are not used
@@ -113,7 +109,7 @@ void activate(Window& w, int item, bool from_keyboard) {
 int hit_bar(const Window& w, int x, int y) {
     for (int i = has_system_box(w) ? 0 : 1; i < item_count(w); ++i) {
         const gfx::Rect r = item_rect(w, i);
-        if (inside({w.rect.x + r.x, w.rect.y + r.y, r.w, r.h}, x, y)) {
+        if (gfx::contains({w.rect.x + r.x, w.rect.y + r.y, r.w, r.h}, x, y)) {
             return i;
         }
     }
@@ -127,7 +123,7 @@ int hit_popup(const Window& w, int x, int y, bool* in_popup) {
         return -1;
     }
     const gfx::Rect r = popup_rect(w, m.item);
-    if (!inside(r, x, y)) {
+    if (!gfx::contains(r, x, y)) {
         return -1;
     }
     *in_popup = true;
@@ -171,56 +167,53 @@ bool menu_mnemonic(char letter) {
     return false;
 }
 
-void menu_key(int key) {
+namespace {
+
+// The next bar item to the left (by -1) or right (by 1), round the bar,
+// past the system box when the window has none.
+int step_bar(const Window& w, int item, int by) {
+    const int n = item_count(w);
+    const int first = has_system_box(w) ? 0 : 1;
+    do {
+        item = (item + by + n) % n;
+    } while (item < first);
+    return item;
+}
+
+// A key while a bar item is highlighted and no pop-up is open: the arrows
+// move along the bar, Enter and the up and down arrows open the item, a
+// mnemonic opens its item.
+void bar_key(Window& w, int key) {
     MenuTracker& m = layer().menu;
-    Window* w = menu_window();
-    if (!w || !m.active()) {
-        menu_close();
-        return;
-    }
-    const int n = item_count(*w);
-    const int first = has_system_box(*w) ? 0 : 1;
-    auto step = [&](int item, int by) {
-        do {
-            item = (item + by + n) % n;
-        } while (item < first);
-        return item;
-    };
-    if (key == vk::escape && m.mode == MenuTracker::Mode::popup) {
-        m.mode = MenuTracker::Mode::bar;
-        m.popup_item = -1;
-        return;
-    }
-    if (key == vk::escape || key == vk::f10 || key == vk::alt) {
-        menu_close();
-        return;
-    }
-    if (m.mode == MenuTracker::Mode::bar) {
-        if (key == vk::left || key == vk::right) {
-            m.item = step(m.item, key == vk::left ? -1 : 1);
-        } else if (key == vk::enter || key == vk::down || key == vk::up) {
-            activate(*w, m.item, true);
-        } else if (key != vk::shift && key != vk::control) {
-            for (int i = 1; i < n; ++i) {
-                if (mnemonic_of(entry_of(*w, i).text) == key) {
-                    activate(*w, i, true);
-                    break;
-                }
+    if (key == vk::left || key == vk::right) {
+        m.item = step_bar(w, m.item, key == vk::left ? -1 : 1);
+    } else if (key == vk::enter || key == vk::down || key == vk::up) {
+        activate(w, m.item, true);
+    } else if (key != vk::shift && key != vk::control) {
+        for (int i = 1; i < item_count(w); ++i) {
+            if (mnemonic_of(entry_of(w, i).text) == key) {
+                activate(w, i, true);
+                break;
             }
         }
-        return;
     }
-    // a pop-up is open
-    const MenuEntry& e = entry_of(*w, m.item);
+}
+
+// A key while a pop-up is open: up and down move through its items round
+// the list, left and right go to the next bar item (opening it if it is a
+// pop-up), Enter chooses the highlighted item, a mnemonic its item.
+void popup_key(Window& w, int key) {
+    MenuTracker& m = layer().menu;
+    const MenuEntry& e = entry_of(w, m.item);
     const int count = static_cast<int>(e.items.size());
     if ((key == vk::down || key == vk::up) && count > 0) {
         m.popup_item = m.popup_item < 0
                            ? (key == vk::down ? 0 : count - 1)
                            : (m.popup_item + (key == vk::down ? 1 : count - 1)) % count;
     } else if (key == vk::left || key == vk::right) {
-        const int next = step(m.item, key == vk::left ? -1 : 1);
-        if (entry_of(*w, next).popup) {
-            activate(*w, next, true);
+        const int next = step_bar(w, m.item, key == vk::left ? -1 : 1);
+        if (entry_of(w, next).popup) {
+            activate(w, next, true);
         } else {
             m = MenuTracker{MenuTracker::Mode::bar, next, -1, false};
         }
@@ -235,6 +228,33 @@ void menu_key(int key) {
                 break;
             }
         }
+    }
+}
+
+} // namespace
+
+// Esc closes an open pop-up back to the bar, and closes the bar; F10 and Alt
+// close the menu; every other key goes to the bar or to the open pop-up.
+void menu_key(int key) {
+    MenuTracker& m = layer().menu;
+    Window* w = menu_window();
+    if (!w || !m.active()) {
+        menu_close();
+        return;
+    }
+    if (key == vk::escape && m.mode == MenuTracker::Mode::popup) {
+        m.mode = MenuTracker::Mode::bar;
+        m.popup_item = -1;
+        return;
+    }
+    if (key == vk::escape || key == vk::f10 || key == vk::alt) {
+        menu_close();
+        return;
+    }
+    if (m.mode == MenuTracker::Mode::bar) {
+        bar_key(*w, key);
+    } else {
+        popup_key(*w, key);
     }
 }
 

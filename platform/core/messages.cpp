@@ -11,10 +11,6 @@ namespace {
 
 namespace vk = backend::vk;
 
-bool inside(const gfx::Rect& r, int x, int y) {
-    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
-}
-
 LPARAM point_param(int x, int y) {
     return static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
                                static_cast<std::uint32_t>(x & 0xFFFF));
@@ -82,62 +78,96 @@ void type_text(const std::string& utf8) {
     }
 }
 
-void mouse(const backend::Input& in) {
+// A move: the pop-up's highlight follows it, and a pressed button with the
+// capture shows pressed only while the mouse is over it.
+void mouse_move(const backend::Input& in) {
+    menu_mouse_move(in.x, in.y);
+    Window* c = find_window(layer().capture);
+    if (!c) {
+        return;
+    }
+    if (const Window* parent = find_window(c->parent)) {
+        const gfx::Rect client = screen_rect_of_client(*parent);
+        const bool over = gfx::contains(c->rect, in.x - client.x, in.y - client.y);
+        if (c->pressed != over) {
+            c->pressed = over;
+            c->invalid = true;
+        }
+    }
+}
+
+// The button comes up over the control that has the capture, wherever the
+// mouse is now (the control decides whether that is a click).
+void mouse_up_captured(const backend::Input& in) {
     Layer& l = layer();
-    const bool down = in.type == backend::Input::Type::mouse_down;
-    if (in.type == backend::Input::Type::mouse_move) {
-        menu_mouse_move(in.x, in.y);
-        if (Window* c = find_window(l.capture)) {
-            const Window* parent = find_window(c->parent);
-            if (parent) {
-                const gfx::Rect client = screen_rect_of_client(*parent);
-                const bool over = inside(c->rect, in.x - client.x, in.y - client.y);
-                if (c->pressed != over) {
-                    c->pressed = over;
-                    c->invalid = true;
-                }
-            }
-        }
-        return;
+    const HWND c = l.capture;
+    l.capture = nullptr;
+    const Window* cw = find_window(c);
+    if (const Window* parent = cw ? find_window(cw->parent) : nullptr) {
+        const gfx::Rect client = screen_rect_of_client(*parent);
+        control_mouse(c, in.x - client.x - cw->rect.x, in.y - client.y - cw->rect.y, false);
     }
-    if (menu_mouse(in.x, in.y, down)) {
-        return;
-    }
-    if (!down && find_window(l.capture)) {
-        const HWND c = l.capture;
-        l.capture = nullptr;
-        const Window* cw = find_window(c);
-        if (const Window* parent = cw ? find_window(cw->parent) : nullptr) {
-            const gfx::Rect client = screen_rect_of_client(*parent);
-            control_mouse(c, in.x - client.x - cw->rect.x, in.y - client.y - cw->rect.y, false);
-        }
-        return;
-    }
+}
+
+// A button over the topmost dialog under the mouse: to the control under it,
+// if any.  False when no dialog is under the mouse.  A dialog disabled by a
+// dialog of its own takes the click and does nothing with it.
+bool mouse_on_dialog(const backend::Input& in, bool down) {
+    Layer& l = layer();
     for (auto it = l.dialogs.rbegin(); it != l.dialogs.rend(); ++it) {
         Window* d = find_window(*it);
-        if (!d || d->ended || !inside(d->rect, in.x, in.y)) {
+        if (!d || d->ended || !gfx::contains(d->rect, in.x, in.y)) {
             continue;
         }
         if (!d->enabled) {
-            return; // under a dialog of its own
+            return true; // under a dialog of its own
         }
         const gfx::Rect client = screen_rect_of_client(*d);
         for (HWND c : d->children) {
             const Window* cw = find_window(c);
-            if (cw && cw->visible && inside(cw->rect, in.x - client.x, in.y - client.y)) {
+            if (cw && cw->visible && gfx::contains(cw->rect, in.x - client.x, in.y - client.y)) {
                 control_mouse(c, in.x - client.x - cw->rect.x, in.y - client.y - cw->rect.y, down);
-                return;
+                return true;
             }
         }
-        return;
+        return true;
     }
+    return false;
+}
+
+// A button in the main window's client area, while it is enabled: posted to
+// it as WM_LBUTTONDOWN or WM_LBUTTONUP in client coordinates.
+void mouse_on_main_window(const backend::Input& in, bool down) {
+    Layer& l = layer();
     if (Window* w = find_window(l.main_window); w && w->visible && w->enabled) {
         const gfx::Rect client = screen_rect_of_client(*w);
-        if (inside(client, in.x, in.y)) {
+        if (gfx::contains(client, in.x, in.y)) {
             post_message(l.main_window, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0,
                          point_param(in.x - client.x, in.y - client.y));
         }
     }
+}
+
+// Mouse input by target: a move; then the menu, which takes every button
+// while it is active; the control holding the capture; the dialogs, topmost
+// first; the main window.
+void mouse(const backend::Input& in) {
+    if (in.type == backend::Input::Type::mouse_move) {
+        mouse_move(in);
+        return;
+    }
+    const bool down = in.type == backend::Input::Type::mouse_down;
+    if (menu_mouse(in.x, in.y, down)) {
+        return;
+    }
+    if (!down && find_window(layer().capture)) {
+        mouse_up_captured(in);
+        return;
+    }
+    if (mouse_on_dialog(in, down)) {
+        return;
+    }
+    mouse_on_main_window(in, down);
 }
 
 } // namespace

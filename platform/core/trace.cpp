@@ -49,10 +49,6 @@ bool Trace::open(const std::string& path) {
     return file_ != nullptr;
 }
 
-void Trace::close() {
-    file_.reset();
-}
-
 void Trace::line(const std::string& json) {
     if (!file_) {
         return;

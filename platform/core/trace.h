@@ -13,7 +13,6 @@ class Trace {
   public:
     // Empty path: no trace.  False (and nothing traced) when it cannot be opened.
     bool open(const std::string& path);
-    void close();
     bool enabled() const { return file_ != nullptr; }
 
     void dialog(std::string_view name);

@@ -25,10 +25,6 @@ const WindowClass* find_class(const char* name) {
 
 } // namespace
 
-bool is_top_level(const Window& w) {
-    return w.kind != WindowKind::control;
-}
-
 HWND top_level_of(HWND hwnd) {
     const Window* w = find_window(hwnd);
     if (w && w->kind == WindowKind::control) {

@@ -22,6 +22,12 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// Whether the pixel (x, y) lies in r: its left and top edges are in, its
+// right and bottom edges (x + w, y + h) are out.
+constexpr bool contains(const Rect& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
+
 // An RGB framebuffer; every drawing call clips to it.
 class Surface {
   public:

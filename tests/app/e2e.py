@@ -5,12 +5,14 @@ Each case writes a script of input commands, runs the program with
 ZARIMEK_BACKEND=headless, and checks the trace (one JSON object a line) and,
 where it matters, the screenshots.
 
-    e2e.py --exe build/zarimek CASE [CASE ...]
+    e2e.py --exe build/zarimek --templates build/app/zarimek_zarimek_rc.cpp \
+           --ids app/zarimek_ids.h CASE [CASE ...]
 """
 
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -115,32 +117,118 @@ def enter_date(year, month):
     return lines
 
 
-# Where things are, in pixels of the main window (frame included).  The menu
-# bar's items are their text (8 pixels a half-width cell) with 8 pixels on
-# each side, from x 1; the pop-up opens below its item, 18 pixels an item.
-# Dialogs stand at their template position (2 pixels a dialog unit) from the
-# client area's origin, inside a 4-pixel dialog frame.
+# --- the compiled templates and the ids ------------------------------------------------------
+
+def read_ids(path):
+    """{NAME: value} of the header's `#define NAME number` lines."""
+    ids = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\s*#\s*define\s+(\w+)\s+(0[xX][0-9a-fA-F]+|\d+)\b", line)
+            if m:
+                ids[m.group(1)] = int(m.group(2), 0)
+    return ids
+
+
+def c_bytes(literal):
+    """The bytes of a C string literal's body as zrc writes it (octal escapes)."""
+    out, i = bytearray(), 0
+    while i < len(literal):
+        c = literal[i]
+        if c == "\\" and literal[i + 1] in "01234567":
+            out.append(int(literal[i + 1:i + 4], 8))
+            i += 4
+        elif c == "\\":
+            out.append(ord(literal[i + 1]))
+            i += 2
+        else:
+            out.append(ord(c))
+            i += 1
+    return bytes(out)
+
+
+STRING = r'"((?:[^"\\]|\\.)*)"'
+
+
+def read_templates(path):
+    """The menu items and dialog templates of zrc's output: (menu, dialogs)
+    with menu a list of (text bytes, id, flags) in template order and
+    dialogs {name: ((x, y, cx, cy), [(class, id, (x, y, cx, cy))])}."""
+    with open(path, encoding="ascii") as f:
+        text = f.read()
+    menu = [(c_bytes(t), int(i), 0 if fl == "0" else
+             (0x10 if "kMenuPopup" in fl else 0) | (0x80 if "kMenuEnd" in fl else 0))
+            for t, i, fl in re.findall(r"^    \{" + STRING + r", (\d+), ([^}]*)\},$",
+                                       text.split("// MENU MMENU", 1)[1].split("};", 1)[0],
+                                       re.M)]
+    items = {}
+    for name, body in re.findall(r"^// DIALOG (\w+)\n[^\n]*\n(.*?)^\};", text, re.M | re.S):
+        items[name] = [(cls, int(i), tuple(int(v) for v in rect))
+                       for cls, _, i, rect in
+                       ((m[0], m[1], m[2], m[3:]) for m in re.findall(
+                           r"\{" + STRING + ", " + STRING +
+                           r", (-?\d+), 0x[0-9a-f]+u, (-?\d+), (-?\d+), (-?\d+), (-?\d+)\}",
+                           body))]
+    dialogs = {}
+    for name, x, y, cx, cy in re.findall(
+            r"^    \{\"(\w+)\", 0x[0-9a-f]+u, (-?\d+), (-?\d+), (-?\d+), (-?\d+), ", text, re.M):
+        dialogs[name] = ((int(x), int(y), int(cx), int(cy)), items.get(name, []))
+    return menu, dialogs
+
+
+# Where things are, in pixels of the main window (frame included), by the
+# layer's metrics: a menu bar item is its text (8 pixels a byte, the '&' not
+# counted) with 8 pixels on each side, from x 1 at y 28; a pop-up opens below
+# its item, its items 18 pixels high from y 40.  Dialogs stand at their
+# template position (2 pixels a dialog unit) from the client area's origin
+# (1, 39), inside a 4-pixel dialog frame.  The texts, ids and template
+# positions come from the compiled templates, the ids' names from the header.
+CLIENT = (1, 39)  # the client area's origin in the window: border, caption, menu bar
 MENU_Y = 28
-MENU_DATE = (1 + 44, MENU_Y)          # "Y日付入力": 9 cells
-MENU_CALENDARS = (89 + 48, MENU_Y)    # "Cｶﾚﾝﾀﾞ出力": 10 cells
-MENU_ABOUT = (185 + 44, MENU_Y)       # "J自己紹介": 9 cells
-POPUP_ROKUYO = (89 + 40, 40 + 9)
-POPUP_KYUREKI = (89 + 40, 40 + 18 + 9)
+POPUP_TOP = 40
+MENU_ITEM_HEIGHT = 18
+DIALOG_FRAME = 4
+
+MENU_DATE = MENU_CALENDARS = MENU_ABOUT = POPUP_ROKUYO = POPUP_KYUREKI = None
+BUTTONS = {}
 
 
-def button_centre(dialog_xy, button_xy, button_size):
-    """The centre of a dialog's button, from the template's dialog units."""
-    dx = 1 + 2 * dialog_xy[0] + 4
-    dy = 39 + 2 * dialog_xy[1] + 4
-    return (dx + 2 * button_xy[0] + button_size[0], dy + 2 * button_xy[1] + button_size[1])
-
-
-BUTTONS = {
-    "YDIALOG": button_centre((57, 37), (46, 38), (48, 14)),
-    "ABOUT": button_centre((41, 19), (61, 53), (32, 14)),
-    "RDIALOG": button_centre((32, 10), (64, 101), (32, 13)),
-    "KDIALOG": button_centre((32, 10), (70, 101), (32, 13)),
-}
+def locate(templates_path, ids_path):
+    """Sets the click positions of the menu items and dialog buttons."""
+    global MENU_DATE, MENU_CALENDARS, MENU_ABOUT, POPUP_ROKUYO, POPUP_KYUREKI
+    ids = read_ids(ids_path)
+    menu, dialogs = read_templates(templates_path)
+    bar, popups, x, k = {}, {}, 1, 0
+    while k < len(menu):
+        text, item_id, flags = menu[k]
+        width = 16 + 8 * len(text.replace(b"&", b""))
+        centre = (x + width // 2, MENU_Y)
+        if flags & 0x10:
+            bar["popup"] = centre
+            row = 0
+            while True:
+                k += 1
+                sub_text, sub_id, sub_flags = menu[k]
+                popups[sub_id] = (x + 40, POPUP_TOP + MENU_ITEM_HEIGHT * row + 9)
+                row += 1
+                if sub_flags & 0x80:
+                    break
+        else:
+            bar[item_id] = centre
+        x += width
+        k += 1
+    MENU_DATE = bar[ids["IDM_DATE"]]
+    MENU_ABOUT = bar[ids["IDM_ABOUT"]]
+    MENU_CALENDARS = bar["popup"]
+    POPUP_ROKUYO = popups[ids["IDM_ROKUYO"]]
+    POPUP_KYUREKI = popups[ids["IDM_KYUREKI"]]
+    for template, button in [("YDIALOG", "IDC_DATE_DONE"), ("ABOUT", "IDC_ABOUT_OK"),
+                             ("RDIALOG", "IDC_ROKUYO_END"), ("KDIALOG", "IDC_KYUREKI_END")]:
+        (dx, dy, _, _), controls = dialogs[template]
+        (bx, by, bw, bh), = [r for cls, i, r in controls if cls == "BUTTON" and i == ids[button]]
+        left = CLIENT[0] + 2 * dx + DIALOG_FRAME
+        top = CLIENT[1] + 2 * dy + DIALOG_FRAME
+        BUTTONS[template] = (left + 2 * bx + bw, top + 2 * by + bh)
 
 
 def click(xy):
@@ -548,7 +636,6 @@ def read_rle4_bmp(path):
 
 TITLE_BMP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "res",
                          "title.bmp")
-CLIENT = (1, 39)  # the client area's origin in the window: border, caption, menu bar
 
 
 @case
@@ -579,9 +666,12 @@ def main():
     global EXE
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
+    ap.add_argument("--templates", required=True, help="zrc's output for app/zarimek.rc")
+    ap.add_argument("--ids", required=True, help="app/zarimek_ids.h")
     ap.add_argument("cases", nargs="+", choices=sorted(CASES) + ["all"])
     args = ap.parse_args()
     EXE = os.path.abspath(args.exe)
+    locate(args.templates, args.ids)
     names = sorted(CASES) if "all" in args.cases else args.cases
     failed = 0
     for name in names:

@@ -1,6 +1,7 @@
 // The checks of the requested date and the command filtering of the dialog
 // procedures, called directly.
 #include "app/ZARIMEK.h"
+#include "app/zarimek_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,13 @@ struct Procedure {
 };
 
 const Procedure kProcedures[] = {
-    {"CALPROCEDURE", CALPROCEDURE, 11},
-    {"DIAPROCEDURE", DIAPROCEDURE, 10},
-    {"ABOUT", ABOUT, 14},
-    {"CHUUKOKU", CHUUKOKU, 12},
-    {"CHUUKOKU2", CHUUKOKU2, 13},
-    {"CHUUKOKU3", CHUUKOKU3, 16},
-    {"KYUPROCEDURE", KYUPROCEDURE, 15},
+    {"CALPROCEDURE", CALPROCEDURE, IDC_ROKUYO_END},
+    {"DIAPROCEDURE", DIAPROCEDURE, IDC_DATE_DONE},
+    {"ABOUT", ABOUT, IDC_ABOUT_OK},
+    {"CHUUKOKU", CHUUKOKU, IDC_CHUUKOKU_OK},
+    {"CHUUKOKU2", CHUUKOKU2, IDC_CHUUKOKU2_OK},
+    {"CHUUKOKU3", CHUUKOKU3, IDC_CHUUKOKU3_OK},
+    {"KYUPROCEDURE", KYUPROCEDURE, IDC_KYUREKI_END},
 };
 
 // Every command but the dialog's own button is left alone (FALSE), and so is

@@ -157,23 +157,32 @@ TEST(Ad2jd, ChangeoverAt2299150Strictly) {
               11.0);
 }
 
-TEST(Ad2jd, LeavesTheCallersRecordAlone) {
+// ad2jd and ad2youbi keep working records in module storage, and ad2youbi
+// moves its copy of the date to noon at longitude 0: nothing of one call
+// may reach the next.  The same record, converted between calls on other
+// dates, longitudes and times, gives the same Julian Day and weekday every
+// time, and they are those of a first call.
+TEST(Ad2jd, NothingCarriesOverFromOneCallToTheNext) {
     for (int m : {1, 2, 3, 12}) {
+        SCOPED_TRACE(m);
         time_parameter t = at_ut(1999, m, 28, 7.0, 8.0, 9.0);
         t.lon = 135.0;
-        const time_parameter before = t;
         const double first = zarimek::ad2jd(t);
-        EXPECT_EQ(t.yyyy, before.yyyy);
-        EXPECT_EQ(t.mm, before.mm);
-        EXPECT_EQ(t.dd, before.dd);
-        EXPECT_EQ(t.time, before.time);
-        EXPECT_EQ(t.min, before.min);
-        EXPECT_EQ(t.sec, before.sec);
-        EXPECT_EQ(t.lon, before.lon);
-        EXPECT_EQ(zarimek::ad2jd(t), first) << "month " << m;
-        (void)zarimek::ad2youbi(t);
-        EXPECT_EQ(t.time, before.time);
-        EXPECT_EQ(t.lon, before.lon);
+        const int weekday = zarimek::ad2youbi(t);
+        for (const time_parameter& other :
+             {at_ut(1582, 10, 4, 23.0, 59.0, 59.0), at_ut(2020, 2, 29, 0.0),
+              jst_midnight(612, 1, 1), at_ut(1999, m, 27, 18.0)}) {
+            (void)zarimek::ad2jd(other);
+            (void)zarimek::ad2youbi(other);
+            EXPECT_EQ(zarimek::ad2jd(t), first);
+            EXPECT_EQ(zarimek::ad2youbi(t), weekday);
+        }
+        // The first call's result is 7:08:09 at 135 degrees east of that day,
+        // 9 hours behind on the Universal Time scale, and its weekday that of
+        // the date, whatever the time.
+        EXPECT_NEAR(first - zarimek::ad2jd(at_ut(1999, m, 28, 0.0)),
+                    (7.0 + 8.0 / 60.0 + 9.0 / 3600.0 - 9.0) / 24.0, 1e-9);
+        EXPECT_EQ(weekday, zarimek::ad2youbi(jst_midnight(1999, m, 28)));
     }
 }
 

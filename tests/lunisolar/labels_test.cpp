@@ -38,7 +38,6 @@ TEST(KyurekiLabels, SignsAndLeapMark) {
     EXPECT_EQ(utf8(zarimek::kyu_leap_sign), "旧閏");
     EXPECT_EQ(std::strlen(zarimek::kyu_sign.data()), 4u);
     EXPECT_EQ(std::strlen(zarimek::kyu_leap_sign.data()), 4u);
-    EXPECT_EQ(static_cast<unsigned char>(zarimek::leap_mark), 0xB3);
     EXPECT_EQ(zarimek::cp932::to_utf8(std::string(1, zarimek::leap_mark)), "ｳ");
 }
 

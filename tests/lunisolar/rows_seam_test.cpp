@@ -1,5 +1,8 @@
 // The month table, the year rule and the search of adto9rek on exact solar
-// longitudes.  adto9rek is built here against scripted table readers (new
+// longitudes.  Rows are numbered as in docs/month-table.md: P, A, B are the
+// longitudes at the previous, the current and the next new-moon day (mae_ok,
+// ima_ok, tugi_ok); rows 1..12 test A, rows 13..24 P (a leap month), rows 25
+// and 26 read a span across 0 deg.  adto9rek is built here against scripted table readers (new
 // moons listed by the test) and a scripted solar longitude (chosen per new
 // moon by the test), so every row boundary can be reached exactly.
 #include "calendar/calendar.h"
@@ -150,18 +153,18 @@ struct row_case {
 TEST_F(Scripted, MonthTableRowsBoundariesLeapAndWrap) {
     const row_case cases[] = {
         {"row 1 at its lower edge (A = 30)", 5.0, 30.0, 59.0, 3, 'N'},
-        {"A just above 30 holds no term: leap of row 13", 1.0, 30.001, 59.0, 3, 'Y'},
-        {"B = 30 does not hold 30: leap row 24", 331.0, 1.0, 30.0, 2, 'Y'},
-        {"row 8 with B just above 240", 200.0, 215.0, 240.001, 10, 'N'},
+        {"A just above 30 holds no term: leap, row 13", 1.0, 30.001, 59.0, 3, 'Y'},
+        {"B = 30 does not hold 30: leap, row 24", 331.0, 1.0, 30.0, 2, 'Y'},
+        {"row 8, B just above 240", 200.0, 215.0, 240.001, 10, 'N'},
         {"row 11 (A = 330, B = 359)", 300.0, 330.0, 359.0, 1, 'N'},
         {"row 12 across 0 deg (A = 350, B = 30)", 320.0, 350.0, 30.0, 2, 'N'},
         {"row 12 across 0 deg (A = 331, B = 0.5)", 301.0, 331.0, 0.5, 2, 'N'},
-        {"leap month after month 1 (row 23)", 305.0, 335.0, 359.0, 1, 'Y'},
-        {"leap month after month 6 (row 16)", 95.0, 121.0, 149.9, 6, 'Y'},
-        {"two terms in one lunation: the first row wins", 210.0, 239.9, 270.1, 10, 'N'},
-        {"330 and 0 in one lunation, read across the wrap", 290.0, 320.0, 5.0, 1, 'N'},
-        {"0 and 30 in one lunation, read across the wrap", 329.0, 359.0, 30.5, 2, 'N'},
-        {"leap after a lunation holding 330 and 0", 329.5, 0.5, 29.0, 1, 'Y'},
+        {"leap month after month 1: row 23", 305.0, 335.0, 359.0, 1, 'Y'},
+        {"leap month after month 6: row 16", 95.0, 121.0, 149.9, 6, 'Y'},
+        {"two terms in one lunation: row 8 is tried first", 210.0, 239.9, 270.1, 10, 'N'},
+        {"330 and 0 in one lunation: row 25", 290.0, 320.0, 5.0, 1, 'N'},
+        {"0 and 30 in one lunation: row 25", 329.0, 359.0, 30.5, 2, 'N'},
+        {"leap after a lunation holding 330 and 0: row 26", 329.5, 0.5, 29.0, 1, 'Y'},
     };
     for (const row_case& c : cases) {
         const qreki_parameter q = convert_with({2000, 3, 20}, c.p, c.a, c.b);
@@ -172,6 +175,7 @@ TEST_F(Scripted, MonthTableRowsBoundariesLeapAndWrap) {
     }
 }
 
+// None of the 26 rows: no lunisolar date.
 TEST_F(Scripted, NoRowAndNoTermIsNoDateNotThePreviousMonth) {
     // A first conversion leaves month 3 behind; a span without any term
     // (a table whose longitudes make no sense) must not inherit it.
@@ -192,7 +196,7 @@ struct year_case {
 
 TEST_F(Scripted, YearRule) {
     new_moons = regular_new_moons({1999, 1, 17}, 40);
-    // Longitudes that give month 12, 11, 1 and a leap 12 (rows 10, 9, 11, 22).
+    // Longitudes that give month 12, 11, a leap 12 and 1 (rows 10, 9, 22, 11).
     const year_case cases[] = {
         {{2000, 1, 20}, 250.0, 280.0, 310.0, 12, 'N', 1999},
         {{2000, 1, 5}, 220.0, 250.0, 280.0, 11, 'N', 1999},

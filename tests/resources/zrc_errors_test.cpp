@@ -106,6 +106,72 @@ TEST_F(ZrcErrors, NameFileLineAndColumnAndFail) {
     }
 }
 
+// `#include "file.h"`: the header is read relative to the including file;
+// a fault inside it is reported at its own path, line and column; a header
+// that is missing, holds more than #define lines, or includes itself is
+// refused where it goes wrong.
+struct IncludeCase {
+    const char* what;
+    const char* header;     // ids.h, beside the script (nullptr: none)
+    const char* script;     // bad.rc
+    const char* fault_file; // "ids.h" or "bad.rc"
+    int line;
+    int column;
+    const char* message;
+};
+
+const IncludeCase kIncludeCases[] = {
+    {"missing header", nullptr, "#include \"ids.h\"\n", "bad.rc", 1, 10,
+     "cannot open included file 'ids.h'"},
+    {"fault inside the header", "// ids\n#define A 1\n#define B (A +\n", "#include \"ids.h\"\n",
+     "ids.h", 3, 15, ""},
+    {"a resource in the header", "#define A 1\nM MENU\n", "#include \"ids.h\"\n", "ids.h", 2, 1,
+     "only #define lines"},
+    {"header redefined by the script", "#define A 1\n", "#include \"ids.h\"\n#define A 2\n",
+     "bad.rc", 2, 9, "redefined"},
+    {"include cycle", "#include \"ids.h\"\n", "#include \"ids.h\"\n", "ids.h", 1, 10,
+     "nested too deeply"},
+    {"text after the name", nullptr, "#include \"ids.h\" junk\n", "bad.rc", 1, 18,
+     "unexpected text after #include"},
+    {"no file name", nullptr, "#include ids.h\n", "bad.rc", 1, 10, "expected \"file\""},
+    {"unknown name from no header", "#define A 1\n",
+     "#include \"ids.h\"\nM MENU\nBEGIN\n MENUITEM \"a\", B\nEND\n", "bad.rc", 4, 16,
+     "unknown name 'B'"},
+};
+
+TEST_F(ZrcErrors, IncludeFaultsNameTheirFileLineAndColumn) {
+    for (const IncludeCase& c : kIncludeCases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "ids.h");
+        if (c.header != nullptr) {
+            write("ids.h", c.header);
+        }
+        const fs::path script = write("bad.rc", c.script);
+        const fs::path output = dir_ / "out.cpp";
+        const ZrcRun run = run_zrc(script, output);
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string where = (dir_ / c.fault_file).string() + ":" + std::to_string(c.line) +
+                                  ":" + std::to_string(c.column) + ": error: ";
+        EXPECT_EQ(run.errors.rfind(where, 0), 0u) << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
+
+TEST_F(ZrcErrors, IncludedIdsCompileFromASubfolder) {
+    fs::create_directories(dir_ / "inc");
+    write("inc/ids.h", "#pragma once\n#define IDM_X 7 // a command\n");
+    write("inc/more.h", "#include \"ids.h\"\n#define IDM_Y (IDM_X + 1)\n");
+    const fs::path script =
+        write("good.rc", "#include \"inc/more.h\"\nM MENU\nBEGIN\n MENUITEM \"a\", IDM_Y\nEND\n");
+    const fs::path output = dir_ / "out.cpp";
+    const ZrcRun run = run_zrc(script, output);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    std::ifstream in(output);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("{\"a\", 8, "), std::string::npos) << text;
+}
+
 TEST_F(ZrcErrors, CorruptBitmapFailsWithTheDecodersReason) {
     write("bad.bmp", std::string("BM") + std::string(20, '\0'));
     const fs::path script = write("pic.rc", "// a picture\nB BITMAP \"bad.bmp\"\n");

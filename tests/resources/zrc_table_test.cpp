@@ -1,4 +1,5 @@
 // The table zrc compiled at build time from fixtures/sample.rc.
+#include "fixtures/sample_ids.h"
 #include "platform/resource.h"
 #include "platform/zwin.h"
 
@@ -130,6 +131,20 @@ TEST(ZrcTable, IconAndBitmapCarryTheFilesBytes) {
         EXPECT_EQ(bin.kind, expected[i].kind);
         EXPECT_EQ(std::vector<unsigned char>(bin.data, bin.data + bin.size), bytes);
     }
+}
+
+// The ids the script took from its #include are the ones C++ sees in the
+// same header, and a #define of the script builds on them.
+TEST(ZrcTable, IdsComeFromTheIncludedHeader) {
+    ASSERT_GE(zarimek_resources.menu_count, 1u);
+    const auto& menu = zarimek_resources.menus[0];
+    ASSERT_GE(menu.count, 1u);
+    EXPECT_EQ(menu.items[0].id, unsigned{IDM_DATE});
+    EXPECT_EQ(menu.items[menu.count - 1].id, unsigned{IDM_DATE + 1});
+    const auto* d = find_dialog("YDIALOG");
+    ASSERT_NE(d, nullptr);
+    ASSERT_GE(d->count, 2u);
+    EXPECT_EQ(d->items[1].id, ID_YEAR);
 }
 
 } // namespace

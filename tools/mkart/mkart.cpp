@@ -6,8 +6,10 @@
 // OUTDIR/zarimek.ico (32 x 32, 16 colours, with its AND mask).  The pictures
 // are drawn in RGB with anti-aliased shapes and FreeType text (the IPA fonts),
 // then every pixel is mapped to the nearest of the 16 standard VGA colours.
-// Both files are read back and compared with what was drawn before they are
-// kept.
+// Both files are read back with the program's own decoders (platform/image)
+// and compared with what was drawn before they are kept.
+#include "platform/image/image.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -520,42 +523,23 @@ std::vector<std::uint8_t> write_bmp_rle4(const std::vector<std::uint8_t>& idx, i
     return f;
 }
 
-// Decodes what write_bmp_rle4 wrote, to prove it reads back as drawn.
-std::vector<std::uint8_t> read_rle4(const std::vector<std::uint8_t>& f, int w, int h) {
-    std::vector<std::uint8_t> idx(static_cast<std::size_t>(w * h), 0xFF);
-    std::size_t p = 14 + 40 + 64;
-    int x = 0, y = h - 1;
-    auto put = [&](std::uint8_t v) {
-        if (x >= w || y < 0) {
-            throw std::runtime_error("RLE4 run past the end of a row");
-        }
-        idx[static_cast<std::size_t>(y * w + x)] = v;
-        x++;
-    };
-    while (p + 1 < f.size()) {
-        const std::uint8_t a = f[p], b = f[p + 1];
-        p += 2;
-        if (a > 0) {
-            for (int k = 0; k < a; k++) {
-                put(k % 2 == 0 ? b >> 4 : b & 0x0F);
-            }
-        } else if (b == 0) {
-            x = 0;
-            y--;
-        } else if (b == 1) {
-            break;
-        } else if (b == 2) {
-            throw std::runtime_error("unexpected delta in RLE4");
-        } else {
-            for (int k = 0; k < b; k++) {
-                const std::uint8_t v = f[p + static_cast<std::size_t>(k / 2)];
-                put(k % 2 == 0 ? v >> 4 : v & 0x0F);
-            }
-            const std::size_t bytes = (static_cast<std::size_t>(b) + 1) / 2;
-            p += bytes + (bytes % 2);
+// Whether the program's own decoder (platform/image) reads a file back as
+// drawn: each pixel the VGA colour of its index, opaque; where `opaque` says
+// not (an icon's mask), transparent.  Pixels top row first, as drawn.
+bool reads_back(const std::optional<zarimek::image::Image>& image,
+                const std::vector<std::uint8_t>& idx, const std::vector<bool>* opaque, int w,
+                int h) {
+    if (!image || image->width != w || image->height != h || image->bits_per_pixel != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < idx.size(); i++) {
+        const std::uint32_t got = image->pixels[i];
+        const bool shown = opaque == nullptr || (*opaque)[i];
+        if (shown ? got != (0xFF000000u | kVga[idx[i]]) : (got >> 24) != 0) {
+            return false;
         }
     }
-    return idx;
+    return true;
 }
 
 std::vector<std::uint8_t> write_ico(const std::vector<std::uint8_t>& idx,
@@ -625,14 +609,21 @@ int main(int argc, char** argv) {
         const Canvas title = draw_title(mincho, gothic);
         const auto title_idx = title.quantised();
         const auto bmp = write_bmp_rle4(title_idx, title.width(), title.height());
-        if (read_rle4(bmp, title.width(), title.height()) != title_idx) {
+        if (!reads_back(zarimek::image::decode_bmp(bmp), title_idx, nullptr, title.width(),
+                        title.height())) {
             throw std::runtime_error("the RLE4 picture does not read back as drawn");
         }
         write_file(dir + "/title.bmp", bmp);
 
         std::vector<bool> opaque;
         const Canvas icon = draw_icon(opaque);
-        write_file(dir + "/zarimek.ico", write_ico(icon.quantised(), opaque, icon.width()));
+        const auto icon_idx = icon.quantised();
+        const auto ico = write_ico(icon_idx, opaque, icon.width());
+        if (!reads_back(zarimek::image::decode_ico(ico), icon_idx, &opaque, icon.width(),
+                        icon.height())) {
+            throw std::runtime_error("the icon does not read back as drawn");
+        }
+        write_file(dir + "/zarimek.ico", ico);
 
         std::printf("mkart: %s/title.bmp (%zu bytes, %d x %d, RLE4), %s/zarimek.ico\n", dir.c_str(),
                     bmp.size(), title.width(), title.height(), dir.c_str());

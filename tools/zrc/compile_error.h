@@ -7,10 +7,12 @@
 namespace zrc {
 
 // Where in the script something went wrong.  Lines and columns count from 1;
-// a column counts characters, not bytes.
+// a column counts characters, not bytes.  `file` names the header an
+// `#include "file.h"` brought in; it is empty in the script itself.
 struct SourcePosition {
     int line = 1;
     int column = 1;
+    std::string file;
 };
 
 // Thrown at the first fault; main() prints it as `file:line:column: error: what`.

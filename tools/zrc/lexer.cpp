@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace zrc {
 namespace {
@@ -56,9 +58,15 @@ std::size_t utf8_sequence_length(std::string_view s) {
     return length;
 }
 
+// Headers included from headers: deeper than this is taken for a cycle.
+constexpr int kMaxIncludeDepth = 16;
+
+// One file's text: the script itself, or a header it includes.  In a header
+// (`file` not empty) only #define lines may give tokens.
 class Lexer {
   public:
-    explicit Lexer(std::string_view source) : src_(source) {
+    Lexer(std::string_view source, std::filesystem::path dir, std::string file, int depth)
+        : src_(source), dir_(std::move(dir)), file_(std::move(file)), depth_(depth) {
         if (src_.starts_with("\xEF\xBB\xBF")) {
             src_.remove_prefix(3); // a byte-order mark
         }
@@ -88,8 +96,9 @@ class Lexer {
                     tokens.push_back(Token{TokenKind::punctuation, "#", 0, where, {}});
                     tokens.push_back(Token{TokenKind::identifier, directive, 0, where, {}});
                     in_define = true;
-                } else if (directive == "include" || directive == "pragma") {
-                    // The style names are built in; there is nothing to include.
+                } else if (directive == "include") {
+                    include(tokens);
+                } else if (directive == "pragma") {
                     while (!at_end() && peek() != '\n') {
                         advance();
                     }
@@ -100,6 +109,9 @@ class Lexer {
                 continue;
             }
             at_line_start = false;
+            if (!in_define && !file_.empty()) {
+                fail(here(), "an included file may hold only #define lines");
+            }
             if (is_name_start(c)) {
                 const SourcePosition where = here();
                 tokens.push_back(Token{TokenKind::identifier, read_name(), 0, where, {}});
@@ -127,6 +139,62 @@ class Lexer {
     }
 
   private:
+    // `#include "file.h"`: the header's tokens in place of the line (its end
+    // of file dropped).  `#include <file.h>` is a system header: the style
+    // names are built in, so there is nothing to read.
+    void include(std::vector<Token>& tokens) {
+        while (!at_end() && (peek() == ' ' || peek() == '\t')) {
+            advance();
+        }
+        if (peek() == '<') {
+            while (!at_end() && peek() != '\n') {
+                advance();
+            }
+            return;
+        }
+        if (peek() != '"') {
+            fail(here(), "expected \"file\" after #include");
+        }
+        const Token name = read_string();
+        if (name.text.empty()) {
+            fail(name.where, "empty file name after #include");
+        }
+        skip_blanks_and_comments_on_line();
+        if (!at_end() && peek() != '\n') {
+            fail(here(), "unexpected text after #include \"" + name.text + "\"");
+        }
+        if (depth_ >= kMaxIncludeDepth) {
+            fail(name.where, "#include nested too deeply (an include cycle?)");
+        }
+        const std::filesystem::path path = dir_ / name.text;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            fail(name.where, "cannot open included file '" + name.text + "'");
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        std::vector<Token> included =
+            Lexer(text, path.parent_path(), path.string(), depth_ + 1).run();
+        included.pop_back(); // its end_of_file
+        tokens.insert(tokens.end(), std::make_move_iterator(included.begin()),
+                      std::make_move_iterator(included.end()));
+    }
+
+    // Blanks and a comment that ends on this line, after a directive.
+    void skip_blanks_and_comments_on_line() {
+        while (!at_end()) {
+            if (peek() == ' ' || peek() == '\t' || peek() == '\r') {
+                advance();
+            } else if (peek() == '/' && peek(1) == '/') {
+                while (!at_end() && peek() != '\n') {
+                    advance();
+                }
+            } else {
+                return;
+            }
+        }
+    }
+
     [[noreturn]] static void fail(SourcePosition where, const std::string& message) {
         throw CompileError(where, message);
     }
@@ -141,7 +209,7 @@ class Lexer {
     char peek(std::size_t ahead = 0) const {
         return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0';
     }
-    SourcePosition here() const { return {line_, column_}; }
+    SourcePosition here() const { return {line_, column_, file_}; }
 
     void advance() {
         const char c = src_[pos_++];
@@ -288,6 +356,9 @@ class Lexer {
     }
 
     std::string_view src_;
+    std::filesystem::path dir_;
+    std::string file_; // empty in the script itself
+    int depth_ = 0;
     std::size_t pos_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -295,8 +366,8 @@ class Lexer {
 
 } // namespace
 
-std::vector<Token> tokenize(std::string_view source) {
-    return Lexer(source).run();
+std::vector<Token> tokenize(std::string_view source, const std::filesystem::path& script_dir) {
+    return Lexer(source, script_dir, "", 0).run();
 }
 
 } // namespace zrc

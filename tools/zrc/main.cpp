@@ -3,7 +3,8 @@
 //
 //   zrc SCRIPT.rc -o OUTPUT.cpp
 //
-// A fault prints `file:line:column: error: message` and exits 1; the output
+// A fault prints `file:line:column: error: message` (the file being the
+// script or a header it includes) and exits 1; the output
 // file is then left as it was, since it is only written (through a temporary
 // file and a rename) once the whole script has compiled.
 #include "compile_error.h"
@@ -83,11 +84,12 @@ int main(int argc, char** argv) {
 
     std::string generated;
     try {
-        const auto tokens = zrc::tokenize(source);
+        const auto tokens = zrc::tokenize(source, std::filesystem::path(script_path).parent_path());
         const auto script = zrc::parse(tokens, std::filesystem::path(script_path).parent_path());
         generated = zrc::emit_cpp(script, std::filesystem::path(script_path).filename().string());
     } catch (const zrc::CompileError& e) {
-        std::cerr << script_path << ':' << e.where().line << ':' << e.where().column
+        const std::string& file = e.where().file.empty() ? script_path : e.where().file;
+        std::cerr << file << ':' << e.where().line << ':' << e.where().column
                   << ": error: " << e.what() << "\n";
         return 1;
     }

@@ -409,7 +409,7 @@ class Parser {
             c.style = style() | kChild; // a control is always a visible child
             expect_comma();
             position(c);
-            if (c.window_class == "STATIC" && (c.style & 0x0F) == SS_ICON) {
+            if (c.window_class == "STATIC" && control_type(c.style) == SS_ICON) {
                 icon_references_.push_back({upper(text.text), text.where});
             }
             return c;
