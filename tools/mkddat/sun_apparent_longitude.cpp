@@ -9,7 +9,10 @@
 // apparent_longitudes.cpp) plus the nutation in longitude (libnova's
 // ln_get_nutation, the IAU 1980 series, up to 17"), which cancels in the
 // Moon-Sun difference but not here: left out it would move a principal term
-// by up to seven minutes.
+// by up to seven minutes.  ln_get_nutation keeps its last result and
+// returns it for any Julian Day within 0.1 day of that one (0.002", 0.05 s
+// of a principal term, but dependent on the order of the calls): a call
+// a day away first makes it compute at jde itself.
 #include "sun_apparent_longitude.h"
 
 #include "apparent_longitudes.h"
@@ -22,7 +25,8 @@ namespace zarimek::mkddat {
 
 double sun_apparent_longitude(double jde) {
     ln_nutation nutation{};
-    ln_get_nutation(jde, &nutation); // degrees
+    ln_get_nutation(jde + 1.0, &nutation); // clears the cache
+    ln_get_nutation(jde, &nutation);       // degrees
     const double lon = std::fmod(sun_longitude(jde) + nutation.longitude, 360.0);
     return lon < 0.0 ? lon + 360.0 : lon;
 }
