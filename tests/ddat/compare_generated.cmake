@@ -1,5 +1,7 @@
-# Runs the generator into OUTPUT and fails unless it equals EXPECTED.
-execute_process(COMMAND ${MKDDAT} -o ${OUTPUT} RESULT_VARIABLE status)
+# Runs the generator (with MKDDAT_ARGS, if given) into OUTPUT and fails
+# unless it equals EXPECTED.
+separate_arguments(mkddat_args UNIX_COMMAND "${MKDDAT_ARGS}")
+execute_process(COMMAND ${MKDDAT} ${mkddat_args} -o ${OUTPUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "mkddat failed: ${status}")
 endif()

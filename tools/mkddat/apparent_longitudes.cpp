@@ -71,6 +71,8 @@ MoonGeometric moon_geometric(double jde) {
     return {{std::atan2(m.Y, m.X), std::atan2(m.Z, std::hypot(m.X, m.Y))}, r_km / kLightKmPerDay};
 }
 
+} // namespace
+
 double sun_longitude(double jde) {
     ln_helio_posn earth{};
     ln_get_earth_helio_coords(jde, &earth);
@@ -79,8 +81,6 @@ double sun_longitude(double jde) {
     const double aberration = -20.4898 * kArcsec / earth.R;
     return degrees_0_360(precess_from_j2000(j2000, jde).lon + aberration);
 }
-
-} // namespace
 
 MoonSunLongitudes apparent_longitudes(double jde) {
     const double light_time = moon_geometric(jde).light_time_days;

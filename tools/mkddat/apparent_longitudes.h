@@ -13,6 +13,10 @@ struct MoonSunLongitudes {
 // out: it is the same for both bodies and so cancels in their difference.
 MoonSunLongitudes apparent_longitudes(double jde);
 
+// The Sun's longitude alone, as in apparent_longitudes (VSOP87 precessed to
+// the ecliptic of date, with aberration, without nutation): degrees, [0, 360).
+double sun_longitude(double jde);
+
 // Moon minus Sun at jde, folded into [-180, 180) degrees (0 at new moon),
 // with the Moon's light time given in days.  The light time (1.2 to 1.4 s)
 // changes by microseconds within a day, so a search computes it once.

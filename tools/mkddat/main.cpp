@@ -8,9 +8,23 @@
 //                         differs; fails when an instant differs by more than
 //                         the series' accuracy, or a day differs for an instant
 //                         farther than that from a JST midnight
+//
+//   mkddat --current [-o FILE]       the current rules' table, C++ source
+//                                    (current/terms_table.cpp): every new
+//                                    moon and principal term 1869-09..2101-03
+//   mkddat --current --tsv           every event of it with its instants
+//   mkddat --current --risky-minutes N
+//                                    its events of 2021-2100 within N minutes
+//                                    of a JST midnight, with both candidate days
+//   mkddat --current --crosscheck    libnova against the textbook series for
+//                                    every event (as --crosscheck)
 #include "civil_date.h"
+#include "current_reports.h"
 #include "ddat_writer.h"
+#include "delta_t_measured.h"
 #include "new_moon_list.h"
+#include "principal_term_list.h"
+#include "terms_table_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,8 +107,65 @@ int print_crosscheck(const std::vector<NewMoon>& moons) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: mkddat [-o FILE] | --tsv | --risky [N] | --crosscheck\n");
+    std::fprintf(stderr, "usage: mkddat [-o FILE] | --tsv | --risky [N] | --crosscheck\n"
+                         "       mkddat --current [-o FILE | --tsv | --risky-minutes N | "
+                         "--crosscheck]\n");
     return 2;
+}
+
+// Writes the text to the file, or to standard output when path is empty.
+int write_text(const std::string& text, std::string_view path) {
+    std::FILE* out = stdout;
+    if (!path.empty()) {
+        out = std::fopen(std::string(path).c_str(), "wb");
+        if (out == nullptr) {
+            std::perror(std::string(path).c_str());
+            return 1;
+        }
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    const bool closed = out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
+    if (!written || !closed) {
+        std::fprintf(stderr, "mkddat: write failed\n");
+        return 1;
+    }
+    return 0;
+}
+
+// The --current modes; args follow "--current".
+int run_current(const std::vector<std::string_view>& args) {
+    const bool table = args.empty() || (args.size() == 2 && args[0] == "-o");
+    const bool tsv = args.size() == 1 && args[0] == "--tsv";
+    const bool risky = args.size() == 2 && args[0] == "--risky-minutes";
+    const bool crosscheck = args.size() == 1 && args[0] == "--crosscheck";
+    double minutes = 0.0;
+    if (risky) {
+        char* end = nullptr;
+        const std::string text(args[1]);
+        minutes = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !(minutes > 0.0) || minutes > 720.0) {
+            return usage();
+        }
+    }
+    if (!table && !tsv && !risky && !crosscheck) {
+        return usage();
+    }
+    const std::vector<NewMoon> moons =
+        new_moons_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
+    const std::vector<PrincipalTerm> terms =
+        principal_terms_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
+    if (table) {
+        return write_text(make_terms_table(moons, terms), args.empty() ? "" : args[1]);
+    }
+    if (tsv) {
+        print_current_tsv(moons, terms);
+        return 0;
+    }
+    if (risky) {
+        print_current_risky(moons, terms, minutes, 2021, 2100);
+        return 0;
+    }
+    return print_current_crosscheck(moons, terms);
 }
 
 } // namespace
@@ -102,24 +173,12 @@ int usage() {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
+        if (!args.empty() && args[0] == "--current") {
+            return run_current({args.begin() + 1, args.end()});
+        }
         const std::vector<NewMoon> moons = new_moons_between(kTableFromJd, kTableToJd);
         if (args.empty() || (args.size() == 2 && args[0] == "-o")) {
-            const std::string table = make_ddat(moons);
-            std::FILE* out = stdout;
-            if (!args.empty()) {
-                out = std::fopen(std::string(args[1]).c_str(), "wb");
-                if (out == nullptr) {
-                    std::perror(std::string(args[1]).c_str());
-                    return 1;
-                }
-            }
-            const bool written = std::fwrite(table.data(), 1, table.size(), out) == table.size();
-            const bool closed = out == stdout ? std::fflush(out) == 0 : std::fclose(out) == 0;
-            if (!written || !closed) {
-                std::fprintf(stderr, "mkddat: write failed\n");
-                return 1;
-            }
-            return 0;
+            return write_text(make_ddat(moons), args.empty() ? "" : args[1]);
         }
         if (args.size() == 1 && args[0] == "--tsv") {
             print_tsv(moons);

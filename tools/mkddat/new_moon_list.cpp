@@ -2,6 +2,7 @@
 // libnova, each with its textbook-series instant beside it.
 //
 //   from_jd, to_jd  UT Julian Days; new moons in [from_jd, to_jd) are listed
+//   delta_t         Delta T (s) of a Julian Day
 //   returns         the new moons in time order
 //
 // The series gives each lunation's instant to within a minute; it serves as
@@ -9,7 +10,6 @@
 // must stay within half a day of it (it does, by minutes).
 #include "new_moon_list.h"
 
-#include "delta_t.h"
 #include "meeus_new_moon.h"
 #include "new_moon_instant.h"
 
@@ -18,7 +18,7 @@
 
 namespace zarimek::mkddat {
 
-std::vector<NewMoon> new_moons_between(double from_jd, double to_jd) {
+std::vector<NewMoon> new_moons_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
     std::vector<NewMoon> moons;
     // Start one lunation early: TT runs ahead of UT by Delta T.
     for (int k = first_lunation_after(from_jd) - 1;; ++k) {
@@ -30,7 +30,7 @@ std::vector<NewMoon> new_moons_between(double from_jd, double to_jd) {
             throw std::runtime_error("new_moons_between: solution left its lunation");
         }
         // Delta T changes by milliseconds within a day: one refinement suffices.
-        m.delta_t_s = delta_t_seconds(m.jde - delta_t_seconds(m.jde) / 86400.0);
+        m.delta_t_s = delta_t(m.jde - delta_t(m.jde) / 86400.0);
         m.jd_ut = m.jde - m.delta_t_s / 86400.0;
         if (m.jd_ut >= to_jd) {
             break;

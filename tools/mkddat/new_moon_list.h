@@ -1,6 +1,8 @@
 // new_moon_list.h -- every new moon of a span of time, with its instants.
 #pragma once
 
+#include "delta_t.h"
+
 #include <vector>
 
 namespace zarimek::mkddat {
@@ -13,8 +15,13 @@ struct NewMoon {
     double meeus_jde = 0.0; // TT, textbook series (independent check)
 };
 
-// The new moons whose instants lie in [from_jd, to_jd) (UT Julian Days).
-std::vector<NewMoon> new_moons_between(double from_jd, double to_jd);
+// Delta T in seconds as a function of a Julian Day.
+using DeltaTFunction = double (*)(double jd);
+
+// The new moons whose instants lie in [from_jd, to_jd) (UT Julian Days), with
+// a Delta T (by default the Espenak-Meeus polynomials of d.dat).
+std::vector<NewMoon> new_moons_between(double from_jd, double to_jd,
+                                       DeltaTFunction delta_t = delta_t_seconds);
 
 // The span the table is made from: every new moon whose JST day lies in
 // 1869-12 to 2021-01, one month beyond the table's years on each side.

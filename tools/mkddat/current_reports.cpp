@@ -1,0 +1,157 @@
+// print_current_tsv, print_current_risky, print_current_crosscheck -- the
+// listings of `mkddat --current`.
+//
+//   moons, terms  the new moons and principal terms (UT instants, with their
+//                 textbook-series instants in TT)
+//
+// An event near a JST midnight is one whose day depends on the last minutes
+// of the computation: chiefly on Delta T, which after 2025 is extrapolated.
+// The cross-check compares each libnova instant with the independent series
+// (Meeus ch. 49 for new moons, meeus_sun.cpp for principal terms) in TT, and
+// the JST days both give with the same Delta T.
+#include "current_reports.h"
+
+#include "civil_date.h"
+#include "meeus_sun.h"
+#include "terms_table_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+namespace zarimek::mkddat {
+namespace {
+
+// One event of either kind, as the listings need it.
+struct Event {
+    std::string kind; // "new_moon" or "term_<longitude>"
+    double jde = 0.0;
+    double delta_t_s = 0.0;
+    double jd_ut = 0.0;
+    double series_jde = 0.0;
+    double accuracy_s = 0.0; // of the series
+};
+
+// The textbook new-moon series' accuracy against ELP 2000-82B over these
+// years (as for d.dat: about half a minute at worst).
+constexpr double kMoonSeriesAccuracySeconds = 30.0;
+
+std::vector<Event> events_of(const std::vector<NewMoon>& moons,
+                             const std::vector<PrincipalTerm>& terms) {
+    std::vector<Event> events;
+    for (const NewMoon& m : moons) {
+        events.push_back(
+            {"new_moon", m.jde, m.delta_t_s, m.jd_ut, m.meeus_jde, kMoonSeriesAccuracySeconds});
+    }
+    for (const PrincipalTerm& p : terms) {
+        events.push_back({"term_" + std::to_string(p.longitude), p.jde, p.delta_t_s, p.jd_ut,
+                          p.series_jde, kMeeusSunAccuracySeconds});
+    }
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.jd_ut < b.jd_ut; });
+    return events;
+}
+
+std::string day_text(long jdn) {
+    const CivilDate d = civil_from_jdn(jdn);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+bool in_table(const Event& e) {
+    const long d = jst_jdn(e.jd_ut);
+    return d >= kCurrentFirstJdn && d < kCurrentEndJdn;
+}
+
+} // namespace
+
+void print_current_tsv(const std::vector<NewMoon>& moons, const std::vector<PrincipalTerm>& terms) {
+    std::printf(
+        "event\tjde_tt\tdelta_t_s\tut\tjst\tmin_from_jst_midnight\tseries_minus_libnova_s\n");
+    for (const Event& e : events_of(moons, terms)) {
+        std::printf("%s\t%.6f\t%.2f\t%s\t%s\t%+.2f\t%+.1f\n", e.kind.c_str(), e.jde, e.delta_t_s,
+                    format_instant(e.jd_ut, 0.0).c_str(),
+                    format_instant(e.jd_ut, kJstOffsetDays).c_str(),
+                    minutes_from_jst_midnight(e.jd_ut), (e.series_jde - e.jde) * 86400.0);
+    }
+}
+
+void print_current_risky(const std::vector<NewMoon>& moons, const std::vector<PrincipalTerm>& terms,
+                         double minutes, int from_year, int to_year) {
+    std::printf("# events %d-%d within %g minutes of a JST midnight (minutes: - before, + after)\n",
+                from_year, to_year, minutes);
+    std::printf("event\tjst\tmin_from_midnight\ttable_day\tother_day\n");
+    for (const Event& e : events_of(moons, terms)) {
+        const long day = jst_jdn(e.jd_ut);
+        const int year = civil_from_jdn(day).year;
+        const double off = minutes_from_jst_midnight(e.jd_ut);
+        if (year < from_year || year > to_year || std::fabs(off) > minutes) {
+            continue;
+        }
+        const long other = off < 0.0 ? day + 1 : day - 1;
+        std::printf("%s\t%s\t%+.2f\t%s\t%s\n", e.kind.c_str(),
+                    format_instant(e.jd_ut, kJstOffsetDays).c_str(), off, day_text(day).c_str(),
+                    day_text(other).c_str());
+    }
+}
+
+int print_current_crosscheck(const std::vector<NewMoon>& moons,
+                             const std::vector<PrincipalTerm>& terms) {
+    int failures = 0;
+    struct Worst {
+        double diff_s = 0.0;
+        const Event* event = nullptr;
+    } worst_moon, worst_term;
+    std::size_t moon_count = 0, term_count = 0;
+    const std::vector<Event> events = events_of(moons, terms);
+    std::printf("# events whose JST day differs between libnova and the series\n");
+    for (const Event& e : events) {
+        if (!in_table(e)) {
+            continue;
+        }
+        const bool is_moon = e.kind == "new_moon";
+        ++(is_moon ? moon_count : term_count);
+        const double diff_s = (e.series_jde - e.jde) * 86400.0;
+        Worst& worst = is_moon ? worst_moon : worst_term;
+        if (std::fabs(diff_s) >= std::fabs(worst.diff_s)) {
+            worst = {diff_s, &e};
+        }
+        if (std::fabs(diff_s) > e.accuracy_s) {
+            std::printf("FAIL: %s %s JST differs by %+.1f s\n", e.kind.c_str(),
+                        format_instant(e.jd_ut, kJstOffsetDays).c_str(), diff_s);
+            ++failures;
+        }
+        const double series_ut = e.series_jde - e.delta_t_s / 86400.0;
+        if (jst_jdn(series_ut) != jst_jdn(e.jd_ut)) {
+            const bool near_midnight =
+                std::fabs(minutes_from_jst_midnight(e.jd_ut)) * 60.0 <= e.accuracy_s;
+            std::printf("%s%s %s JST (libnova)  %s JST (series)\n",
+                        near_midnight ? "" : "FAIL: ", e.kind.c_str(),
+                        format_instant(e.jd_ut, kJstOffsetDays).c_str(),
+                        format_instant(series_ut, kJstOffsetDays).c_str());
+            failures += near_midnight ? 0 : 1;
+        }
+    }
+    for (const auto& [name, w, accuracy] :
+         {std::tuple{"new moons", worst_moon, kMoonSeriesAccuracySeconds},
+          std::tuple{"principal terms", worst_term, kMeeusSunAccuracySeconds}}) {
+        if (w.event != nullptr) {
+            std::printf(
+                "%s: largest difference series - libnova %+.1f s at %s JST (bound %.0f s)\n", name,
+                w.diff_s, format_instant(w.event->jd_ut, kJstOffsetDays).c_str(), accuracy);
+        }
+    }
+    std::printf("%zu new moons, %zu principal terms in 1869-09-01 .. 2101-03-31\n", moon_count,
+                term_count);
+    // 231.6 years: 12.37 lunations and 12 terms a year.
+    if (moon_count < 2860 || term_count < 2775) {
+        std::printf("FAIL: too few events\n");
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace zarimek::mkddat
