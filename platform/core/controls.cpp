@@ -2,11 +2,11 @@
 // single-line edit field; their keys, mouse and drawing.
 #include "platform/backend.h"
 #include "platform/core/draw_label.h"
+#include "platform/core/edit_hit.h"
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zarimek::win {
 namespace {
@@ -182,19 +182,7 @@ void edit_char(Window& w, WPARAM code) {
 
 // The character boundary nearest to x in the field.
 std::size_t edit_hit(const Window& w, int x) {
-    const auto font = gfx::system_font();
-    const int origin = edit_text_x(w);
-    std::size_t best = 0;
-    int best_distance = std::abs(x - origin);
-    for (std::size_t at = 0; at < w.edit.text.size();) {
-        at = next_boundary(w.edit.text, at);
-        const int px = origin + font->text_width(std::string_view(w.edit.text).substr(0, at));
-        if (std::abs(x - px) < best_distance) {
-            best_distance = std::abs(x - px);
-            best = at;
-        }
-    }
-    return best;
+    return nearest_boundary(*gfx::system_font(), w.edit.text, edit_text_x(w), x);
 }
 
 } // namespace

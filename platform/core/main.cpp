@@ -5,13 +5,14 @@
 //   ZARIMEK_SCRIPT   the headless backend's input
 //   ZARIMEK_TRACE    JSON lines of what the program drew
 #include "platform/backend.h"
+#include "platform/core/read_script.h"
+#include "platform/core/report.h"
 #include "platform/core/run.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,14 +31,13 @@ int main() {
         std::string script;
         const std::string path = env("ZARIMEK_SCRIPT");
         if (!path.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                std::fprintf(stderr, "zarimek: cannot read the script %s\n", path.c_str());
+            std::string why;
+            auto text = win::read_regular_file(path, why);
+            if (!text) {
+                win::report("cannot read the script " + path + ": " + why);
                 return 3;
             }
-            std::ostringstream text;
-            text << in.rdbuf();
-            script = text.str();
+            script = std::move(*text);
         }
         b = backend::make_headless_backend(script, path.empty() ? "(no script)" : path);
     } else if (which == "sdl") {

@@ -2,6 +2,7 @@
 #include "platform/core/run.h"
 
 #include "platform/core/layer.h"
+#include "platform/core/report.h"
 
 #include <cstdio>
 
@@ -14,10 +15,10 @@ int run(backend::Backend& backend, EntryPoint entry, const std::string& trace_pa
         char command_line[1] = {'\0'};
         code = entry(instance_handle(), nullptr, command_line, SW_SHOWNORMAL);
     } catch (const backend::InputError& e) {
-        std::fprintf(stderr, "zarimek: %s\n", e.what());
+        report(e.what());
         code = 3;
     } catch (const RunAborted& e) {
-        std::fprintf(stderr, "zarimek: %s\n", e.message.c_str());
+        report(e.message);
         code = e.code;
     }
     layer().trace.exit(code);
