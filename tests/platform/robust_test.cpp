@@ -2,7 +2,7 @@
 // silence: the demonstration program run headless on it, and the parts
 // (UTF-8 units, message escaping, the click's hit test, regular files)
 // checked directly.
-#include "platform/core/edit_hit.h"
+#include "platform/core/edit_geometry.h"
 #include "platform/core/read_script.h"
 #include "platform/text/utf8.h"
 
@@ -257,6 +257,23 @@ TEST(EditHit, NearestBoundaryMatchesEveryPrefixMeasuredAndCostsOneWalk) {
     font.measured = 0;
     EXPECT_EQ(win::nearest_boundary(font, long_text, 0, 8 * 100000), 100000u);
     EXPECT_LE(font.measured, long_text.size());
+
+    // measured once: the whole, the caret and the selection's ends
+    font.measured = 0;
+    const win::EditWidths w = win::measure_edit(font, text, 6, 2, 4);
+    EXPECT_EQ(w.total, 64);
+    EXPECT_EQ(w.caret, 48);
+    EXPECT_EQ(w.selection_start, 16);
+    EXPECT_EQ(w.selection_end, 32);
+    EXPECT_EQ(font.measured, text.size());
+    // only what reaches into [0, 120) of a text scrolled far to the left
+    const win::VisiblePart v = win::visible_part(font, long_text, -8 * 99990 - 4, 0, 120);
+    EXPECT_EQ(v.from, 99990u); // the character cut by the left edge is drawn too
+    EXPECT_EQ(v.x, -4);
+    EXPECT_EQ(v.to, 100000u);
+    const win::VisiblePart head = win::visible_part(font, long_text, 2, 0, 120);
+    EXPECT_EQ(head.from, 0u);
+    EXPECT_EQ(head.to, 15u);
 }
 
 TEST(RegularFile, ReadsAWholeFileAndRefusesTheRest) {
