@@ -8,8 +8,8 @@
 #include "platform/core/read_script.h"
 #include "platform/core/report.h"
 #include "platform/core/run.h"
+#include "platform/text/utf8.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -46,10 +46,8 @@ int main() {
             char* end = nullptr;
             const long v = std::strtol(s.c_str(), &end, 10);
             if (*end != '\0' || v < 1 || v > 8) {
-                std::fprintf(stderr,
-                             "zarimek: ZARIMEK_SCALE=%s is not a whole number from 1 to "
-                             "8; using the display's\n",
-                             s.c_str());
+                win::report("ZARIMEK_SCALE=" + text::printable(s, 80) +
+                            " is not a whole number from 1 to 8; using the display's");
             } else {
                 scale = static_cast<int>(v);
             }
@@ -57,15 +55,13 @@ int main() {
         std::string error;
         b = backend::make_sdl_backend(scale, &error);
         if (!b) {
-            std::fprintf(stderr,
-                         "zarimek: no display can be opened (%s); set "
-                         "ZARIMEK_BACKEND=headless to run without one\n",
-                         error.c_str());
+            win::report("no display can be opened (" + error +
+                        "); set ZARIMEK_BACKEND=headless to run without one");
             return 1;
         }
     } else {
-        std::fprintf(stderr, "zarimek: ZARIMEK_BACKEND=%s is neither sdl nor headless\n",
-                     which.c_str());
+        win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) +
+                    " is neither sdl nor headless");
         return 1;
     }
     return win::run(*b, &WINMAIN, env("ZARIMEK_TRACE"));
