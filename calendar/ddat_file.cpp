@@ -43,6 +43,13 @@ bool damage_reported = false;
 std::set<std::string> not_regular_reported;
 std::string found_path; // the table the last open_ddat() found
 
+// `path` as the user can find it again from anywhere.
+std::string absolute(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(path, ec);
+    return ec ? path : where.lexically_normal().string();
+}
+
 // One line on stderr, "PROGRAM: MESSAGE".
 void say(const std::string& message) {
     const std::string line = std::string(program_invocation_short_name) + ": " + message + "\n";
@@ -61,7 +68,7 @@ ddat::File open_regular(const std::string& path) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (not_regular_reported.insert(path).second) {
-            say(path + " is not a regular file; it is not read as the new-moon table");
+            say(absolute(path) + " is not a regular file; it is not read as the new-moon table");
         }
         return nullptr;
     }
@@ -81,10 +88,8 @@ void report_damaged(std::int16_t year) {
         return;
     }
     damage_reported = true;
-    std::error_code ec;
-    const std::filesystem::path where = std::filesystem::absolute(found_path, ec);
-    say((ec ? found_path : where.lexically_normal().string()) + " is damaged: the line of year " +
-        std::to_string(year) + " cannot be read");
+    say(absolute(found_path) + " is damaged: the line of year " + std::to_string(year) +
+        " cannot be read");
 }
 
 } // namespace
