@@ -1,7 +1,7 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
 # `make run RULES=current` starts the program with --rules=current.
-.PHONY: run test build ddat bench fuzz clean
+.PHONY: run test build ddat bench fuzz soak clean
 
 run:
 	bash scripts/setup.sh
@@ -22,9 +22,15 @@ bench:
 	bash scripts/setup.sh
 	bash scripts/bench.sh
 
+# make fuzz [SECONDS=N]: every fuzzer for N seconds (default 180).
 fuzz:
 	bash scripts/setup.sh
-	bash scripts/fuzz.sh
+	bash scripts/fuzz.sh $(SECONDS)
+
+# make soak [STEPS=N] [SEED=S]: random headless scripts under the sanitizers.
+soak:
+	bash scripts/setup.sh --asan
+	bash scripts/soak.sh $(STEPS) $(SEED)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

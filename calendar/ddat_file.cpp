@@ -4,16 +4,30 @@
 // The table is opened by its bare name first, as the program always did, so
 // a d.dat in the current directory wins.  Started from another folder, the
 // program still finds the copy beside its executable or the installed one
-// (ZARIMEK_DATA_DIR, set by the build to <prefix>/share/zarimek).
+// (ZARIMEK_DATA_DIR, set by the build to <prefix>/share/zarimek), and at
+// last <the program's folder>/../share/zarimek, for a tree installed under
+// another prefix than the one configured.
+//
+// Only a regular file is read: each candidate is opened without blocking
+// (a FIFO named d.dat would otherwise hold the program forever) and looked
+// at with fstat before a byte is read; anything else counts as missing, and
+// is said once on stderr with its path.  A table found but damaged (a line
+// that cannot be read) is said once per run on stderr, with the file and
+// the year; the readers' answers stay what they are.
 #include "calendar/ddat_file.h"
 
 #include "calendar/calendar.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 #ifndef ZARIMEK_DATA_DIR
@@ -25,6 +39,58 @@ namespace {
 
 bool open_failed = false;
 std::optional<std::vector<std::string>> dirs_override;
+bool damage_reported = false;
+std::set<std::string> not_regular_reported;
+std::string found_path; // the table the last open_ddat() found
+
+// `path` as the user can find it again from anywhere.
+std::string absolute(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(path, ec);
+    return ec ? path : where.lexically_normal().string();
+}
+
+// One line on stderr, "PROGRAM: MESSAGE".
+void say(const std::string& message) {
+    const std::string line = std::string(program_invocation_short_name) + ": " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+// `path` opened for reading as text if it is a regular file; null when it
+// cannot be opened, and also (said once) when it is something else.
+ddat::File open_regular(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (not_regular_reported.insert(path).second) {
+            say(absolute(path) + " is not a regular file; it is not read as the new-moon table");
+        }
+        return nullptr;
+    }
+    // A regular file never blocks; the flag is cleared all the same.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    ddat::File fp{::fdopen(fd, "r")};
+    if (!fp) {
+        ::close(fd);
+    }
+    return fp;
+}
+
+void report_damaged(std::int16_t year) {
+    if (damage_reported) {
+        return;
+    }
+    damage_reported = true;
+    say(absolute(found_path) + " is damaged: the line of year " + std::to_string(year) +
+        " cannot be read");
+}
 
 } // namespace
 
@@ -48,6 +114,13 @@ std::vector<std::string> data_dirs() {
         dirs.push_back(exe.parent_path().string());
     }
     dirs.emplace_back(ZARIMEK_DATA_DIR);
+    if (!ec && exe.has_parent_path()) {
+        const std::filesystem::path relocated =
+            (exe.parent_path() / ".." / "share" / "zarimek").lexically_normal();
+        if (relocated != std::filesystem::path(ZARIMEK_DATA_DIR).lexically_normal()) {
+            dirs.push_back(relocated.string());
+        }
+    }
     return dirs;
 }
 
@@ -58,17 +131,25 @@ void reset_data_dirs() {
     dirs_override.reset();
 }
 
-File open_ddat() {
-    if (File fp{std::fopen(kFileName, "r")}) {
-        return fp;
-    }
+File open_ddat(std::string* path) {
+    found_path = kFileName;
+    File fp = open_regular(kFileName);
     for (const std::string& dir : data_dirs()) {
-        const std::string path = (std::filesystem::path(dir) / kFileName).string();
-        if (File fp{std::fopen(path.c_str(), "r")}) {
-            return fp;
+        if (fp) {
+            break;
         }
+        found_path = (std::filesystem::path(dir) / kFileName).string();
+        fp = open_regular(found_path);
     }
-    return nullptr;
+    if (fp && path) {
+        *path = found_path;
+    }
+    return fp;
+}
+
+void reset_reports() {
+    damage_reported = false;
+    not_regular_reported.clear();
 }
 
 void report_missing() {
@@ -127,11 +208,13 @@ time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t
     }
     Line duncan_data{};
     if (!read_year_line(fp.get(), year, duncan_data)) {
+        report_damaged(year);
         return no_new_moon();
     }
     const int column = day_column(duncan_data, month);
     std::int16_t dd = 0;
     if (column < 0 || !read_field(duncan_data, column, dd)) {
+        report_damaged(year);
         return no_new_moon();
     }
     ad_tbl2.yyyy = year;

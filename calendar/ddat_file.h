@@ -32,15 +32,22 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The folders searched after the current directory: the program's own
-// folder (that of /proc/self/exe), then the install location.
+// folder (that of /proc/self/exe), the install location, then
+// <the program's folder>/../share/zarimek.
 std::vector<std::string> data_dirs();
 // Replaces that list (an empty optional restores it); for the tests.
 void set_data_dirs(std::vector<std::string> dirs);
 void reset_data_dirs();
 
 // Opens d.dat for reading as text: "d.dat" in the current directory, else
-// in the data folders in order.  Null when none can be opened.
-File open_ddat();
+// in the data folders in order; only a regular file, opened without
+// blocking (anything else is said once on stderr and passed over).  Null
+// when none can be opened; else `path`, if given, receives the one opened.
+File open_ddat(std::string* path = nullptr);
+
+// The once-per-run notes on stderr (a damaged table, a d.dat that is not a
+// regular file) may be given again; for the tests.
+void reset_reports();
 
 // The reader's answer to a table that cannot be opened: the message and a
 // line feed on standard output, and the flag of ddat_open_failed() raised.
@@ -70,7 +77,8 @@ using DayColumn = int (*)(const Line& line, std::int16_t month);
 //     marker (9999, 99, 99);
 //   otherwise the year's line is read and the field at day_column(line,
 //     month) gives the day; a day of 99, or a line or field that cannot be
-//     read, gives the no-new-moon marker.
+//     read, gives the no-new-moon marker (the latter also said once per run
+//     on stderr: the file and the year).
 time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t month,
                         DayColumn day_column);
 

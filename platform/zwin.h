@@ -45,7 +45,7 @@ struct HMENU__;
 using HWND = HWND__*;
 using HDC = HDC__*;
 using HINSTANCE = HINSTANCE__*;
-using HGDIOBJ = HGDIOBJ__*;  // fonts, bitmaps, brushes, icons, cursors
+using HGDIOBJ = HGDIOBJ__*; // fonts, bitmaps, brushes, icons, cursors
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
@@ -56,7 +56,7 @@ using HMENU = HMENU__*;
 // --- procedures ------------------------------------------------------------------
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
-using FARPROC = DLGPROC;  // a procedure instance, as MakeProcInstance returns it
+using FARPROC = DLGPROC; // a procedure instance, as MakeProcInstance returns it
 
 // --- records ---------------------------------------------------------------------
 struct POINT {
@@ -220,7 +220,7 @@ inline constexpr int CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
 inline constexpr int SW_SHOWNORMAL = 1;
 
 // resources named by number
-inline constexpr LPCSTR MAKEINTRESOURCE(unsigned id) {
+inline LPCSTR MAKEINTRESOURCE(unsigned id) {
     return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
 }
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(0x7F00);
@@ -250,9 +250,8 @@ int WINMAIN(HINSTANCE hI, HINSTANCE hPI, LPSTR lpszCP, int nCS);
 
 // --- USER ------------------------------------------------------------------------------
 ATOM RegisterClass(const WNDCLASS* wc);
-HWND CreateWindow(LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int x, int y,
-                  int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
-                  LPVOID lpParam);
+HWND CreateWindow(LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                  int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam);
 BOOL ShowWindow(HWND hWnd, int nCmdShow);
 void UpdateWindow(HWND hWnd);
 BOOL DestroyWindow(HWND hWnd);

@@ -10,4 +10,8 @@ if [[ -d build-asan ]]; then
     echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)"
     ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 fi
+if command -v clang++ >/dev/null; then
+    echo "== fuzzers: 20 s each from the committed seed corpus (build-fuzz/)"
+    bash scripts/fuzz.sh --test || status=1
+fi
 exit $status

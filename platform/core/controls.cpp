@@ -2,11 +2,12 @@
 // single-line edit field; their keys, mouse and drawing.
 #include "platform/backend.h"
 #include "platform/core/draw_label.h"
+#include "platform/core/edit_geometry.h"
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 namespace zarimek::win {
 namespace {
@@ -29,12 +30,11 @@ bool focused(HWND hwnd) {
 
 // The x of the text's first pixel in the field: aligned as the style says,
 // then shifted so that the caret stays inside.
-int edit_text_x(const Window& w) {
-    const auto font = gfx::system_font();
+std::int64_t edit_text_x(const Window& w, const EditWidths& widths) {
     const int inner = w.rect.w - 2 * kEditMargin;
-    const int width = font->text_width(w.edit.text);
-    int x = (w.style & ES_RIGHT) ? kEditMargin + inner - width - 1 : kEditMargin;
-    const int caret = x + font->text_width(std::string_view(w.edit.text).substr(0, w.edit.caret));
+    std::int64_t x =
+        (w.style & ES_RIGHT) ? kEditMargin + inner - widths.total - 1 : std::int64_t{kEditMargin};
+    const std::int64_t caret = x + widths.caret;
     if (caret < kEditMargin) {
         x += kEditMargin - caret;
     } else if (caret > kEditMargin + inner - 1) {
@@ -43,24 +43,41 @@ int edit_text_x(const Window& w) {
     return x;
 }
 
+// The text is measured once, and only its characters inside the field are
+// drawn, whatever its length.
 void draw_edit(HWND hwnd, Window& w) {
     gfx::Surface& s = w.pixels;
     const auto font = gfx::system_font();
     s.fill_rect({0, 0, w.rect.w, w.rect.h}, look::window);
-    const int x = edit_text_x(w);
-    const int y = (w.rect.h - font->line_height()) / 2;
     const std::string_view text = w.edit.text;
     const bool has_focus = focused(hwnd);
     const std::size_t a = has_focus ? w.edit.selection_start() : 0;
     const std::size_t b = has_focus ? w.edit.selection_end() : 0;
-    const int xa = x + font->text_width(text.substr(0, a));
-    const int xb = xa + font->text_width(text.substr(a, b - a));
-    font->draw(s, x, y, text.substr(0, a), look::window_text, true, look::window);
-    font->draw(s, xa, y, text.substr(a, b - a), look::highlight_text, true, look::highlight);
-    font->draw(s, xb, y, text.substr(b), look::window_text, true, look::window);
+    const EditWidths widths = measure_edit(*font, text, w.edit.caret, a, b);
+    const std::int64_t x = edit_text_x(w, widths);
+    const int y = (w.rect.h - font->line_height()) / 2;
+    const VisiblePart seen = visible_part(*font, text, x, 0, w.rect.w);
+    // The pixel of a boundary that is seen.from, a or b.
+    const auto pixel = [&](std::size_t at) -> int {
+        const std::int64_t px = at == a   ? x + widths.selection_start
+                                : at == b ? x + widths.selection_end
+                                          : seen.x;
+        return static_cast<int>(std::clamp<std::int64_t>(px, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    const auto piece = [&](std::size_t from, std::size_t to, gfx::Color fg, gfx::Color bg) {
+        from = std::clamp(from, seen.from, seen.to);
+        to = std::clamp(to, seen.from, seen.to);
+        if (from < to) {
+            font->draw(s, pixel(from), y, text.substr(from, to - from), fg, true, bg);
+        }
+    };
+    piece(0, a, look::window_text, look::window);
+    piece(a, b, look::highlight_text, look::highlight);
+    piece(b, text.size(), look::window_text, look::window);
     if (has_focus) {
-        const int cx = x + font->text_width(text.substr(0, w.edit.caret));
-        s.vline(std::min(cx, w.rect.w - kEditMargin), y, font->line_height(), look::window_text);
+        const std::int64_t cx = std::min<std::int64_t>(x + widths.caret, w.rect.w - kEditMargin);
+        s.vline(static_cast<int>(std::max<std::int64_t>(cx, INT32_MIN / 2)), y, font->line_height(),
+                look::window_text);
     }
     if (w.style & WS_BORDER) {
         s.frame_rect({0, 0, w.rect.w, w.rect.h}, look::window_frame);
@@ -183,18 +200,10 @@ void edit_char(Window& w, WPARAM code) {
 // The character boundary nearest to x in the field.
 std::size_t edit_hit(const Window& w, int x) {
     const auto font = gfx::system_font();
-    const int origin = edit_text_x(w);
-    std::size_t best = 0;
-    int best_distance = std::abs(x - origin);
-    for (std::size_t at = 0; at < w.edit.text.size();) {
-        at = next_boundary(w.edit.text, at);
-        const int px = origin + font->text_width(std::string_view(w.edit.text).substr(0, at));
-        if (std::abs(x - px) < best_distance) {
-            best_distance = std::abs(x - px);
-            best = at;
-        }
-    }
-    return best;
+    const std::size_t a = w.edit.selection_start();
+    const std::size_t b = w.edit.selection_end();
+    const EditWidths widths = measure_edit(*font, w.edit.text, w.edit.caret, a, b);
+    return nearest_boundary(*font, w.edit.text, edit_text_x(w, widths), x);
 }
 
 } // namespace

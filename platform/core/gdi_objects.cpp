@@ -147,9 +147,9 @@ HFONT CreateFontIndirect(const LOGFONT* lplf) {
                  "font \"" + face + "\" cannot be loaded (" + error + "); using the system font");
         object->font = zarimek::gfx::system_font();
     } else if (!request.face.empty() && object->font->family() != face) {
-        say_once("font:" + request.face, "font \"" + face +
-                                             "\" is not installed; drawing it with " +
-                                             object->font->family());
+        // One notice a run: the first face drawn with another family.
+        say_once("font-substituted", "font \"" + face + "\" is not installed; drawing it with " +
+                                         object->font->family());
     }
     return make_handle<HFONT>(layer().objects.add(std::move(object)));
 }

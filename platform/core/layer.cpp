@@ -1,5 +1,6 @@
 // layer.cpp -- the layer's state for a run, handle look-up and warnings.
 #include "platform/core/layer.h"
+#include "platform/core/report.h"
 
 #include <cstdio>
 
@@ -31,8 +32,7 @@ void start_layer(backend::Backend& backend, const std::string& trace_path) {
     Layer& l = layer();
     l.backend = &backend;
     if (!l.trace.open(trace_path)) {
-        std::fprintf(stderr, "zarimek: cannot write the trace %s; running without it\n",
-                     trace_path.c_str());
+        report("cannot write the trace " + trace_path + "; running without it");
     }
 
     auto brush = std::make_unique<GdiObject>();
@@ -82,7 +82,7 @@ DeviceContext* find_dc(HDC hdc) {
 
 void say_once(const std::string& key, const std::string& message) {
     if (layer().said.insert(key).second) {
-        std::fprintf(stderr, "zarimek: %s\n", message.c_str());
+        report(message);
     }
 }
 

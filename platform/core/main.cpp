@@ -6,14 +6,15 @@
 //   ZARIMEK_SCRIPT   the headless backend's input
 //   ZARIMEK_TRACE    JSON lines of what the program drew
 #include "platform/backend.h"
+#include "platform/core/read_script.h"
+#include "platform/core/report.h"
 #include "platform/core/run.h"
 #include "platform/program_options.h"
+#include "platform/text/utf8.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,14 +42,13 @@ int main(int argc, char** argv) {
         std::string script;
         const std::string path = env("ZARIMEK_SCRIPT");
         if (!path.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                std::fprintf(stderr, "zarimek: cannot read the script %s\n", path.c_str());
+            std::string why;
+            auto text = win::read_regular_file(path, why);
+            if (!text) {
+                win::report("cannot read the script " + path + ": " + why);
                 return 3;
             }
-            std::ostringstream text;
-            text << in.rdbuf();
-            script = text.str();
+            script = std::move(*text);
         }
         b = backend::make_headless_backend(script, path.empty() ? "(no script)" : path);
     } else if (which == "sdl") {
@@ -57,10 +57,8 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const long v = std::strtol(s.c_str(), &end, 10);
             if (*end != '\0' || v < 1 || v > 8) {
-                std::fprintf(stderr,
-                             "zarimek: ZARIMEK_SCALE=%s is not a whole number from 1 to "
-                             "8; using the display's\n",
-                             s.c_str());
+                win::report("ZARIMEK_SCALE=" + text::printable(s, 80) +
+                            " is not a whole number from 1 to 8; using the display's");
             } else {
                 scale = static_cast<int>(v);
             }
@@ -68,15 +66,13 @@ int main(int argc, char** argv) {
         std::string error;
         b = backend::make_sdl_backend(scale, &error);
         if (!b) {
-            std::fprintf(stderr,
-                         "zarimek: no display can be opened (%s); set "
-                         "ZARIMEK_BACKEND=headless to run without one\n",
-                         error.c_str());
+            win::report("no display can be opened (" + error +
+                        "); set ZARIMEK_BACKEND=headless to run without one");
             return 1;
         }
     } else {
-        std::fprintf(stderr, "zarimek: ZARIMEK_BACKEND=%s is neither sdl nor headless\n",
-                     which.c_str());
+        win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) +
+                    " is neither sdl nor headless");
         return 1;
     }
     return win::run(*b, &WINMAIN, env("ZARIMEK_TRACE"));

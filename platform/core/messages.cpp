@@ -3,6 +3,7 @@
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 
@@ -60,14 +61,19 @@ HWND next_window_to_paint() {
 void type_text(const std::string& utf8) {
     const HWND target = key_target();
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string one = utf8.substr(i, n);
-        i += n;
+        const text::Utf8Unit unit = text::next_utf8(utf8, i);
+        const std::string one = utf8.substr(i, unit.bytes);
+        i += unit.bytes;
+        if (!unit.valid) {
+            // U+FFFD stands for it, and CP932 has no such character.
+            say_once("refused:" + one, "typed text holds invalid UTF-8 \"" + text::printable(one) +
+                                           "\"; that character (U+FFFD) is refused");
+            continue;
+        }
         const auto sjis = cp932::from_utf8(one);
         if (!sjis || sjis->empty() || sjis->size() > 2) {
-            say_once("refused:" + one,
-                     "typed character \"" + one + "\" has no Shift-JIS form and is refused");
+            say_once("refused:" + one, "typed character \"" + text::printable(one) +
+                                           "\" has no Shift-JIS form and is refused");
             continue;
         }
         WPARAM code = static_cast<unsigned char>((*sjis)[0]);

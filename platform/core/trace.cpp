@@ -1,7 +1,11 @@
 // trace.cpp -- the JSON lines of ZARIMEK_TRACE.
 #include "platform/core/trace.h"
 
+#include "platform/core/report.h"
 #include "platform/text/cp932.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <array>
 
@@ -46,6 +50,7 @@ bool Trace::open(const std::string& path) {
         return true;
     }
     file_.reset(std::fopen(path.c_str(), "w"));
+    path_ = path;
     return file_ != nullptr;
 }
 
@@ -53,9 +58,18 @@ void Trace::line(const std::string& json) {
     if (!file_) {
         return;
     }
-    std::fputs(json.c_str(), file_.get());
-    std::fputc('\n', file_.get());
-    std::fflush(file_.get()); // a run that dies still leaves its trace
+    // Flushed each line: a run that dies still leaves its trace.  A write
+    // that fails (a full disk, /dev/full) is said once, and the run goes on
+    // without the trace.
+    errno = 0;
+    const bool written = std::fwrite(json.data(), 1, json.size(), file_.get()) == json.size() &&
+                         std::fputc('\n', file_.get()) != EOF && std::fflush(file_.get()) == 0;
+    if (!written) {
+        const int error = errno;
+        file_.reset();
+        report("cannot write the trace " + path_ + ": " +
+               (error != 0 ? std::strerror(error) : "write failed") + "; running without it");
+    }
 }
 
 void Trace::dialog(std::string_view name) {

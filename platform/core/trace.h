@@ -29,6 +29,7 @@ class Trace {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, Closer> file_;
+    std::string path_;
 };
 
 // A JSON string literal, quotes included, of UTF-8 text.

@@ -4,6 +4,7 @@
 #include "platform/text/cp932.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,27 +47,39 @@ char32_t utf8_to_char32(const std::string& s) {
 
 constexpr char32_t not_yet = 0xFFFFFFFF;
 
+// Read without the lock once decoded: every measure and draw of a text asks
+// for each of its characters, and an edit field may hold 100,000 of them.
+// The lock guards the decoder (not reentrant) on a code's first use only.
 struct DecodeTable {
     std::mutex lock;
-    std::array<char32_t, 0x10000> codes;
-    DecodeTable() { codes.fill(not_yet); }
+    std::array<std::atomic<char32_t>, 0x10000> codes;
+    DecodeTable() {
+        for (auto& c : codes) {
+            c.store(not_yet, std::memory_order_relaxed);
+        }
+    }
 };
 
 } // namespace
 
 char32_t decode_sjis(std::uint16_t code) {
     static const auto table = std::make_unique<DecodeTable>();
+    std::atomic<char32_t>& slot = table->codes[code];
+    if (const char32_t known = slot.load(std::memory_order_acquire); known != not_yet) {
+        return known;
+    }
     std::lock_guard guard(table->lock);
-    char32_t& slot = table->codes[code];
-    if (slot == not_yet) {
+    char32_t value = slot.load(std::memory_order_relaxed);
+    if (value == not_yet) {
         std::string bytes;
         if (code > 0xFF) {
             bytes.push_back(static_cast<char>(code >> 8));
         }
         bytes.push_back(static_cast<char>(code & 0xFF));
-        slot = utf8_to_char32(cp932::to_utf8(bytes));
+        value = utf8_to_char32(cp932::to_utf8(bytes));
+        slot.store(value, std::memory_order_release);
     }
-    return slot;
+    return value;
 }
 
 SjisChar next_sjis_char(std::string_view text, std::size_t pos) {

@@ -1,6 +1,7 @@
 // headless_backend.cpp -- no display: input from a script, screenshots as PNG.
 #include "platform/backend.h"
 #include "platform/headless/script.h"
+#include "platform/text/utf8.h"
 
 #include <deque>
 
@@ -64,7 +65,7 @@ class HeadlessBackend final : public Backend {
         case Kind::shot: {
             std::string error;
             if (!screen.write_png(c.text, &error)) {
-                fail("cannot write " + c.text + ": " + error);
+                fail("cannot write " + text::printable(c.text, 80) + ": " + error);
             }
             return;
         }

@@ -2,6 +2,7 @@
 #include "platform/headless/script.h"
 
 #include "platform/backend.h"
+#include "platform/text/utf8.h"
 
 #include <array>
 #include <cctype>
@@ -59,6 +60,11 @@ bool parse_int(std::string_view s, int& out) {
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// Input quoted in a message: escaped, and at most 80 characters of it.
+std::string echo(std::string_view input) {
+    return text::printable(input, 80);
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
         s.remove_prefix(1);
@@ -109,6 +115,10 @@ ParsedScript parse_script(std::string_view script, const std::string& name) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
+        if (line.size() > kMaxLineBytes) {
+            out.error = name + ":" + std::to_string(line_no) + ": line too long";
+            return out;
+        }
         const std::string_view body = trim(line);
         if (body.empty() || body.front() == '#') {
             continue;
@@ -126,7 +136,7 @@ ParsedScript parse_script(std::string_view script, const std::string& name) {
         if (word == "key") {
             const auto k = parse_key(rest);
             if (!k) {
-                return fail("unknown key \"" + std::string(rest) + "\"");
+                return fail("unknown key \"" + echo(rest) + "\"");
             }
             c.kind = Command::Kind::key;
             c.combo = *k;
@@ -157,7 +167,7 @@ ParsedScript parse_script(std::string_view script, const std::string& name) {
         } else if (word == "repaint" && rest.empty()) {
             c.kind = Command::Kind::repaint;
         } else {
-            return fail("unknown command \"" + std::string(body) + "\"");
+            return fail("unknown command \"" + echo(body) + "\"");
         }
         out.commands.push_back(std::move(c));
     }

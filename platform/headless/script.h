@@ -4,7 +4,8 @@
 //   click X Y     left click at pixel (X, Y) of the whole window
 //   shot FILE     a PNG of the screen as drawn now
 //   repaint       every window drawn again, as after being uncovered
-// '#' starts a comment line; blank lines are skipped.
+// '#' starts a comment line; blank lines are skipped.  A line longer than
+// kMaxLineBytes is refused, which also bounds what one `text` types.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace zarimek::headless {
+
+inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 struct KeyCombo {
     int key = 0;       // virtual-key code

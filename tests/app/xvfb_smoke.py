@@ -76,8 +76,8 @@ def main():
     ap.add_argument("--keep")
     args = ap.parse_args()
     exe = os.path.abspath(args.exe)
-    if not shutil.which("Xvfb") or not shutil.which("xwd"):
-        print("skipped: Xvfb or xwd is not installed")
+    if not shutil.which("Xvfb") or not shutil.which("xwd") or not shutil.which("xdotool"):
+        print("skipped: Xvfb, xwd or xdotool is not installed")
         return SKIP
 
     # The window as the headless backend draws it.
@@ -133,6 +133,23 @@ def main():
             print("ok: the window (%d x %d) is on the X screen at %d, %d%s" %
                   (window[0], window[1], found[0], found[1],
                    ", named ザリメク" if named else ""))
+            # Alt+F4 over the window (no window manager: the keys go to the
+            # window under the pointer).
+            subprocess.run(["xdotool", "mousemove", str(found[0] + window[0] // 2),
+                            str(found[1] + window[1] // 2), "key", "alt+F4"], env=env,
+                           check=False)
+            try:
+                rc = prog.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                print("FAIL: Alt+F4 did not end the program")
+                return 1
+            log.close()
+            with open(os.path.join(work, "program.log")) as f:
+                output = f.read()
+            if rc != 0:
+                print("FAIL: ended by Alt+F4, the program exited %d:\n%s" % (rc, output))
+                return 1
+            print("ok: Alt+F4 ended the program with exit code 0")
             return 0
         finally:
             if prog is not None and prog.poll() is None:

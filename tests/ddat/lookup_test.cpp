@@ -40,7 +40,12 @@ TEST_F(Lookup, DataFoldersInOrderWhenTheCurrentDirectoryHasNone) {
 TEST_F(Lookup, DefaultFoldersAreBesideTheProgramThenTheInstallLocation) {
     ddat::reset_data_dirs();
     const std::vector<std::string> dirs = ddat::data_dirs();
-    ASSERT_EQ(dirs.size(), 2u);
+    ASSERT_EQ(dirs.size(), 3u);
+    // last, the share folder of a tree installed under another prefix
+    EXPECT_EQ(
+        std::filesystem::path(dirs[2]),
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "share" / "zarimek")
+            .lexically_normal());
     EXPECT_EQ(std::filesystem::path(dirs[0]),
               std::filesystem::read_symlink("/proc/self/exe").parent_path());
     EXPECT_EQ(std::filesystem::path(dirs[1]).filename(), "zarimek");

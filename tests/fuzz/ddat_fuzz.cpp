@@ -1,6 +1,6 @@
 // libFuzzer target for the new-moon table readers: the input is the whole
-// content of d.dat.  Built and run by scripts/fuzz.sh (clang, with address
-// and undefined-behaviour sanitizers); not part of the test suite.
+// content of d.dat.  Built with the readers instrumented (see
+// CMakeLists.txt here) and run by scripts/fuzz.sh and the fuzz tests.
 //
 // Every answer must be a marker or a record of the requested year and month.
 #include "calendar/calendar.h"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The demo program through the SDL backend in a real X window: starts its
 # own Xvfb on a free display, waits for the window, shoots the X screen and
-# checks that it shows the window's caption, menu bar, picture and red text.
-# Usage: xvfb_smoke.sh DEMO OUTDIR.  Exit 77 (skipped) without Xvfb.
+# checks that it shows the window's caption, menu bar, picture and red text;
+# then ends it as a user would (Alt+F4 through xdotool) and wants exit code 0,
+# which under the sanitizer build also means no leak report at exit.
+# Usage: xvfb_smoke.sh DEMO OUTDIR.  Exit 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 demo=$1
 out=$2
 mkdir -p "$out"
-for tool in Xvfb xwd convert xwininfo; do
+for tool in Xvfb xwd convert xwininfo xdotool; do
     command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
 done
 
@@ -81,5 +83,26 @@ status=0
 ((magenta > 200)) || { echo "no picture square on the X screen"; status=1; }
 ((red > 80)) || { echo "no red text on the X screen"; status=1; }
 grep -q '^create$' "$out/demo.out" || { echo "the demo did not start"; status=1; }
+
+# Alt+F4 with the pointer over the window (no window manager: keys go to the
+# window under the pointer), and the demo's own exit code.
+geometry=$(xwininfo -root -tree | grep '"デモ"' | head -n1 | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -n1)
+IFS='x+' read -r gw gh gx gy <<<"${geometry:-100x100+0+0}"
+xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2)) key alt+F4
+ended=0
+for _ in $(seq 1 100); do
+    kill -0 "$demo_pid" 2>/dev/null || { ended=1; break; }
+    sleep 0.1
+done
+if ((ended)); then
+    wait "$demo_pid"
+    code=$?
+    demo_pid=""
+    echo "Alt+F4: exit code $code"
+    ((code == 0)) || { echo "ended by Alt+F4, the demo exited $code"; status=1; }
+else
+    echo "Alt+F4 did not end the demo"
+    status=1
+fi
 ((status == 0)) || cat "$out/demo.err"
 exit $status

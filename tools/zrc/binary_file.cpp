@@ -12,6 +12,12 @@ namespace zrc {
 
 bool read_binary_file(const std::filesystem::path& path, BinaryType type,
                       std::vector<std::uint8_t>& bytes, std::string& problem) {
+    // Only a regular file: a FIFO would hold the build, a device never end.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        problem = "not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = std::string("cannot open: ") + std::strerror(errno);
