@@ -10,3 +10,8 @@ for b in build/bench-*; do
     "$b" "$@"
 done
 ((found)) || echo "bench: no benchmark programs in build/"
+# The window program under X (its own Xvfb): start to first frame, memory.
+if [[ -x build/zarimek ]] && command -v Xvfb >/dev/null; then
+    echo "== scripts/bench-x11.sh"
+    bash scripts/bench-x11.sh build/zarimek
+fi
