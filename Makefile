@@ -1,6 +1,10 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
-.PHONY: run test build ddat bench fuzz clean
+.PHONY: run test build install uninstall ddat bench fuzz clean
+
+# `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
+# (with the same DESTDIR) removes exactly what the last install put there.
+PREFIX ?= /usr/local
 
 run:
 	bash scripts/setup.sh
@@ -12,6 +16,13 @@ test:
 
 build:
 	bash scripts/setup.sh
+
+install:
+	bash scripts/setup.sh
+	DESTDIR="$(DESTDIR)" bash scripts/install.sh "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh
 
 ddat:
 	bash scripts/setup.sh

@@ -213,8 +213,8 @@ inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr int CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
 inline constexpr int SW_SHOWNORMAL = 1;
 
-// resources named by number
-inline constexpr LPCSTR MAKEINTRESOURCE(unsigned id) {
+// resources named by number (not constexpr: a reinterpret_cast cannot be)
+inline LPCSTR MAKEINTRESOURCE(unsigned id) {
     return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
 }
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(0x7F00);
