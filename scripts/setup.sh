@@ -58,7 +58,7 @@ configure() {
     fi
     echo "setup: building $dir/ ($what)"
     if ! cmake --build "$dir" -j "$jobs" -- --quiet >"$log" 2>&1; then
-        cat "$log" >&2
+        grep -v '^-- ' "$log" >&2 # without CMake's own progress lines
         echo "setup: building $dir/ failed" >&2
         exit 1
     fi
