@@ -7,8 +7,8 @@
 # Each run starts EXE with the SDL backend at scale 1 and ZARIMEK_FIRST_FRAME
 # set: the backend writes the wall-clock time there once the first frame has
 # reached the X server.  Half a second later the script reads VmRSS and VmHWM
-# from /proc/PID/status and the largest mappings from /proc/PID/smaps, then
-# closes the program.  A program without that marker (an older build) gets
+# from /proc/PID/status, its CPU time from /proc/PID/schedstat and the
+# largest mappings from /proc/PID/smaps, then closes the program.  A program without that marker (an older build) gets
 # its memory read after two seconds and no start time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +39,7 @@ done
 display=":$(head -n1 "$tmp/display")"
 
 kib() { awk -v k="$1" '$1 == k":" { print $2 }' "/proc/$prog_pid/status"; }
-times=() rss=() hwm=()
+times=() cpu=() rss=() hwm=()
 for run in $(seq 1 "$runs"); do
     mark=$tmp/first-frame
     rm -f "$mark"
@@ -63,6 +63,9 @@ for run in $(seq 1 "$runs"); do
         times+=("-")
     fi
     rss+=("$(kib VmRSS)") hwm+=("$(kib VmHWM)")
+    # CPU time of the whole run so far (it waits for input once the frame is
+    # shown), which a loaded machine does not stretch as it does the clock.
+    cpu+=("$(awk '{ printf "%.1f", $1 / 1e6 }' "/proc/$prog_pid/schedstat")")
     if ((run == 1)); then
         # Where the resident memory lies: the largest mappings by file.
         awk '/^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6 ? $6 : "[anonymous]") }
@@ -78,10 +81,11 @@ done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo "bench-x11: $exe under Xvfb, scale 1, $runs runs"
 for i in "${!rss[@]}"; do
-    printf '  run %d: first frame %s ms, VmRSS %d kB, VmHWM %d kB\n' \
-        $((i + 1)) "${times[$i]}" "${rss[$i]}" "${hwm[$i]}"
+    printf '  run %d: first frame %s ms (CPU %s ms), VmRSS %d kB, VmHWM %d kB\n' \
+        $((i + 1)) "${times[$i]}" "${cpu[$i]}" "${rss[$i]}" "${hwm[$i]}"
 done
-printf 'median: first frame %s ms, VmRSS %s kB, VmHWM %s kB\n' "$(median "${times[@]}")" \
+printf 'median: first frame %s ms (CPU %s ms), VmRSS %s kB, VmHWM %s kB\n' \
+    "$(median "${times[@]}")" "$(median "${cpu[@]}")" \
     "$(median "${rss[@]}")" "$(median "${hwm[@]}")"
 echo "largest mappings (run 1, resident):"
 cat "$tmp/maps"

@@ -136,8 +136,7 @@ class SdlBackend final : public Backend {
 
     // The screen goes straight into the window's own pixels (on X11 a shared
     // memory image), each pixel copied into a scale x scale block: no
-    // renderer, so no GL driver is loaded (with one, Mesa's alone holds some
-    // 60 MB resident).
+    // renderer of ours (see make_sdl_backend for SDL's own).
     void present(const gfx::Surface& screen) {
         const int w = screen.width();
         const int h = screen.height();
@@ -285,10 +284,7 @@ std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
         }
         return nullptr;
     }
-    // The window's own surface is drawn without a renderer behind it (SDL
-    // would otherwise put one, and a GL driver, under it); the video
-    // subsystem alone is started: no audio, joystick or sensors.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The video subsystem alone: no audio, joystick or sensors.
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
         if (error) {
             *error = SDL_GetError();
@@ -305,6 +301,13 @@ std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
         }
         SDL_Quit();
         return nullptr;
+    }
+    // On X11 the window's own surface is a shared-memory image drawn without
+    // a renderer; SDL would otherwise put one, and with it a GL driver (Mesa's
+    // holds some 70 MB resident), under the surface.  Other drivers keep
+    // SDL's choice: some have no surface of their own.
+    if (driver == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     return std::make_unique<SdlBackend>(scale);
 }
