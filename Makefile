@@ -1,6 +1,6 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
-.PHONY: run test build install uninstall ddat bench fuzz clean
+.PHONY: run test build build-types install uninstall ddat bench fuzz clean
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
 # (with the same DESTDIR) removes exactly what the last install put there.
@@ -16,6 +16,11 @@ test:
 
 build:
 	bash scripts/setup.sh
+
+# Every build type (none, Debug, RelWithDebInfo, Release), GCC and clang.
+build-types:
+	bash scripts/setup.sh
+	bash scripts/build-types.sh --clang
 
 install:
 	bash scripts/setup.sh
@@ -37,4 +42,4 @@ fuzz:
 	bash scripts/fuzz.sh
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-types
