@@ -20,4 +20,4 @@ fi
 cmake --build build -j "$(nproc)" -- --quiet >build/install.log 2>&1 ||
     { cat build/install.log >&2; exit 1; }
 cmake --install build | sed -n 's/^-- Installing: /install: /p; s/^-- Up-to-date: /install: (up to date) /p'
-echo "install: $(wc -l <build/install_manifest.txt) files under ${DESTDIR:-}$prefix; make uninstall removes them"
+echo "install: $(grep -c "" build/install_manifest.txt) files under ${DESTDIR:-}$prefix; make uninstall removes them"

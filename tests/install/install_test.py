@@ -12,8 +12,9 @@ validators  desktop-file-validate, appstreamcli validate --no-net, and
 elsewhere   the installed programs, run from an unrelated folder, find the
             installed d.dat and print what the build's programs print
 moved       the same after the whole tree is moved to yet another prefix
-uninstall   scripts/uninstall.sh with the install's manifest leaves no file
-            and no share/zarimek behind
+uninstall   scripts/uninstall.sh with the install's manifest removes every
+            file and folder of the install from the staging tree, and no
+            one else's
 
 The install goes through the default component only (`--component
 Unspecified`, which every rule of the project uses), so that its manifest is
@@ -278,8 +279,10 @@ def case_uninstall(build, source, work):
         check(p.returncode == 0, "uninstall failed:\n" + p.stdout + p.stderr)
         check("uninstall: %d files removed" % removed in p.stdout,
               "uninstall run %d does not say it removed %d files:\n%s" % (attempt, removed, p.stdout))
-        left = files_under(stage)
-        check(left == [os.path.relpath(other, stage)],
+        left = sorted(os.path.relpath(os.path.join(d, name), stage)
+                      for d, dirs, files in os.walk(stage) for name in dirs + files)
+        kept = os.path.relpath(other, stage).split(os.sep)
+        check(left == sorted(os.sep.join(kept[:k]) for k in range(1, len(kept) + 1)),
               "after uninstall (run %d) these are left: %s" % (attempt, left))
     check(not os.path.exists(os.path.join(root, "share/zarimek")), "share/zarimek is left")
     print("ok: uninstall removed the %d files and share/zarimek, and nothing else" % len(EXPECTED))
