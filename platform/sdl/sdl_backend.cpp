@@ -105,7 +105,7 @@ class SdlBackend final : public Backend {
         if (closed_) {
             return std::nullopt;
         }
-        present(screen);
+        present(screen, false);
         for (;;) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e)) {
@@ -118,8 +118,8 @@ class SdlBackend final : public Backend {
             if (closed_) {
                 return std::nullopt;
             }
-            if (e.type == SDL_WINDOWEVENT) {
-                present(screen); // exposed or restored: show the same pixels again
+            if (e.type == SDL_WINDOWEVENT && shows_anew(e.window.event)) {
+                present(screen, true); // uncovered: show the same pixels again
             }
         }
     }
@@ -134,13 +134,24 @@ class SdlBackend final : public Backend {
         return scale;
     }
 
+    // The window events after which its pixels must be put there again.
+    static bool shows_anew(Uint8 event) {
+        return event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_EXPOSED ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+
     // The screen goes straight into the window's own pixels (on X11 a shared
     // memory image), each pixel copied into a scale x scale block: no
-    // renderer of ours (see make_sdl_backend for SDL's own).
-    void present(const gfx::Surface& screen) {
+    // renderer of ours (see make_sdl_backend for SDL's own).  A screen equal
+    // to the one last shown is sent again only when `force`d (the core hands
+    // one over after every input, a mouse move too).
+    void present(const gfx::Surface& screen, bool force) {
         const int w = screen.width();
         const int h = screen.height();
         if (w <= 0 || h <= 0) {
+            return;
+        }
+        if (!force && window_ && w == win_w_ && h == win_h_ && screen.pixels() == shown_pixels_) {
             return;
         }
         if (!window_) {
@@ -167,6 +178,7 @@ class SdlBackend final : public Backend {
         }
         scale_into(screen, *target);
         SDL_UpdateWindowSurface(window_);
+        shown_pixels_ = screen.pixels();
         if (!shown_) {
             shown_ = true;
             mark_first_frame();
@@ -269,7 +281,8 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     int win_w_ = 0; // the screen size the window was made for
     int win_h_ = 0;
-    std::vector<std::uint32_t> row_; // one enlarged row of the screen
+    std::vector<std::uint32_t> row_;          // one enlarged row of the screen
+    std::vector<std::uint32_t> shown_pixels_; // the screen as last shown
     bool shown_ = false;
     bool closed_ = false;
 };
