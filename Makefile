@@ -1,7 +1,11 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
 # `make run RULES=current` starts the program with --rules=current.
-.PHONY: run test build ddat bench fuzz soak clean
+.PHONY: run test build build-types install uninstall ddat bench fuzz soak clean
+
+# `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
+# (with the same DESTDIR) removes exactly what the last install put there.
+PREFIX ?= /usr/local
 
 run:
 	bash scripts/setup.sh
@@ -13,6 +17,18 @@ test:
 
 build:
 	bash scripts/setup.sh
+
+# Every build type (none, Debug, RelWithDebInfo, Release), GCC and clang.
+build-types:
+	bash scripts/setup.sh
+	bash scripts/build-types.sh --clang
+
+install:
+	bash scripts/setup.sh
+	DESTDIR="$(DESTDIR)" bash scripts/install.sh "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh
 
 ddat:
 	bash scripts/setup.sh
@@ -33,4 +49,4 @@ soak:
 	bash scripts/soak.sh $(STEPS) $(SEED)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-types

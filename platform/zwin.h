@@ -219,7 +219,7 @@ constexpr DWORD control_type(DWORD style) {
 inline constexpr int CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
 inline constexpr int SW_SHOWNORMAL = 1;
 
-// resources named by number
+// resources named by number (not constexpr: a reinterpret_cast cannot be)
 inline LPCSTR MAKEINTRESOURCE(unsigned id) {
     return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
 }

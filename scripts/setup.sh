@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages, configures CMake into build/ and
-# builds.  With --asan it also builds build-asan/ (AddressSanitizer and
-# UndefinedBehaviorSanitizer), which `make test` runs a second time.
+# Installs the missing Debian packages, configures CMake into build/ (GCC,
+# Release) and builds.  With --asan it also builds build-asan/ (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer), which `make test` runs a
+# second time.  Quiet: one line a build folder unless something fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,15 +35,39 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-configure() { # dir, extra cmake args...
-    local dir=$1
-    shift
-    if [[ ! -f $dir/CMakeCache.txt ]]; then
-        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# configure DIR WHAT CMAKE-ARGS...: configures DIR with Ninja (once, or again
+# from scratch when the wanted settings changed) and builds it, printing one
+# line; on a failure, the configure or compiler output instead.
+configure() {
+    local dir=$1 what=$2
+    shift 2
+    local settings="Ninja $*"
+    if [[ -f $dir/CMakeCache.txt ]] &&
+        ! grep -qxF "ZARIMEK_SETUP:STRING=$settings" "$dir/CMakeCache.txt"; then
+        echo "setup: $dir/ was configured otherwise; configuring it afresh"
+        rm -rf "$dir"
     fi
-    cmake --build "$dir" -j "$jobs"
+    mkdir -p "$dir"
+    local log=$dir/setup.log
+    if [[ ! -f $dir/CMakeCache.txt ]]; then
+        if ! cmake -S . -B "$dir" -G Ninja "-DZARIMEK_SETUP:STRING=$settings" "$@" >"$log" 2>&1; then
+            cat "$log" >&2
+            echo "setup: configuring $dir/ failed" >&2
+            exit 1
+        fi
+    fi
+    echo "setup: building $dir/ ($what)"
+    if ! cmake --build "$dir" -j "$jobs" -- --quiet >"$log" 2>&1; then
+        grep -v '^-- ' "$log" >&2 # without CMake's own progress lines
+        echo "setup: building $dir/ failed" >&2
+        exit 1
+    fi
 }
-configure build
+# build/: GCC at -O3, as a release is built.  build-asan/: clang with
+# AddressSanitizer and UBSan, so that both compilers keep the code clean.
+configure build "GCC, Release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc \
+    -DCMAKE_CXX_COMPILER=g++
 if ((asan)); then
-    configure build-asan -DZARIMEK_SANITIZE=ON
+    configure build-asan "clang, RelWithDebInfo, ASan + UBSan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARIMEK_SANITIZE=ON
 fi

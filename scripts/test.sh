@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Runs every test: the normal build, then the same suite under ASan + UBSan.
+# Runs every test: the normal build, and at the same time the same suite
+# under ASan + UBSan (its report follows the first one's).  The two suites'
+# longest tests are single-threaded, so side by side they take barely longer
+# than one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 status=0
+asan_log="" asan_pid=""
+if [[ -d build-asan ]]; then
+    asan_log=$(mktemp)
+    trap 'rm -f "$asan_log"' EXIT
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" >"$asan_log" 2>&1 &
+    asan_pid=$!
+fi
 echo "== tests (build/)"
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
-if [[ -d build-asan ]]; then
+if [[ -n $asan_pid ]]; then
+    asan_status=0
+    wait "$asan_pid" || asan_status=1
     echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)"
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+    cat "$asan_log"
+    ((asan_status == 0)) || status=1
 fi
 if command -v clang++ >/dev/null; then
     echo "== fuzzers: 20 s each from the committed seed corpus (build-fuzz/)"

@@ -19,7 +19,11 @@ bool is_int_resource(const char* name) {
 
 std::string resource_name(const char* name) {
     if (is_int_resource(name)) {
-        return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+        // Appended rather than `"#" + std::to_string(...)`, which GCC 12 at
+        // -O3 misreports as an overlapping copy (-Wrestrict).
+        std::string text = "#";
+        text += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+        return text;
     }
     return name;
 }

@@ -59,6 +59,11 @@ class Surface {
     std::vector<Color> pixels_;
 };
 
+// PNG of 0xAARRGGBB pixels, top row first (as image::Image holds them), with
+// their alpha; false (and a reason) when it cannot be written.
+bool write_argb_png(const std::string& path, const std::vector<std::uint32_t>& argb, int width,
+                    int height, std::string* error = nullptr);
+
 // What a font is asked for, as LOGFONT carries it.
 struct FontRequest {
     std::string face; // CP932 bytes, e.g. "MS 明朝"; may be empty

@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
 
 namespace zarimek::backend {
 namespace {
@@ -80,12 +85,6 @@ class SdlBackend final : public Backend {
   public:
     explicit SdlBackend(int scale) : scale_(scale) {}
     ~SdlBackend() override {
-        if (texture_) {
-            SDL_DestroyTexture(texture_);
-        }
-        if (renderer_) {
-            SDL_DestroyRenderer(renderer_);
-        }
         if (window_) {
             SDL_StopTextInput();
             SDL_DestroyWindow(window_);
@@ -106,7 +105,7 @@ class SdlBackend final : public Backend {
         if (closed_) {
             return std::nullopt;
         }
-        present(screen);
+        present(screen, false);
         for (;;) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e)) {
@@ -119,8 +118,8 @@ class SdlBackend final : public Backend {
             if (closed_) {
                 return std::nullopt;
             }
-            if (e.type == SDL_WINDOWEVENT) {
-                present(screen); // exposed or restored: show the same pixels again
+            if (e.type == SDL_WINDOWEVENT && shows_anew(e.window.event)) {
+                present(screen, true); // uncovered: show the same pixels again
             }
         }
     }
@@ -135,47 +134,103 @@ class SdlBackend final : public Backend {
         return scale;
     }
 
-    void present(const gfx::Surface& screen) {
+    // The window events after which its pixels must be put there again.
+    static bool shows_anew(Uint8 event) {
+        return event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_EXPOSED ||
+               event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+
+    // The screen goes straight into the window's own pixels (on X11 a shared
+    // memory image), each pixel copied into a scale x scale block: no
+    // renderer of ours (see make_sdl_backend for SDL's own).  A screen equal
+    // to the one last shown is sent again only when `force`d (the core hands
+    // one over after every input, a mouse move too).
+    void present(const gfx::Surface& screen, bool force) {
         const int w = screen.width();
         const int h = screen.height();
+        if (w <= 0 || h <= 0) {
+            return;
+        }
+        if (!force && window_ && w == win_w_ && h == win_h_ && screen.pixels() == shown_pixels_) {
+            return;
+        }
         if (!window_) {
             if (scale_ <= 0) {
                 scale_ = default_scale();
             }
-            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
             window_ =
                 SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  w * scale_, h * scale_, SDL_WINDOW_SHOWN);
             if (!window_) {
                 throw InputError(std::string("cannot open a window: ") + SDL_GetError());
             }
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-            if (!renderer_) {
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-            }
-            if (!renderer_) {
-                throw InputError(std::string("cannot draw in the window: ") + SDL_GetError());
-            }
             SDL_StartTextInput();
-        }
-        if (!texture_ || w != tex_w_ || h != tex_h_) {
-            if (texture_) {
-                SDL_DestroyTexture(texture_);
-            }
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, w, h);
-            tex_w_ = w;
-            tex_h_ = h;
+            win_w_ = w;
+            win_h_ = h;
+        } else if (w != win_w_ || h != win_h_) {
             SDL_SetWindowSize(window_, w * scale_, h * scale_);
+            win_w_ = w;
+            win_h_ = h;
         }
-        if (!texture_) {
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (!target) {
+            throw InputError(std::string("cannot draw in the window: ") + SDL_GetError());
+        }
+        scale_into(screen, *target);
+        SDL_UpdateWindowSurface(window_);
+        shown_pixels_ = screen.pixels();
+        if (!shown_) {
+            shown_ = true;
+            mark_first_frame();
+        }
+    }
+
+    // ZARIMEK_FIRST_FRAME=FILE (for scripts/bench-x11.sh): once the first
+    // frame has reached the display, FILE gets the wall-clock time as
+    // "SECONDS.NANOSECONDS".
+    static void mark_first_frame() {
+        const char* path = std::getenv("ZARIMEK_FIRST_FRAME");
+        if (!path || !*path) {
             return;
         }
-        SDL_UpdateTexture(texture_, nullptr, screen.pixels().data(),
-                          w * static_cast<int>(sizeof(std::uint32_t)));
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        if (std::FILE* f = std::fopen(path, "w")) {
+            std::fprintf(f, "%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+            std::fclose(f);
+        }
+    }
+
+    // Nearest-neighbour whole-number enlargement of `screen` into the
+    // window's surface, converted to its pixel format a row at a time.
+    void scale_into(const gfx::Surface& screen, SDL_Surface& target) {
+        const int w = std::min(screen.width(), target.w / scale_);
+        const int h = std::min(screen.height(), target.h / scale_);
+        if (w <= 0 || h <= 0) {
+            return;
+        }
+        row_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(scale_));
+        const std::uint32_t* src = screen.pixels().data();
+        const int pitch = static_cast<int>(row_.size() * sizeof(std::uint32_t));
+        const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
+        auto* out = static_cast<std::uint8_t*>(target.pixels);
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* line = src + static_cast<std::size_t>(y) * screen.width();
+            for (int x = 0; x < w; ++x) {
+                std::fill_n(row_.begin() + static_cast<std::ptrdiff_t>(x) * scale_, scale_,
+                            line[x]);
+            }
+            std::uint8_t* first = out + static_cast<std::ptrdiff_t>(y) * scale_ * target.pitch;
+            SDL_ConvertPixels(static_cast<int>(row_.size()), 1, SDL_PIXELFORMAT_RGB888, row_.data(),
+                              pitch, target.format->format, first, target.pitch);
+            const std::size_t bytes = row_.size() * target.format->BytesPerPixel;
+            for (int k = 1; k < scale_; ++k) {
+                std::memcpy(first + static_cast<std::ptrdiff_t>(k) * target.pitch, first, bytes);
+            }
+        }
+        if (locked) {
+            SDL_UnlockSurface(&target);
+        }
     }
 
     std::optional<Input> translate(const SDL_Event& e) {
@@ -224,10 +279,11 @@ class SdlBackend final : public Backend {
     int scale_;
     std::string title_ = "zarimek";
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int tex_w_ = 0;
-    int tex_h_ = 0;
+    int win_w_ = 0; // the screen size the window was made for
+    int win_h_ = 0;
+    std::vector<std::uint32_t> row_;          // one enlarged row of the screen
+    std::vector<std::uint32_t> shown_pixels_; // the screen as last shown
+    bool shown_ = false;
     bool closed_ = false;
 };
 
@@ -241,6 +297,7 @@ std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
         }
         return nullptr;
     }
+    // The video subsystem alone: no audio, joystick or sensors.
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
         if (error) {
             *error = SDL_GetError();
@@ -257,6 +314,13 @@ std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
         }
         SDL_Quit();
         return nullptr;
+    }
+    // On X11 the window's own surface is a shared-memory image drawn without
+    // a renderer; SDL would otherwise put one, and with it a GL driver (Mesa's
+    // holds some 70 MB resident), under the surface.  Other drivers keep
+    // SDL's choice: some have no surface of their own.
+    if (driver == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     return std::make_unique<SdlBackend>(scale);
 }

@@ -45,12 +45,12 @@ constexpr std::array<unsigned, 16> kVga = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
+// The VGA colours the drawings use (lime, fuchsia and aqua are not among them).
 namespace vga {
 constexpr Rgb black = hex(0x000000), maroon = hex(0x800000), green = hex(0x008000),
               olive = hex(0x808000), navy = hex(0x000080), purple = hex(0x800080),
               teal = hex(0x008080), silver = hex(0xC0C0C0), gray = hex(0x808080),
-              red = hex(0xFF0000), lime = hex(0x00FF00), yellow = hex(0xFFFF00),
-              blue = hex(0x0000FF), fuchsia = hex(0xFF00FF), aqua = hex(0x00FFFF),
+              red = hex(0xFF0000), yellow = hex(0xFFFF00), blue = hex(0x0000FF),
               white = hex(0xFFFFFF);
 }
 

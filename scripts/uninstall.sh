@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# `make uninstall`: removes exactly the files the last install put in place,
+# as its manifest lists them (build/install_manifest.txt, written by
+# `make install` and `cmake --install build`).  The manifest holds the paths
+# under the prefix; give the same DESTDIR as to the install.  Besides those
+# files only the program's own data folder (share/zarimek) goes, once it is
+# empty: the shared folders (bin, share/applications, share/icons/hicolor/*,
+# share/man/man1, share/metainfo) stay, whoever made them -- except under a
+# DESTDIR, a staging tree, where every folder left empty goes too.
+#   scripts/uninstall.sh [MANIFEST]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+manifest=${1:-build/install_manifest.txt}
+[[ -f $manifest ]] || { echo "uninstall: no $manifest: nothing was installed from this tree" >&2; exit 1; }
+removed=0
+dirs=()
+while IFS= read -r path || [[ -n $path ]]; do  # the last line has no newline
+    [[ -n $path ]] || continue
+    file=${DESTDIR:-}$path
+    if [[ -e $file || -L $file ]]; then
+        rm -f -- "$file"
+        echo "uninstall: removed $file"
+        removed=$((removed + 1))
+    fi
+    dir=$(dirname -- "$file")
+    if [[ $(basename -- "$dir") == zarimek && $(basename -- "$(dirname -- "$dir")") == share && -d $dir ]]; then
+        rmdir --ignore-fail-on-non-empty -- "$dir"
+    fi
+    dirs+=("$dir")
+done <"$manifest"
+if [[ -n ${DESTDIR:-} ]]; then
+    stage=$(realpath -m -- "$DESTDIR")
+    for dir in "${dirs[@]}"; do
+        dir=$(realpath -m -- "$dir")
+        while [[ $dir == "$stage"/* && -d $dir ]] && rmdir -- "$dir" 2>/dev/null; do
+            dir=$(dirname -- "$dir")
+        done
+    done
+fi
+echo "uninstall: $removed files removed"
