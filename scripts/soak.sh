@@ -14,7 +14,7 @@ pids=()
 for rules in classic current; do
     for ddat in with without; do
         /usr/bin/python3 tests/soak/soak.py --exe "$exe" --steps "$steps" --seed "$seed" \
-            --rules "$rules" --ddat "$ddat" &
+            --rules "$rules" --ddat "$ddat" --templates build-asan/app/zarimek_zarimek_rc.cpp &
         pids+=($!)
     done
 done

@@ -223,7 +223,9 @@ def locate(templates_path, ids_path):
     POPUP_ROKUYO = popups[ids["IDM_ROKUYO"]]
     POPUP_KYUREKI = popups[ids["IDM_KYUREKI"]]
     for template, button in [("YDIALOG", "IDC_DATE_DONE"), ("ABOUT", "IDC_ABOUT_OK"),
-                             ("RDIALOG", "IDC_ROKUYO_END"), ("KDIALOG", "IDC_KYUREKI_END")]:
+                             ("RDIALOG", "IDC_ROKUYO_END"), ("KDIALOG", "IDC_KYUREKI_END"),
+                             ("CDIALOG", "IDC_CHUUKOKU_OK"), ("C2DIALOG", "IDC_CHUUKOKU2_OK"),
+                             ("C3DIALOG", "IDC_CHUUKOKU3_OK")]:
         (dx, dy, _, _), controls = dialogs[template]
         (bx, by, bw, bh), = [r for cls, i, r in controls if cls == "BUTTON" and i == ids[button]]
         left = CLIENT[0] + 2 * dx + DIALOG_FRAME

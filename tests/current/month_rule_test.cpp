@@ -50,7 +50,11 @@ std::vector<std::string> labels(const month_list& list) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i + 1 < list.months.size(); ++i) {
         const lunar_month& m = list.months[i];
-        out.push_back(m.mm == 0 ? "-" : (m.uruu == 'Y' ? "L" : "") + std::to_string(m.mm));
+        // Built by appending: GCC 12 at -O3 misreports "L" + to_string as
+        // an overlapping copy (-Wrestrict).
+        std::string label = m.uruu == 'Y' ? "L" : "";
+        label += m.mm == 0 ? "-" : std::to_string(m.mm);
+        out.push_back(m.mm == 0 ? "-" : label);
     }
     return out;
 }

@@ -50,11 +50,13 @@ INVALID = [b"\xc3", b"\xff", b"\xfe\xfe", b"\x80", b"\xed\xa0\x80", b"\xf0\x9f\x
            b"\xc0\xaf", b"\xe3\x81", b"\xf5\x80\x80\x80", b"\x01", b"\x1b[2J", b"\x7f"]
 
 
-def hot_spots():
+def hot_spots(templates, ids):
+    """The menu items and every dialog's button (the warnings' 了解 too), from
+    the compiled templates and the ids header, as the end-to-end test finds
+    them; the edit fields, the caption's boxes."""
+    e2e.locate(templates, ids)
     spots = [e2e.MENU_DATE, e2e.MENU_CALENDARS, e2e.MENU_ABOUT, e2e.POPUP_ROKUYO,
              e2e.POPUP_KYUREKI] + list(e2e.BUTTONS.values())
-    # the warnings' 了解 (templates at 41, 19; the button at 73, 59, 32 x 14)
-    spots.append(e2e.button_centre((41, 19), (73, 59), (32, 14)))
     # the date dialog's two fields, their left and right ends too
     for x in (258, 277, 298, 334, 345, 356):
         spots.append((x, 156))
@@ -62,7 +64,7 @@ def hot_spots():
     return spots
 
 
-HOT_SPOTS = hot_spots()
+HOT_SPOTS = []
 
 
 def text_line(rng):
@@ -133,7 +135,11 @@ def main():
     ap.add_argument("--rules", choices=["classic", "current"], default="classic")
     ap.add_argument("--ddat", choices=["with", "without"], default="with")
     ap.add_argument("--keep")
+    ap.add_argument("--templates", required=True, help="zrc's output for app/zarimek.rc")
+    ap.add_argument("--ids", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                  "..", "..", "app", "zarimek_ids.h"))
     args = ap.parse_args()
+    HOT_SPOTS[:] = hot_spots(args.templates, args.ids)
     exe = os.path.abspath(args.exe)
     supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
     work = args.keep or tempfile.mkdtemp(prefix="zarimek-soak-")
