@@ -13,6 +13,9 @@
 # library's internal header, names no file there and fails to compile.
 # scripts/check-layers.sh checks the same rule over the sources themselves.
 
+# The source root is the folder above this file's, so that a tool built on
+# its own (tools/mkart) holds the same layers.
+get_filename_component(ZARIMEK_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(ZARIMEK_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 
 # zarimek_layer(<target> [FOLDER <folder>] [PUBLIC_HEADERS <path>...])
@@ -33,10 +36,10 @@ function(zarimek_layer target)
     file(REMOVE_RECURSE ${root})
     file(MAKE_DIRECTORY ${root}/public)
     foreach(header IN LISTS L_PUBLIC_HEADERS)
-        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${header})
+        if(NOT EXISTS ${ZARIMEK_SOURCE_DIR}/${header})
             message(FATAL_ERROR "zarimek_layer(${target}): no header ${header}")
         endif()
-        zarimek_layer_link(${CMAKE_SOURCE_DIR}/${header} ${root}/public/${header})
+        zarimek_layer_link(${ZARIMEK_SOURCE_DIR}/${header} ${root}/public/${header})
     endforeach()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
@@ -45,10 +48,10 @@ function(zarimek_layer target)
     endif()
     target_include_directories(${target} PUBLIC ${root}/public)
     if(L_FOLDER)
-        if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${L_FOLDER})
+        if(NOT IS_DIRECTORY ${ZARIMEK_SOURCE_DIR}/${L_FOLDER})
             message(FATAL_ERROR "zarimek_layer(${target}): no folder ${L_FOLDER}")
         endif()
-        zarimek_layer_link(${CMAKE_SOURCE_DIR}/${L_FOLDER} ${root}/own/${L_FOLDER})
+        zarimek_layer_link(${ZARIMEK_SOURCE_DIR}/${L_FOLDER} ${root}/own/${L_FOLDER})
         target_include_directories(${target} PRIVATE ${root}/own)
         set_property(TARGET ${target} PROPERTY ZARIMEK_LAYER_OWN ${root}/own)
     endif()
