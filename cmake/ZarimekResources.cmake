@@ -29,5 +29,6 @@ function(zarimek_add_resources target script)
     # Where the compiled templates are, for tests that read them
     # ($<TARGET_PROPERTY:target,ZARIMEK_RESOURCE_SOURCE>).
     set_property(TARGET ${target} PROPERTY ZARIMEK_RESOURCE_SOURCE ${output})
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    # The generated source includes platform/resource.h.
+    target_link_libraries(${target} PRIVATE zwin_api)
 endfunction()

@@ -1,6 +1,6 @@
 // Block copies clipped on the source and on the destination side.
+#include "pixels.h"
 #include "platform/gfx/gfx.h"
-#include "tests/gfx/pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Shapes on the framebuffer: exact pixels, and clipping at every edge.
+#include "pixels.h"
 #include "platform/gfx/gfx.h"
-#include "tests/gfx/pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CP932 text on the framebuffer: cells, colours, the opaque background,
 // clipping and bytes that do not decode.
+#include "pixels.h"
 #include "platform/gfx/gfx.h"
-#include "tests/gfx/pixels.h"
 
 #include <gtest/gtest.h>
 

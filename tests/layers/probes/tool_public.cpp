@@ -1,0 +1,5 @@
+// A tool linked as zarimek-cal is: the public headers it uses.
+#include "calendar/calendar.h"
+#include "month/month.h"
+#include "month/rules.h"
+#include "platform/text/cp932.h"
