@@ -1,6 +1,8 @@
 // today.h -- the day zarimek-cal takes as today.
 #pragma once
 
+#include "platform/text/iso_date.h"
+
 #include <string>
 
 namespace zarimek::cal {
@@ -18,6 +20,6 @@ struct civil_date {
 civil_date today(std::string& warning);
 
 // Days of a month of the Gregorian calendar (proleptic), 0 outside 1..12.
-int days_in_month(int year, int month);
+using text::days_in_month;
 
 } // namespace zarimek::cal
