@@ -13,11 +13,7 @@ namespace {
 // The NUL-ended Shift-JIS text of a field, as a JSON string.
 template <std::size_t N>
 void put_text(std::string& out, const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') {
-        ++length;
-    }
-    text::append_json_string(out, cached_utf8(std::string_view(field.data(), length)));
+    text::append_json_string(out, cached_utf8(grid_text(field)));
 }
 
 template <std::size_t N>
