@@ -13,7 +13,7 @@ namespace zarimek::cal {
 civil_date today(std::string& warning) {
     if (const char* env = std::getenv("ZARIMEK_TODAY"); env != nullptr && *env != '\0') {
         if (const auto d = text::parse_iso_date(env)) {
-            return {d->year, d->month, d->day};
+            return *d;
         }
         warning =
             "ZARIMEK_TODAY=" + std::string(env) + " is not a date YYYY-MM-DD; using the clock";

@@ -7,11 +7,8 @@
 
 namespace zarimek::cal {
 
-struct civil_date {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
+// A day of the Gregorian calendar: year, month 1..12, day 1..31.
+using civil_date = text::IsoDate;
 
 // ZARIMEK_TODAY=YYYY-MM-DD when it is set and a real day of years 1..9999
 // (as the window program takes it), else the local date of the clock.  A bad
