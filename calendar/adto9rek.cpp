@@ -48,6 +48,7 @@
 // belong to the lunisolar year Y - 1.
 // Names: docs/names.md
 #include "calendar/calendar.h"
+#include "calendar/ddat_layout.h"
 
 #include <array>
 #include <cmath>
@@ -126,8 +127,8 @@ double candidate_jd(time_parameter (*reader)(time_parameter), int yyyy, int mm) 
 // out-of-range marker lies centuries before 1870, the no-new-moon marker
 // millennia after 2020.  Bounds: 0:00 JST of 1 Jan 1870 and of 1 Jan 2021.
 bool in_table(double jd) {
-    static const double first_jd = ad2jd(jst_midnight(1870, 1, 1));
-    static const double end_jd = ad2jd(jst_midnight(2021, 1, 1));
+    static const double first_jd = ad2jd(jst_midnight(ddat::kFirstYear, 1, 1));
+    static const double end_jd = ad2jd(jst_midnight(ddat::kLastYear + 1, 1, 1));
     return jd >= first_jd && jd < end_jd;
 }
 

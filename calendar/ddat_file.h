@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendar/calendar.h"
+#include "calendar/ddat_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -13,11 +14,6 @@
 
 namespace zarimek::ddat {
 
-inline constexpr int kFirstYear = 1870;
-inline constexpr int kLastYear = 2020;
-inline constexpr int kLineChars = 87;  // characters of a line before CR LF
-inline constexpr int kLineBytes = 89;  // with CR LF
-inline constexpr int kYearBase = 1863; // year Y's line starts at (Y - 1863) * 89
 inline constexpr const char* kFileName = "d.dat";
 
 // "データ・ファイルがありませ～ん！" in Shift-JIS, spelled out in bytes so that

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace zarimek {
 
@@ -51,6 +52,17 @@ void grid_set_text(std::array<char, Width>& field, const char* text) {
     for (std::size_t k = 0; k + 1 < Width && text[k] != '\0'; ++k) {
         field[k] = text[k];
     }
+}
+
+// A text field's text: its bytes up to the first NUL (all of them when it
+// holds none).
+template <std::size_t Width>
+constexpr std::string_view grid_text(const std::array<char, Width>& field) {
+    std::size_t length = 0;
+    while (length < Width && field[length] != '\0') {
+        ++length;
+    }
+    return {field.data(), length};
 }
 
 // Clearing: both texts of all 42 cells become the blank text (the rest of

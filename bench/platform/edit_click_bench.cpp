@@ -7,6 +7,8 @@
 #include "platform/resource.h"
 #include "platform/zwin.h"
 
+#include "bench_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -48,25 +50,8 @@ BOOL field_proc(HWND dlg, UINT message, WPARAM, LPARAM) {
     return FALSE;
 }
 
-LRESULT window_proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wp, lp);
-}
-
 int program(HINSTANCE hI, HINSTANCE, LPSTR, int nCS) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = hI;
-    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "FIELDS";
-    RegisterClass(&wc);
-    HWND hwnd = CreateWindow("FIELDS", "bench", 0x00C80000, CW_USEDEFAULT, CW_USEDEFAULT, 530, 360,
-                             nullptr, nullptr, hI, nullptr);
-    ShowWindow(hwnd, nCS);
-    UpdateWindow(hwnd);
+    HWND hwnd = bench::open_window(hI, nCS, "FIELDS", nullptr);
     DialogBox(hI, "FIELD", hwnd, field_proc);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "platform/resource.h"
 #include "platform/zwin.h"
 
+#include "bench_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -93,26 +95,8 @@ BOOL calendar_proc(HWND dlg, UINT message, WPARAM wp, LPARAM) {
 std::function<void(HWND)> in_window; // what the program does once its window is up
 bool open_calendar = false;
 
-LRESULT window_proc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wp, lp);
-}
-
 int program(HINSTANCE hI, HINSTANCE, LPSTR, int nCS) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = hI;
-    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-    wc.lpszMenuName = "MMENU";
-    wc.lpszClassName = "VELDIX";
-    RegisterClass(&wc);
-    HWND hwnd = CreateWindow("VELDIX", "bench", 0x00C80000, CW_USEDEFAULT, CW_USEDEFAULT, 530, 360,
-                             nullptr, nullptr, hI, nullptr);
-    ShowWindow(hwnd, nCS);
-    UpdateWindow(hwnd);
+    HWND hwnd = bench::open_window(hI, nCS, "VELDIX", "MMENU");
     if (in_window) {
         in_window(hwnd);
     }

@@ -2,6 +2,7 @@
 #include "platform/core/dos_date.h"
 
 #include "platform/core/layer.h"
+#include "platform/text/iso_date.h"
 #include "platform/zwin.h"
 
 #include <cstdlib>
@@ -10,15 +11,6 @@
 
 namespace zarimek::win {
 namespace {
-
-bool leap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int days_in(int y, int m) {
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leap(y) ? 29 : days[m - 1];
-}
 
 // Weekday of a proleptic Gregorian date, from its day count (days from civil).
 int weekday_of(int y, int m, int d) {
@@ -31,30 +23,14 @@ int weekday_of(int y, int m, int d) {
     return static_cast<int>(((days % 7) + 7 + 4) % 7);
 }
 
-int digits(std::string_view s) {
-    int v = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') {
-            return -1;
-        }
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 } // namespace
 
 std::optional<DosDate> parse_today(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+    const auto d = text::parse_iso_date(text);
+    if (!d) {
         return std::nullopt;
     }
-    const int y = digits(text.substr(0, 4));
-    const int m = digits(text.substr(5, 2));
-    const int d = digits(text.substr(8, 2));
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > days_in(y, m)) {
-        return std::nullopt;
-    }
-    return DosDate{y, m, d, weekday_of(y, m, d)};
+    return DosDate{d->year, d->month, d->day, weekday_of(d->year, d->month, d->day)};
 }
 
 DosDate today() {

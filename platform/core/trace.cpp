@@ -11,39 +11,6 @@
 
 namespace zarimek::win {
 
-std::string json_string(std::string_view utf8) {
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                std::array<char, 8> buf{};
-                std::snprintf(buf.data(), buf.size(), "\\u%04x", c);
-                out += buf.data();
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 bool Trace::open(const std::string& path) {
     file_.reset();
     if (path.empty()) {

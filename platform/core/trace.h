@@ -2,6 +2,8 @@
 // TextOut and BitBlt into a window, and for the exit code.
 #pragma once
 
+#include "platform/text/json_string.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,6 +35,6 @@ class Trace {
 };
 
 // A JSON string literal, quotes included, of UTF-8 text.
-std::string json_string(std::string_view utf8);
+using text::json_string;
 
 } // namespace zarimek::win

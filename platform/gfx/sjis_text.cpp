@@ -2,6 +2,7 @@
 #include "platform/gfx/sjis_text.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 
 #include <array>
 #include <atomic>
@@ -16,33 +17,10 @@ bool is_trail_byte(unsigned char b) {
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
-char32_t utf8_to_char32(const std::string& s) {
-    if (s.empty()) {
-        return U'\uFFFD';
-    }
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    int len = 1;
-    char32_t cp = b0;
-    if (b0 >= 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else if (b0 >= 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if (b0 >= 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0x80) {
-        return U'\uFFFD';
-    }
-    // One CP932 character is exactly one Unicode character.
-    if (static_cast<int>(s.size()) != len) {
-        return U'\uFFFD';
-    }
-    for (int i = 1; i < len; ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(s[static_cast<std::size_t>(i)]) & 0x3F);
-    }
-    return cp;
+// One CP932 character is exactly one Unicode character.
+char32_t utf8_to_char32(std::string_view s) {
+    const text::Utf8Unit u = text::next_utf8(s, 0);
+    return u.bytes == s.size() ? u.code : U'\uFFFD';
 }
 
 constexpr char32_t not_yet = 0xFFFFFFFF;

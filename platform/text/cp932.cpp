@@ -4,6 +4,8 @@
 // character (to_utf8) or refuses the whole text (from_utf8).
 #include "platform/text/cp932.h"
 
+#include "platform/text/utf8.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -42,14 +44,6 @@ class Converter {
     iconv_t cd_;
 };
 
-int utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 } // namespace
 
 std::string to_utf8(std::string_view sjis) {
@@ -59,9 +53,10 @@ std::string to_utf8(std::string_view sjis) {
     while (i < sjis.size()) {
         const auto lead = static_cast<unsigned char>(sjis[i]);
         std::size_t n = static_cast<std::size_t>(char_length(lead));
-        if (i + n > sjis.size()) n = 1;
+        if (i + n > sjis.size())
+            n = 1;
         if (!conv.convert(sjis.substr(i, n), out)) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
+            out += "\xEF\xBF\xBD"; // U+FFFD
         }
         i += n;
     }
@@ -73,11 +68,11 @@ std::optional<std::string> from_utf8(std::string_view utf8) {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto n = static_cast<std::size_t>(utf8_length(static_cast<unsigned char>(utf8[i])));
-        if (n == 0 || i + n > utf8.size() || !conv.convert(utf8.substr(i, n), out)) {
+        const text::Utf8Unit u = text::next_utf8(utf8, i);
+        if (!u.valid || !conv.convert(utf8.substr(i, u.bytes), out)) {
             return std::nullopt;
         }
-        i += n;
+        i += u.bytes;
     }
     return out;
 }

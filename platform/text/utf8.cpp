@@ -21,18 +21,22 @@ Utf8Unit next_utf8(std::string_view s, std::size_t pos) {
     }
     const auto b0 = static_cast<unsigned char>(s[pos]);
     if (b0 < 0x80) {
-        return {1, true};
+        return {1, true, b0};
     }
     std::size_t length = 0;
     unsigned lo = 0x80, hi = 0xBF; // the second byte's range
+    char32_t code = 0;
     if (in(b0, 0xC2, 0xDF)) {
         length = 2;
+        code = b0 & 0x1Fu;
     } else if (in(b0, 0xE0, 0xEF)) {
         length = 3;
+        code = b0 & 0x0Fu;
         lo = b0 == 0xE0 ? 0xA0 : 0x80;
         hi = b0 == 0xED ? 0x9F : 0xBF;
     } else if (in(b0, 0xF0, 0xF4)) {
         length = 4;
+        code = b0 & 0x07u;
         lo = b0 == 0xF0 ? 0x90 : 0x80;
         hi = b0 == 0xF4 ? 0x8F : 0xBF;
     } else {
@@ -46,8 +50,9 @@ Utf8Unit next_utf8(std::string_view s, std::size_t pos) {
         if (!(i == 1 ? in(b, lo, hi) : in(b, 0x80, 0xBF))) {
             return {i, false};
         }
+        code = (code << 6) | (b & 0x3Fu);
     }
-    return {length, true};
+    return {length, true, code};
 }
 
 std::string printable(std::string_view bytes, std::size_t max_chars) {

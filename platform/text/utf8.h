@@ -9,8 +9,9 @@
 namespace zarimek::text {
 
 struct Utf8Unit {
-    std::size_t bytes = 0; // 1..4; 0 only at the end of the text
-    bool valid = false;    // a well-formed character (else: one invalid sequence)
+    std::size_t bytes = 0;     // 1..4; 0 only at the end of the text
+    bool valid = false;        // a well-formed character (else: one invalid sequence)
+    char32_t code = U'\uFFFD'; // the character; U+FFFD for an invalid sequence
 };
 
 // The character that starts at `pos`.  An ill-formed sequence is its longest
@@ -18,6 +19,11 @@ struct Utf8Unit {
 // byte never takes the good characters after it along (Unicode's "maximal
 // subpart" rule).
 Utf8Unit next_utf8(std::string_view s, std::size_t pos);
+
+// A byte 10xxxxxx, which continues a character and never starts one.
+constexpr bool is_utf8_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // `bytes` made fit for a one-line message: printable UTF-8 stays as it is;
 // control characters, DEL and bytes that are not UTF-8 become \xNN; the

@@ -59,17 +59,6 @@ const Broken kCorpus[] = {
      1990},
 };
 
-std::string good_table() {
-    TableText table;
-    for (int y = 1870; y <= 2020; ++y) {
-        for (int m = 1; m <= 12; ++m) {
-            table.place(y, 6 * (m - 1) + 7, "15");
-        }
-        table.place(y, 76, " 5").place(y, 79, "30").place(y, 81, "99").place(y, 85, "99");
-    }
-    return table.text();
-}
-
 void expect_sound(const time_parameter& t, int year, int month, const char* what) {
     const bool marker = t.yyyy == kNoNewMoon && t.mm == 99 && t.dd == 99;
     const bool record = t.yyyy == year && t.mm == month && (t.dd == 15 || t.dd == 30);

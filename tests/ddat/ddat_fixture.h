@@ -50,6 +50,19 @@ class TableText {
     std::string text_;
 };
 
+// A table that reads well everywhere: a new moon on the 15th of every month,
+// and a second one on 30 May.
+inline std::string good_table() {
+    TableText table;
+    for (int y = 1870; y <= 2020; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            table.place(y, 6 * (m - 1) + 7, "15");
+        }
+        table.place(y, 76, " 5").place(y, 79, "30").place(y, 81, "99").place(y, 85, "99");
+    }
+    return table.text();
+}
+
 // Runs each test in a fresh empty folder with no data folders to fall back
 // on, so that only a d.dat the test writes there can be found.
 class ScratchDir : public ::testing::Test {

@@ -26,17 +26,6 @@ int lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-std::string good_table() {
-    TableText table;
-    for (int y = 1870; y <= 2020; ++y) {
-        for (int m = 1; m <= 12; ++m) {
-            table.place(y, 6 * (m - 1) + 7, "15");
-        }
-        table.place(y, 76, " 5").place(y, 79, "30").place(y, 81, "99").place(y, 85, "99");
-    }
-    return table.text();
-}
-
 TEST_F(OddFiles, ADamagedTableIsSaidOnceWithTheFileAndTheFirstYearThatFailed) {
     struct Case {
         const char* name;

@@ -215,6 +215,49 @@ TEST(Utf8, UnitsFollowTheWellFormedSequencesAndPrintableEscapesTheRest) {
     EXPECT_EQ(text::printable(text::printable("\x01\\x")), "\\x01\\x");
 }
 
+// Every scalar value, encoded by the arithmetic of the encoding forms, comes
+// back whole with its code; an ill-formed sequence stands for U+FFFD.
+TEST(Utf8, EveryScalarValueDecodesToItsCode) {
+    const auto encode = [](char32_t c) {
+        std::string s;
+        const auto put = [&](unsigned v) { s += static_cast<char>(v); };
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    int wrong = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        const std::string s = encode(c) + "x";
+        const text::Utf8Unit u = text::next_utf8(s, 0);
+        if (!u.valid || u.code != c || u.bytes != s.size() - 1) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
+            if (++wrong == 10) {
+                return;
+            }
+        }
+    }
+    for (const char* bad : {"\x80", "\xC3", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(text::next_utf8(bad, 0).code, U'\uFFFD') << text::printable(bad);
+    }
+    EXPECT_EQ(text::next_utf8("", 0).bytes, 0U);
+}
+
 // A font whose widths are one pixel a byte, and which counts the bytes it
 // was asked to measure.
 class CountingFont final : public gfx::Font {

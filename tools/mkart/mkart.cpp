@@ -9,6 +9,7 @@
 // Both files are read back with the program's own decoders (platform/image)
 // and compared with what was drawn before they are kept.
 #include "platform/image/image.h"
+#include "platform/text/utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -166,15 +167,9 @@ class Canvas {
 std::vector<char32_t> decode_utf8(std::string_view s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? b : b & (0xFF >> (n + 1));
-        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); k++) {
-            cp =
-                (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n);
+        const zarimek::text::Utf8Unit u = zarimek::text::next_utf8(s, i);
+        out.push_back(u.code);
+        i += u.bytes;
     }
     return out;
 }

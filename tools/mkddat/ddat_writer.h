@@ -3,15 +3,18 @@
 
 #include "new_moon_list.h"
 
+#include "calendar/ddat_layout.h"
+
 #include <string>
 #include <vector>
 
 namespace zarimek::mkddat {
 
-inline constexpr int kFirstYear = 1870;
-inline constexpr int kLastYear = 2020;
-inline constexpr int kLineChars = 87; // characters of a line, CR LF not counted
-inline constexpr int kHeadingLines = 7;
+// The layout the readers expect.
+using ddat::kFirstYear;
+using ddat::kHeadingLines;
+using ddat::kLastYear;
+using ddat::kLineChars;
 
 // The whole file: seven heading lines, then one line per year 1870..2020.
 // The new moons must cover every JST day of those years.  Throws when a

@@ -11,33 +11,18 @@
 #include "new_moon_instant.h"
 
 #include "apparent_longitudes.h"
-
-#include <cmath>
-#include <stdexcept>
+#include "secant_root.h"
 
 namespace zarimek::mkddat {
 
 double new_moon_jde(double guess_jde) {
     constexpr double kTolerance = 1e-7; // day, 9 ms; the last step is far smaller
     const ElongationSample first = elongation_one_light_time_after(guess_jde);
-    double t0 = first.jde;
-    double f0 = first.elongation;
-    double t1 = t0 + 1e-4;
-    double f1 = elongation_in_longitude(t1, first.light_time_days);
-    for (int i = 0; i < 30; ++i) {
-        if (f1 == f0) {
-            return t1;
-        }
-        const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
-        if (std::fabs(t2 - t1) < kTolerance) {
-            return t2;
-        }
-        t0 = t1;
-        f0 = f1;
-        t1 = t2;
-        f1 = elongation_in_longitude(t1, first.light_time_days);
-    }
-    throw std::runtime_error("new_moon_jde: no convergence");
+    const auto elongation = [&](double jde) {
+        return elongation_in_longitude(jde, first.light_time_days);
+    };
+    return secant_root(elongation, first.jde, first.elongation, first.jde + 1e-4, kTolerance,
+                       "new_moon_jde");
 }
 
 } // namespace zarimek::mkddat

@@ -7,14 +7,12 @@
 // up to three octets early.
 #include "ics_lines.h"
 
+#include "platform/text/utf8.h"
+
 namespace zarimek::cal {
 namespace {
 
 constexpr std::size_t max_octets = 75;
-
-bool continuation_byte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 } // namespace
 
@@ -46,7 +44,7 @@ std::string ics_line(std::string_view name, std::string_view value) {
     std::size_t room = max_octets; // the first line has no leading blank
     while (whole.size() - at > room) {
         std::size_t cut = at + room;
-        while (cut > at && continuation_byte(whole[cut])) {
+        while (cut > at && text::is_utf8_continuation(whole[cut])) {
             --cut;
         }
         out.append(whole, at, cut - at);

@@ -7,6 +7,8 @@
 
 #include "month_days.h"
 
+#include "platform/text/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,9 +21,10 @@ namespace {
 // Japanese characters these views use (all of three bytes).
 int columns(std::string_view text) {
     int width = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        width += byte < 0x80 ? 1 : (byte & 0xC0) == 0xC0 ? 2 : 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const text::Utf8Unit u = text::next_utf8(text, i);
+        width += u.bytes == 1 ? 1 : 2;
+        i += u.bytes;
     }
     return width;
 }

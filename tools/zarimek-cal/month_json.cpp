@@ -2,9 +2,9 @@
 #include "month_json.h"
 
 #include "month/month.h"
+#include "platform/text/json_string.h"
 #include "utf8_cache.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace zarimek::cal {
@@ -13,26 +13,7 @@ namespace {
 // The NUL-ended Shift-JIS text of a field, as a JSON string.
 template <std::size_t N>
 void put_text(std::string& out, const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') {
-        ++length;
-    }
-    const std::string& text = cached_utf8(std::string_view(field.data(), length));
-    out += '"';
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
+    text::append_json_string(out, cached_utf8(grid_text(field)));
 }
 
 template <std::size_t N>

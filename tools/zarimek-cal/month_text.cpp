@@ -24,15 +24,6 @@ constexpr std::size_t cell_width = 7;
 constexpr std::array<std::string_view, 7> weekday_heads = {"日", "月", "火", "水",
                                                            "木", "金", "土"};
 
-template <std::size_t N>
-std::string_view sjis(const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') {
-        ++length;
-    }
-    return {field.data(), length};
-}
-
 std::string_view colour_on(int code) {
     switch (code) {
     case 0:
@@ -95,7 +86,7 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
     for (std::size_t j = 0; j < kRows; ++j) {
         bool any_day = false;
         for (std::size_t i = 0; i < kColumns; ++i) {
-            any_day = any_day || sjis(upper[i][j]) != blank;
+            any_day = any_day || grid_text(upper[i][j]) != blank;
         }
         if (!any_day) {
             continue;
@@ -103,9 +94,9 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
         std::string top;
         std::string bottom;
         for (std::size_t i = 0; i < kColumns; ++i) {
-            const std::string_view label = sjis(upper[i][j]);
+            const std::string_view label = grid_text(upper[i][j]);
             top += cell(label, codes[i][j], colour, !today.empty() && label == today);
-            bottom += cell(sjis(lower[i][j]), codes[i][j], colour);
+            bottom += cell(grid_text(lower[i][j]), codes[i][j], colour);
         }
         out.append(trimmed(top));
         out.append(trimmed(bottom));
@@ -138,14 +129,15 @@ std::string month_text(int year, int month, bool colour, int today) {
     std::string year_text = std::to_string(year);
     year_text.append("年");
     std::string out;
-    const std::string month_title = cp932::to_utf8(sjis(r.line0_data));
+    const std::string month_title = cp932::to_utf8(grid_text(r.line0_data));
     out.append("六曜  ").append(year_text).append(month_title).append("\n");
     const std::string_view today_label =
-        today >= 1 && today <= 31 ? sjis(hi_data[static_cast<std::size_t>(today - 1)]) : "";
+        today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";
     out += grid(r.line1_data, r.line2_data, r.line3_data, colour, today_label);
     out += "\n";
     out.append("旧暦  ").append(year_text).append(month_title).append("  ");
-    out.append(cp932::to_utf8(sjis(k.line00_data))).append(cp932::to_utf8(sjis(k.line0_data)));
+    out.append(cp932::to_utf8(grid_text(k.line00_data)))
+        .append(cp932::to_utf8(grid_text(k.line0_data)));
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
     out += holiday_lines(year, month);

@@ -3,48 +3,20 @@
 // be shown by both.
 #include "today.h"
 
+#include "platform/text/iso_date.h"
+
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 
 namespace zarimek::cal {
-namespace {
-
-int digits(std::string_view s) {
-    int v = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') {
-            return -1;
-        }
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
-} // namespace
-
-int days_in_month(int year, int month) {
-    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) {
-        return 0;
-    }
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
 
 civil_date today(std::string& warning) {
     if (const char* env = std::getenv("ZARIMEK_TODAY"); env != nullptr && *env != '\0') {
-        const std::string_view text(env);
-        if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-            const civil_date d{digits(text.substr(0, 4)), digits(text.substr(5, 2)),
-                               digits(text.substr(8, 2))};
-            if (d.year >= 1 && d.year <= 9999 && d.day >= 1 &&
-                d.day <= days_in_month(d.year, d.month)) {
-                return d;
-            }
+        if (const auto d = text::parse_iso_date(env)) {
+            return *d;
         }
         warning =
-            "ZARIMEK_TODAY=" + std::string(text) + " is not a date YYYY-MM-DD; using the clock";
+            "ZARIMEK_TODAY=" + std::string(env) + " is not a date YYYY-MM-DD; using the clock";
     }
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -1,15 +1,14 @@
 // today.h -- the day zarimek-cal takes as today.
 #pragma once
 
+#include "platform/text/iso_date.h"
+
 #include <string>
 
 namespace zarimek::cal {
 
-struct civil_date {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
+// A day of the Gregorian calendar: year, month 1..12, day 1..31.
+using civil_date = text::IsoDate;
 
 // ZARIMEK_TODAY=YYYY-MM-DD when it is set and a real day of years 1..9999
 // (as the window program takes it), else the local date of the clock.  A bad
@@ -18,6 +17,6 @@ struct civil_date {
 civil_date today(std::string& warning);
 
 // Days of a month of the Gregorian calendar (proleptic), 0 outside 1..12.
-int days_in_month(int year, int month);
+using text::days_in_month;
 
 } // namespace zarimek::cal

@@ -2,6 +2,7 @@
 #include "lexer.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 
 #include <array>
 #include <cctype>
@@ -17,45 +18,6 @@ bool is_name_start(char c) {
 }
 bool is_name_char(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-// The length of the UTF-8 sequence that starts at `s[0]`, or 0 when it is not
-// a well-formed one (overlong forms, surrogates and values past U+10FFFF
-// included).
-std::size_t utf8_sequence_length(std::string_view s) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (s.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) {
-        return 0;
-    }
-    return length;
 }
 
 // Headers included from headers: deeper than this is taken for a cycle.
@@ -125,8 +87,8 @@ class Lexer {
             } else {
                 std::string shown(1, c);
                 if (static_cast<unsigned char>(c) >= 0x80) {
-                    const std::size_t n = utf8_sequence_length(src_.substr(pos_));
-                    shown = n == 0 ? "\\x" + hex_byte(c) : std::string(src_.substr(pos_, n));
+                    const zarimek::text::Utf8Unit u = zarimek::text::next_utf8(src_, pos_);
+                    shown = u.valid ? std::string(src_.substr(pos_, u.bytes)) : "\\x" + hex_byte(c);
                 }
                 fail(here(), "unexpected character '" + shown + "'");
             }
@@ -216,7 +178,7 @@ class Lexer {
         if (c == '\n') {
             ++line_;
             column_ = 1;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        } else if (!zarimek::text::is_utf8_continuation(c)) {
             ++column_; // continuation bytes belong to the character before
         }
     }
@@ -337,8 +299,10 @@ class Lexer {
                 advance();
             } else {
                 const SourcePosition where = here();
-                const std::size_t n = utf8_sequence_length(src_.substr(pos_));
-                if (n == 0) {
+                // Overlong forms, surrogates and values past U+10FFFF are refused.
+                const zarimek::text::Utf8Unit unit = zarimek::text::next_utf8(src_, pos_);
+                const std::size_t n = unit.bytes;
+                if (!unit.valid) {
                     fail(where, "invalid UTF-8 byte \\x" + hex_byte(c) + " in string");
                 }
                 const std::string character(src_.substr(pos_, n));

@@ -19,6 +19,7 @@
 
 #include "platform/resource.h"
 #include "platform/text/cp932.h"
+#include "platform/text/utf8.h"
 #include "platform/zwin.h"
 
 #include <algorithm>
@@ -147,13 +148,8 @@ class Parser {
     // A string token as CP932 bytes.
     static std::string text_of(const Token& t) {
         if (t.unconvertible) {
-            char32_t code = 0;
             const std::string& u = t.unconvertible->utf8;
-            const unsigned char lead = static_cast<unsigned char>(u[0]);
-            code = u.size() == 2 ? lead & 0x1F : u.size() == 3 ? lead & 0x0F : lead & 0x07;
-            for (std::size_t i = 1; i < u.size(); ++i) {
-                code = (code << 6) | (static_cast<unsigned char>(u[i]) & 0x3F);
-            }
+            const char32_t code = zarimek::text::next_utf8(u, 0).code;
             std::array<char, 16> hex{};
             std::snprintf(hex.data(), hex.size(), "U+%04X", static_cast<unsigned>(code));
             throw CompileError(t.unconvertible->where, "character '" + u + "' (" + hex.data() +
