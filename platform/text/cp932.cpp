@@ -43,10 +43,18 @@ class Converter {
 };
 
 int utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
     return 0;
 }
 
@@ -59,9 +67,11 @@ std::string to_utf8(std::string_view sjis) {
     while (i < sjis.size()) {
         const auto lead = static_cast<unsigned char>(sjis[i]);
         std::size_t n = char_length(lead);
-        if (i + n > sjis.size()) n = 1;
+        if (i + n > sjis.size()) {
+            n = 1;
+        }
         if (!conv.convert(sjis.substr(i, n), out)) {
-            out += "\xEF\xBF\xBD";  // U+FFFD
+            out += "\xEF\xBF\xBD"; // U+FFFD
         }
         i += n;
     }
