@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/image/byte_reader.h"
-#include "platform/image/image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

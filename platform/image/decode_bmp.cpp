@@ -48,7 +48,7 @@ std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string*
 
     Image image;
     image.width = info->width;
-    image.height = static_cast<int>(height);
+    image.height = static_cast<int>(height); // at most kMaxSide: size_acceptable passed it
     image.bits_per_pixel = info->bits;
 
     if (info->compression == kBiRgb) {

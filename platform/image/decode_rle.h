@@ -3,6 +3,7 @@
 
 #include "platform/image/byte_reader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
