@@ -12,12 +12,12 @@ POINT ptSize;
 POINT ptOrg;
 } // namespace
 
-void DrawBitmap(HDC hdc, HBITMAP hBitmap, int Top_x, int Top_y) {
+void DrawBitmap(HDC hdc, HBITMAP hBm, int Top_x, int Top_y) {
     hdcMem = CreateCompatibleDC(hdc);
-    SelectObject(hdcMem, hBitmap);
+    SelectObject(hdcMem, hBm);
     SetMapMode(hdcMem, GetMapMode(hdc));
 
-    GetObject(hBitmap, sizeof(BITMAP), &bm);
+    GetObject(hBm, sizeof(BITMAP), &bm);
     ptSize.x = bm.bmWidth;
     ptSize.y = bm.bmHeight;
     DPtoLP(hdc, &ptSize, 1);

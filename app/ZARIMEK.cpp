@@ -127,12 +127,13 @@ void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0
     HFONT hF = CreateFontIndirect(&lf);
     SelectObject(hD, hF);
     DeleteObject(hF2);
-    for (int j = 0; j < zarimek::kRows; j++) {
-        for (int i = 0; i < zarimek::kColumns; i++) {
-            const int x = xleft + xstep * i;
+    int y = 40; // each row 30 pixels below the one before, its lower line 15 below it
+    for (std::size_t j = 0; j < zarimek::kRows; j++, y += 30) {
+        int x = xleft;
+        for (std::size_t i = 0; i < zarimek::kColumns; i++, x += xstep) {
             SetTextColor(hD, code_color(line3_data[i][j]));
-            TextOut(hD, x, 40 + 30 * j, line1_data[i][j].data(), lstrlen(line1_data[i][j].data()));
-            TextOut(hD, x, 55 + 30 * j, line2_data[i][j].data(), lstrlen(line2_data[i][j].data()));
+            TextOut(hD, x, y, line1_data[i][j].data(), lstrlen(line1_data[i][j].data()));
+            TextOut(hD, x, y + 15, line2_data[i][j].data(), lstrlen(line2_data[i][j].data()));
         }
     }
     EndPaint(hW, &ps);

@@ -50,4 +50,4 @@ BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP); // KDIALOG
 // --- DBITMAP ---------------------------------------------------------------------
 // Draws the whole bitmap unscaled into hdc, its upper-left corner at
 // (Top_x, Top_y) in hdc's logical coordinates.
-void DrawBitmap(HDC hdc, HBITMAP hBitmap, int Top_x, int Top_y);
+void DrawBitmap(HDC hdc, HBITMAP hBm, int Top_x, int Top_y);

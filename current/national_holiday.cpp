@@ -48,9 +48,9 @@ enum class day_rule : std::uint8_t {
 struct holiday_rule {
     std::int16_t first_year;
     std::int16_t last_year;
-    std::int8_t mm;
+    std::uint8_t mm;
     day_rule rule;
-    std::int8_t n;
+    std::uint8_t n;
     const char* name;
 };
 

@@ -44,7 +44,7 @@ void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day
         return;
     }
     if (active_rules().holiday(day) == 1) {
-        line3_data[static_cast<std::size_t>(at.x_pos)][static_cast<std::size_t>(at.y_pos)] = 0;
+        grid_cell(line3_data, at) = 0;
     }
 }
 

@@ -15,18 +15,17 @@ template <std::size_t LowerWidth>
 void grid_clear(text_grid<5>& line1_data, text_grid<LowerWidth>& line2_data,
                 code_grid& line3_data) {
     static_assert(LowerWidth > 4, "a cell text holds 4 bytes and a NUL");
-    for (int i = 0; i < kColumns; ++i) {
-        for (int j = 0; j < kRows; ++j) {
-            auto& upper = line1_data[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            std::copy(blank_text, blank_text + 5, upper.begin());
+    for (std::size_t i = 0; i < kColumns; ++i) {
+        for (std::size_t j = 0; j < kRows; ++j) {
+            std::copy(blank_text, blank_text + 5, line1_data[i][j].begin());
 
             // The blank text, then NUL up to the end of the field.
-            auto& lower = line2_data[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            auto& lower = line2_data[i][j];
             lower.fill('\0');
             std::copy(blank_text, blank_text + 4, lower.begin());
 
-            line3_data[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                static_cast<std::int16_t>(i);
+            // The column number, 0..6, as the 16-bit colour code.
+            line3_data[i][j] = static_cast<std::int16_t>(i);
         }
     }
 }
@@ -72,8 +71,7 @@ void grid_day_label(text_grid<5>& line1_data, grid_cursor at, int dd) {
     if (!grid_on(at) || dd < 1 || dd > static_cast<int>(hi_data.size())) {
         return;
     }
-    line1_data[static_cast<std::size_t>(at.x_pos)][static_cast<std::size_t>(at.y_pos)] =
-        hi_data[static_cast<std::size_t>(dd - 1)];
+    grid_cell(line1_data, at) = hi_data[static_cast<std::size_t>(dd - 1)];
 }
 
 void grid_advance(grid_cursor& at) {

@@ -45,6 +45,13 @@ constexpr bool grid_on(grid_cursor at) {
     return at.x_pos >= 0 && at.x_pos < kColumns && at.y_pos >= 0 && at.y_pos < kRows;
 }
 
+// The cell of a grid under a cursor that grid_on has passed: the one place
+// where the cursor's signed column and row become indexes.
+template <class Grid>
+constexpr auto& grid_cell(Grid& grid, grid_cursor at) {
+    return grid[static_cast<std::size_t>(at.x_pos)][static_cast<std::size_t>(at.y_pos)];
+}
+
 // A text into a text field: at most Width - 1 bytes, NUL up to the end.
 template <std::size_t Width>
 void grid_set_text(std::array<char, Width>& field, const char* text) {

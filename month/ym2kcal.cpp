@@ -71,8 +71,7 @@ void ym2kcal(int yyyy, int mm) {
         }
         const bool has_date = dated(q_tbl);
         if (has_date && grid_on(at)) {
-            auto& cell = model.line2_data[static_cast<std::size_t>(at.x_pos)]
-                                         [static_cast<std::size_t>(at.y_pos)];
+            auto& cell = grid_cell(model.line2_data, at);
             grid_set_text(cell, hiQ_data[static_cast<std::size_t>(q_tbl.dd - 1)].data());
             if (q_tbl.uruu == 'Y') {
                 cell[4] = leap_mark;

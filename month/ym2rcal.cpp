@@ -59,9 +59,7 @@ void ym2rcal(int yyyy, int mm) {
         }
         const bool dated = q_tbl.mm >= 1 && q_tbl.mm <= 12 && q_tbl.dd >= 1;
         if (dated && grid_on(at)) {
-            grid_set_text(model.line2_data[static_cast<std::size_t>(at.x_pos)]
-                                          [static_cast<std::size_t>(at.y_pos)],
-                          rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
+            grid_set_text(grid_cell(model.line2_data, at), rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
         }
         if (dated) {
             q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);

@@ -14,13 +14,13 @@ namespace zarimek::res {
 
 // A menu as a flat list in template order: a POPUP item is followed by its
 // items (one level deeper) up to and including the one flagged last.
-inline constexpr unsigned kMenuPopup = 0x0010;  // opens a pop-up; id unused
-inline constexpr unsigned kMenuEnd = 0x0080;    // last item of its level
+inline constexpr unsigned kMenuPopup = 0x0010; // opens a pop-up; id unused
+inline constexpr unsigned kMenuEnd = 0x0080;   // last item of its level
 
 struct MenuItem {
-    const char* text;  // with '&' before the mnemonic
-    unsigned id;       // command id (0 for a pop-up)
-    unsigned flags;    // kMenuPopup, kMenuEnd
+    const char* text; // with '&' before the mnemonic
+    unsigned id;      // command id (0 for a pop-up)
+    unsigned flags;   // kMenuPopup, kMenuEnd
 };
 
 struct Menu {
@@ -31,10 +31,10 @@ struct Menu {
 
 // One control of a dialog template.  Positions and sizes are dialog units.
 struct DialogItem {
-    const char* window_class;  // "STATIC", "EDIT" or "BUTTON"
-    const char* text;          // caption, or the resource name for SS_ICON
-    int id;                    // -1 for none
-    std::uint32_t style;       // WS_*, SS_*, ES_*, BS_* bits
+    const char* window_class; // "STATIC", "EDIT" or "BUTTON"
+    const char* text;         // caption, or the resource name for SS_ICON
+    int id;                   // -1 for none
+    std::uint32_t style;      // WS_*, SS_*, ES_*, BS_* bits
     int x, y, cx, cy;
 };
 
@@ -42,11 +42,11 @@ struct Dialog {
     const char* name;
     std::uint32_t style;
     int x, y, cx, cy;
-    const char* caption;  // "" when none
+    const char* caption; // "" when none
     const DialogItem* items;
     std::size_t count;
-    int font_size;          // points, from FONT; 0 for the system font
-    const char* font_face;  // from FONT; "" when none
+    int font_size;         // points, from FONT; 0 for the system font
+    const char* font_face; // from FONT; "" when none
 };
 
 enum class BinaryKind { icon, bitmap };

@@ -25,10 +25,11 @@ std::array<zarimek::time_parameter, 1024> spread_days() {
     std::array<zarimek::time_parameter, 1024> days{};
     const std::int32_t first = zarimek::current::civil_to_jdn(1870, 1, 1);
     const std::int32_t span = zarimek::current::civil_to_jdn(2100, 12, 31) - first + 1;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        const auto c =
-            zarimek::current::jdn_to_civil(first + static_cast<std::int32_t>((i * 8191) % span));
-        days[i] = jst_midnight(c.yyyy, c.mm, c.dd);
+    std::int32_t offset = 0; // i * 8191 mod span for the day i
+    for (zarimek::time_parameter& day : days) {
+        const auto c = zarimek::current::jdn_to_civil(first + offset);
+        day = jst_midnight(c.yyyy, c.mm, c.dd);
+        offset = (offset + 8191) % span;
     }
     return days;
 }

@@ -18,7 +18,7 @@ std::string strip_mnemonic(std::string_view text, std::size_t* underlined) {
             }
             ++i; // the character after '&' is kept as it is
         }
-        const std::size_t n = static_cast<std::size_t>(cp932::char_length(text[i]));
+        const std::size_t n = cp932::char_length(text[i]);
         out.append(text.substr(i, n));
         i += n;
     }
@@ -40,7 +40,7 @@ void draw_label(gfx::Surface& s, int x, int y, std::string_view text, gfx::Color
     font->draw(s, x, y, shown, fg, true, bg);
     if (mark < shown.size()) {
         const int ux = x + font->text_width(std::string_view(shown).substr(0, mark));
-        const auto len = static_cast<std::size_t>(cp932::char_length(shown[mark]));
+        const std::size_t len = cp932::char_length(shown[mark]);
         const int uw = font->text_width(std::string_view(shown).substr(mark, len));
         s.hline(ux, y + font->ascent() + 1, uw, fg);
     }
@@ -55,8 +55,7 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
     std::string_view previous;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t n = std::min<std::size_t>(
-            static_cast<std::size_t>(cp932::char_length(text[i])), text.size() - i);
+        const std::size_t n = std::min(cp932::char_length(text[i]), text.size() - i);
         const std::string_view ch = text.substr(i, n);
         if (line.empty() && ch == " " && !lines.empty()) {
             i += n; // a broken line does not start with a blank

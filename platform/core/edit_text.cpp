@@ -9,7 +9,7 @@ std::size_t next_boundary(std::string_view sjis, std::size_t pos) {
     if (pos >= sjis.size()) {
         return sjis.size();
     }
-    const std::size_t next = pos + cp932::char_length(static_cast<unsigned char>(sjis[pos]));
+    const std::size_t next = pos + cp932::char_length(sjis[pos]);
     return next > sjis.size() ? sjis.size() : next;
 }
 

@@ -92,25 +92,26 @@ bool size_acceptable(std::int64_t width, std::int64_t height, std::string& why) 
     return true;
 }
 
-bool decode_rows(Bytes rows, const BitmapInfo& info, int width, int height, bool top_down,
-                 std::vector<std::uint32_t>& pixels, std::string& why) {
-    const std::uint64_t stride = row_stride(width, info.bits);
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    for (int row = 0; row < height; ++row) {
-        const Bytes line = rows.subspan(static_cast<std::size_t>(row * stride), stride);
-        const int y = top_down ? row : height - 1 - row;
-        std::uint32_t* out = pixels.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            if (info.bits >= 24) {
-                const std::size_t at = static_cast<std::size_t>(x) * (info.bits / 8);
-                const std::uint32_t alpha = info.bits == 32 ? line[at + 3] : 0xFFU;
+bool decode_rows(Bytes rows, const BitmapInfo& info, std::size_t width, std::size_t height,
+                 bool top_down, std::vector<std::uint32_t>& pixels, std::string& why) {
+    const std::size_t stride = row_stride(width, info.bits);
+    const std::size_t bits = info.bits;
+    pixels.assign(width * height, 0);
+    for (std::size_t row = 0; row < height; ++row) {
+        const Bytes line = rows.subspan(row * stride, stride);
+        const std::size_t y = top_down ? row : height - 1 - row;
+        std::uint32_t* out = pixels.data() + y * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            if (bits >= 24) {
+                const std::size_t at = x * (bits / 8);
+                const std::uint32_t alpha = bits == 32 ? line[at + 3] : 0xFFU;
                 out[x] = (alpha << 24) | (std::uint32_t{line[at + 2]} << 16) |
                          (std::uint32_t{line[at + 1]} << 8) | line[at];
                 continue;
             }
-            const int bit = x * info.bits;
-            const int shift = 8 - info.bits - bit % 8;
-            const unsigned index = (line[bit / 8] >> shift) & ((1U << info.bits) - 1);
+            const std::size_t bit = x * bits;
+            const std::size_t shift = 8 - bits - bit % 8;
+            const unsigned index = (unsigned{line[bit / 8]} >> shift) & ((1U << bits) - 1);
             if (index >= info.palette.size()) {
                 why = "pixel colour " + std::to_string(index) + " is past the colour table";
                 return false;

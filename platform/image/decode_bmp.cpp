@@ -38,6 +38,8 @@ std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string*
     if (!size_acceptable(info->width, height, why)) {
         return refuse(error, why);
     }
+    const std::size_t columns = pixel_count(info->width);
+    const std::size_t rows = pixel_count(height);
     if (pixel_offset < kFileHeader + info->palette_end || pixel_offset > file.size()) {
         return refuse(error, "pixel data offset " + std::to_string(pixel_offset) +
                                  " lies outside the file or inside its headers");
@@ -46,18 +48,17 @@ std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string*
 
     Image image;
     image.width = info->width;
-    image.height = static_cast<int>(height);
+    image.height = static_cast<int>(height); // at most kMaxSide: size_acceptable passed it
     image.bits_per_pixel = info->bits;
 
     if (info->compression == kBiRgb) {
-        const std::uint64_t needed = row_stride(image.width, info->bits) * height;
+        const std::uint64_t needed = row_stride(columns, info->bits) * rows;
         if (needed > pixels_data.size()) {
             return refuse(error, "pixel data is truncated: " + std::to_string(needed) +
                                      " bytes needed, " + std::to_string(pixels_data.size()) +
                                      " present");
         }
-        if (!decode_rows(pixels_data, *info, image.width, image.height, top_down, image.pixels,
-                         why)) {
+        if (!decode_rows(pixels_data, *info, columns, rows, top_down, image.pixels, why)) {
             return refuse(error, why);
         }
         return image;
@@ -81,19 +82,19 @@ std::optional<Image> decode_bmp(std::span<const std::uint8_t> file, std::string*
         compressed = pixels_data.first(info->size_image);
     }
     std::vector<std::uint8_t> indices;
-    if (!expand_rle(compressed, info->bits, image.width, image.height, indices, why)) {
+    if (!expand_rle(compressed, info->bits, columns, rows, indices, why)) {
         return refuse(error, why);
     }
     image.pixels.resize(indices.size());
-    for (int row = 0; row < image.height; ++row) {
-        const int y = image.height - 1 - row;
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t index = indices[static_cast<std::size_t>(row) * image.width + x];
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::size_t y = rows - 1 - row;
+        for (std::size_t x = 0; x < columns; ++x) {
+            const std::uint8_t index = indices[row * columns + x];
             if (index >= info->palette.size()) {
                 return refuse(error, "pixel colour " + std::to_string(index) +
                                          " is past the colour table");
             }
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] = info->palette[index];
+            image.pixels[y * columns + x] = info->palette[index];
         }
     }
     return image;

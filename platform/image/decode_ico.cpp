@@ -95,9 +95,11 @@ std::optional<Image> decode_ico(std::span<const std::uint8_t> file, std::string*
                                  std::to_string(width) + " x " + std::to_string(height));
     }
 
-    const std::uint64_t colour_bytes = row_stride(width, info->bits) * height;
-    const std::uint64_t mask_stride = row_stride(width, 1);
-    const std::uint64_t mask_bytes = mask_stride * height;
+    const std::size_t columns = pixel_count(width);
+    const std::size_t rows = pixel_count(height);
+    const std::uint64_t colour_bytes = row_stride(columns, info->bits) * rows;
+    const std::uint64_t mask_stride = row_stride(columns, 1);
+    const std::uint64_t mask_bytes = mask_stride * rows;
     if (!has_range(data, info->palette_end, colour_bytes + mask_bytes)) {
         return refuse(error, "icon image is truncated");
     }
@@ -106,7 +108,7 @@ std::optional<Image> decode_ico(std::span<const std::uint8_t> file, std::string*
     image.width = width;
     image.height = height;
     image.bits_per_pixel = info->bits;
-    if (!decode_rows(data.subspan(info->palette_end, colour_bytes), *info, width, height, false,
+    if (!decode_rows(data.subspan(info->palette_end, colour_bytes), *info, columns, rows, false,
                      image.pixels, why)) {
         return refuse(error, why);
     }
@@ -121,11 +123,11 @@ std::optional<Image> decode_ico(std::span<const std::uint8_t> file, std::string*
     }
     if (!has_alpha) {
         const Bytes mask = data.subspan(info->palette_end + colour_bytes, mask_bytes);
-        for (int row = 0; row < height; ++row) {
-            const int y = height - 1 - row;
-            for (int x = 0; x < width; ++x) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            const std::size_t y = rows - 1 - row;
+            for (std::size_t x = 0; x < columns; ++x) {
                 const bool transparent = (mask[row * mask_stride + x / 8] >> (7 - x % 8)) & 1U;
-                std::uint32_t& p = image.pixels[static_cast<std::size_t>(y) * width + x];
+                std::uint32_t& p = image.pixels[y * columns + x];
                 p = transparent ? 0U : (p | 0xFF000000U);
             }
         }

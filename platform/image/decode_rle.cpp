@@ -9,14 +9,14 @@
 
 namespace zarimek::image::detail {
 
-bool expand_rle(Bytes data, int bits, int width, int height, std::vector<std::uint8_t>& indices,
-                std::string& why) {
-    indices.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+bool expand_rle(Bytes data, std::uint16_t bits, std::size_t width, std::size_t height,
+                std::vector<std::uint8_t>& indices, std::string& why) {
+    indices.assign(width * height, 0);
     std::size_t at = 0;
-    long x = 0;
-    long y = 0; // stored row, 0 = bottom
+    std::size_t x = 0;
+    std::size_t y = 0; // stored row, 0 = bottom
 
-    const auto room_for = [&](long count) {
+    const auto room_for = [&](std::size_t count) {
         if (y >= height) {
             why = "run past the last row";
             return false;
@@ -28,7 +28,7 @@ bool expand_rle(Bytes data, int bits, int width, int height, std::vector<std::ui
         return true;
     };
     const auto put = [&](std::uint8_t index) {
-        indices[static_cast<std::size_t>(y) * width + x] = index;
+        indices[y * width + x] = index;
         ++x;
     };
 
@@ -44,7 +44,7 @@ bool expand_rle(Bytes data, int bits, int width, int height, std::vector<std::ui
             if (!room_for(count)) {
                 return false;
             }
-            for (int k = 0; k < count; ++k) {
+            for (std::size_t k = 0; k < count; ++k) {
                 put(bits == 8 ? value : (k % 2 == 0 ? value >> 4 : value & 0x0F));
             }
             continue;
@@ -84,7 +84,7 @@ bool expand_rle(Bytes data, int bits, int width, int height, std::vector<std::ui
             if (!room_for(value)) {
                 return false;
             }
-            for (int k = 0; k < value; ++k) {
+            for (std::size_t k = 0; k < value; ++k) {
                 const std::uint8_t byte = data[at + (bits == 8 ? k : k / 2)];
                 put(bits == 8 ? byte : (k % 2 == 0 ? byte >> 4 : byte & 0x0F));
             }

@@ -3,6 +3,7 @@
 
 #include "platform/image/byte_reader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace zarimek::image::detail {
 // pixel, bottom row first as stored.  Pixels left out by end-of-line or a
 // delta are 0.  False with `why` when a run, a delta or an end-of-line leaves
 // the picture, or the data ends before the end-of-bitmap mark.
-bool expand_rle(Bytes data, int bits, int width, int height, std::vector<std::uint8_t>& indices,
-                std::string& why);
+bool expand_rle(Bytes data, std::uint16_t bits, std::size_t width, std::size_t height,
+                std::vector<std::uint8_t>& indices, std::string& why);
 
 } // namespace zarimek::image::detail

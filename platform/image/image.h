@@ -5,6 +5,7 @@
 // with a reason, never half-decoded.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,13 @@ struct Image {
 // refused before any memory is set aside for it.
 inline constexpr int kMaxSide = 16384;
 inline constexpr long kMaxPixels = 1L << 24;
+
+// A side of a picture (an Image's, or a header's that the decoders have
+// checked) as a count of pixels: the one place where the signed sides become
+// sizes for indexing; a negative side counts 0.
+inline std::size_t pixel_count(std::int64_t side) {
+    return side <= 0 ? 0 : static_cast<std::size_t>(side);
+}
 
 // A Windows BMP file (BITMAPFILEHEADER + BITMAPINFOHEADER): 1, 4, 8 and 24
 // bits per pixel, uncompressed or RLE4 / RLE8, bottom-up or top-down.  Pixels

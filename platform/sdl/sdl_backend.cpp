@@ -215,7 +215,7 @@ class SdlBackend final : public Backend {
         const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
         auto* out = static_cast<std::uint8_t*>(target.pixels);
         for (int y = 0; y < h; ++y) {
-            const std::uint32_t* line = src + static_cast<std::size_t>(y) * screen.width();
+            const std::uint32_t* line = src + std::ptrdiff_t{y} * screen.width();
             for (int x = 0; x < w; ++x) {
                 std::fill_n(row_.begin() + static_cast<std::ptrdiff_t>(x) * scale_, scale_,
                             line[x]);

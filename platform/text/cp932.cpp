@@ -52,9 +52,10 @@ std::string to_utf8(std::string_view sjis) {
     std::size_t i = 0;
     while (i < sjis.size()) {
         const auto lead = static_cast<unsigned char>(sjis[i]);
-        std::size_t n = static_cast<std::size_t>(char_length(lead));
-        if (i + n > sjis.size())
+        std::size_t n = char_length(lead);
+        if (i + n > sjis.size()) {
             n = 1;
+        }
         if (!conv.convert(sjis.substr(i, n), out)) {
             out += "\xEF\xBF\xBD"; // U+FFFD
         }

@@ -4,6 +4,7 @@
 // trace, the font renderer and the text input convert at their edges.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,14 @@ std::string to_utf8(std::string_view sjis);
 std::optional<std::string> from_utf8(std::string_view utf8);
 
 // The length in bytes (1 or 2) of the character that starts with `lead`.
-inline int char_length(unsigned char lead) {
+constexpr std::size_t char_length(unsigned char lead) {
     return ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
+}
+
+// The same for a byte of a std::string or std::string_view: a char holds the
+// code unit's bit pattern, which is the one conversion made here.
+constexpr std::size_t char_length(char lead) {
+    return char_length(static_cast<unsigned char>(lead));
 }
 
 } // namespace zarimek::cp932

@@ -101,9 +101,10 @@ TEST(Ad2jd, EveryDayOfYears1To9999MatchesIndependentDayCount) {
                 const long jdn = program_jdn(y, m, d);
                 const time_parameter t = jst_midnight(y, m, d);
                 const double jd = zarimek::ad2jd(t);
-                if (jd != static_cast<double>(jdn) - 0.875) {
+                const double expected = static_cast<double>(jdn) - 0.875; // exact: jdn < 2^53
+                if (jd != expected) {
                     ADD_FAILURE() << y << "-" << m << "-" << d << ": ad2jd " << std::fixed << jd
-                                  << ", expected " << jdn - 0.875;
+                                  << ", expected " << expected;
                     return;
                 }
                 const int youbi = zarimek::ad2youbi(t);

@@ -70,6 +70,9 @@ bool green(unsigned r, unsigned g, unsigned b) {
 bool dark(unsigned r, unsigned g, unsigned b) {
     return r + g + b < 200;
 }
+bool white(unsigned r, unsigned g, unsigned b) {
+    return r > 200 && g > 200 && b > 200;
+}
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -175,14 +178,11 @@ TEST_F(DemoRun, WindowMenuDialogTypingAndPaintingShowInShotsTraceAndOutput) {
     const Picture main = r.shot("main.png");
     ASSERT_EQ(main.width, 530);
     ASSERT_EQ(main.height, 360);
-    EXPECT_EQ(main.at(0, 0), 0x000000u);    // border
-    EXPECT_EQ(main.at(200, 3), 0x000080u);  // active caption
-    EXPECT_EQ(main.at(300, 30), 0xFFFFFFu); // menu bar
-    EXPECT_EQ(main.at(300, 38), 0x000000u); // the line under it
-    EXPECT_GT(main.count(
-                  220, 2, 310, 18,
-                  [](unsigned r, unsigned g, unsigned b) { return r > 200 && g > 200 && b > 200; }),
-              20);                                                         // the white title
+    EXPECT_EQ(main.at(0, 0), 0x000000u);                                   // border
+    EXPECT_EQ(main.at(200, 3), 0x000080u);                                 // active caption
+    EXPECT_EQ(main.at(300, 30), 0xFFFFFFu);                                // menu bar
+    EXPECT_EQ(main.at(300, 38), 0x000000u);                                // the line under it
+    EXPECT_GT(main.count(220, 2, 310, 18, white), 20);                     // the white title
     EXPECT_EQ(main.at(kClientX + 10, kClientY + 10), 0x00C000u);           // the bitmap's corner
     EXPECT_EQ(main.at(kClientX + 10 + 45, kClientY + 10 + 15), 0xFF00FFu); // its square
     EXPECT_EQ(main.at(kClientX + 10 + 64, kClientY + 10), 0xFFFFFFu);      // and no further

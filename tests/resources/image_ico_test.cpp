@@ -14,19 +14,21 @@ using namespace zarimek::image::testing;
 // An icon image of `size` x `size` pixels: colour index (x + y) % colours,
 // and a mask that makes column 0 and the top row transparent.
 Bytes icon_dib(int size, int bits) {
-    const int colours = bits <= 8 ? 1 << bits : 0;
+    const std::size_t side = pixel_count(size);
+    const std::size_t depth = pixel_count(bits);
+    const std::uint32_t colours = bits <= 8 ? 1U << bits : 0;
     std::vector<std::uint32_t> palette;
-    for (int i = 0; i < colours; ++i) {
-        palette.push_back(0x010203U * static_cast<std::uint32_t>(i));
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        palette.push_back(0x010203U * i);
     }
-    const auto stride = static_cast<std::size_t>(((size * bits + 31) / 32) * 4);
-    const auto mask_stride = static_cast<std::size_t>(((size + 31) / 32) * 4);
+    const std::size_t stride = ((side * depth + 31) / 32) * 4;
+    const std::size_t mask_stride = ((side + 31) / 32) * 4;
     InfoSpec s{size, 2 * size, static_cast<std::uint16_t>(bits), 0, 0, 0, palette};
     Bytes b = info_header(s);
-    for (int row = 0; row < size; ++row) { // bottom row first
-        const int y = size - 1 - row;
+    for (std::size_t row = 0; row < side; ++row) { // bottom row first
+        const std::size_t y = side - 1 - row;
         Bytes line(stride, 0);
-        for (int x = 0; x < size; ++x) {
+        for (std::size_t x = 0; x < side; ++x) {
             if (bits == 32) {
                 line[x * 4] = 0x30;
                 line[x * 4 + 1] = 0x20;
@@ -34,16 +36,16 @@ Bytes icon_dib(int size, int bits) {
                 line[x * 4 + 3] = x == 0 ? 0x00 : 0x80;
                 continue;
             }
-            const unsigned index = static_cast<unsigned>((x + y) % colours);
-            const int bit = x * bits;
-            line[bit / 8] |= static_cast<std::uint8_t>(index << (8 - bits - bit % 8));
+            const std::size_t index = (x + y) % colours;
+            const std::size_t bit = x * depth;
+            line[bit / 8] |= static_cast<std::uint8_t>(index << (8 - depth - bit % 8));
         }
         b.insert(b.end(), line.begin(), line.end());
     }
-    for (int row = 0; row < size; ++row) {
-        const int y = size - 1 - row;
+    for (std::size_t row = 0; row < side; ++row) {
+        const std::size_t y = side - 1 - row;
         Bytes line(mask_stride, 0);
-        for (int x = 0; x < size; ++x) {
+        for (std::size_t x = 0; x < side; ++x) {
             if (x == 0 || y == 0) {
                 line[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
             }
@@ -71,7 +73,7 @@ TEST(DecodeIco, SixteenColoursWithTheMaskAsAlpha) {
     EXPECT_EQ(image->bits_per_pixel, 4);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const std::uint32_t p = image->pixels[static_cast<std::size_t>(y) * 32 + x];
+            const std::uint32_t p = image->pixels[pixel_count(y * 32 + x)];
             if (x == 0 || y == 0) {
                 ASSERT_EQ(p, 0u) << x << "," << y;
             } else {

@@ -539,10 +539,11 @@ bool reads_back(const std::optional<zarimek::image::Image>& image,
 
 std::vector<std::uint8_t> write_ico(const std::vector<std::uint8_t>& idx,
                                     const std::vector<bool>& opaque, int n) {
-    const std::size_t xor_row = static_cast<std::size_t>(n) / 2;               // 4 bits a pixel
-    const std::size_t and_row = ((static_cast<std::size_t>(n) + 31) / 32) * 4; // 1 bit, 32-bit rows
+    const auto side = static_cast<std::size_t>(n);      // n > 0: the icon's side
+    const std::size_t xor_row = side / 2;               // 4 bits a pixel
+    const std::size_t and_row = ((side + 31) / 32) * 4; // 1 bit, 32-bit rows
     std::vector<std::uint8_t> image;
-    put_info_header(image, n, 2 * n, 0, static_cast<std::uint32_t>((xor_row + and_row) * n));
+    put_info_header(image, n, 2 * n, 0, static_cast<std::uint32_t>((xor_row + and_row) * side));
     for (int y = n - 1; y >= 0; y--) {
         for (int x = 0; x < n; x += 2) {
             auto at = [&](int xx) {

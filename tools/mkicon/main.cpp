@@ -26,13 +26,14 @@ int usage(const char* why) {
 }
 
 // Each pixel of `icon` as a factor x factor block.
-std::vector<std::uint32_t> enlarge(const zarimek::image::Image& icon, int factor) {
-    const int side_w = icon.width * factor;
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(side_w) * icon.height * factor);
-    for (int y = 0; y < icon.height * factor; ++y) {
-        for (int x = 0; x < side_w; ++x) {
-            out[static_cast<std::size_t>(y) * side_w + x] =
-                icon.pixels[static_cast<std::size_t>(y / factor) * icon.width + x / factor];
+std::vector<std::uint32_t> enlarge(const zarimek::image::Image& icon, std::size_t factor) {
+    const std::size_t icon_w = zarimek::image::pixel_count(icon.width);
+    const std::size_t side_w = icon_w * factor;
+    const std::size_t side_h = zarimek::image::pixel_count(icon.height) * factor;
+    std::vector<std::uint32_t> out(side_w * side_h);
+    for (std::size_t y = 0; y < side_h; ++y) {
+        for (std::size_t x = 0; x < side_w; ++x) {
+            out[y * side_w + x] = icon.pixels[(y / factor) * icon_w + x / factor];
         }
     }
     return out;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
                      ico_path.c_str(), icon->width, icon->height, size);
         return 1;
     }
-    const int factor = size / icon->width;
+    const std::size_t factor = zarimek::image::pixel_count(size / icon->width);
     if (!zarimek::gfx::write_argb_png(png_path, enlarge(*icon, factor), size, size, &error)) {
         std::fprintf(stderr, "zarimek-mkicon: %s\n", error.c_str());
         return 1;
