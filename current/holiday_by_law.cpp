@@ -26,7 +26,7 @@ const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumna
     if (const char* name = law::national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)) {
         return name;
     }
-    if (const law::special_day* day = law::special_holiday(yyyy, mm, dd)) {
+    if (const law::one_off_day* day = law::one_off_holiday(yyyy, mm, dd)) {
         return day->name;
     }
     // Both rules of article 3 want a 国民の祝日 the day before; most days

@@ -5,7 +5,7 @@
 // (national_holiday.cpp); article 3 makes them rest days and adds the
 // substitute holiday and the day sandwiched between two of them
 // (substitute_and_sandwiched.cpp); separate laws made six single days rest
-// days, two of which count as 国民の祝日 for article 3 (special_holiday.cpp).
+// days, two of which count as 国民の祝日 for article 3 (one_off_holiday.cpp).
 //
 // Every function takes the days of March and September of the year's
 // equinoxes, as holiday_by_law does, and returns a Shift-JIS name or nullptr.
@@ -22,7 +22,7 @@ inline constexpr int kLawYear = 1948, kLawMonth = 7, kLawDay = 20;
 inline constexpr int kLastYearOfLaw = 9999;
 
 // A rest day made by a law of its own.
-struct special_day {
+struct one_off_day {
     std::int16_t yyyy;
     std::int8_t mm;
     std::int8_t dd;
@@ -36,7 +36,7 @@ struct special_day {
 const char* national_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
 
 // The single rest day of the date made by a law of its own, or nullptr.
-const special_day* special_holiday(int yyyy, int mm, int dd);
+const one_off_day* one_off_holiday(int yyyy, int mm, int dd);
 
 // Article 3 (2): the date is the substitute holiday of a 国民の祝日 that fell
 // on a Sunday (from 1973-04-12).  The date itself must be no 国民の祝日.

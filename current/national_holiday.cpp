@@ -29,7 +29,7 @@
 //   Olympic special measures (2018, 2020)  海の日, スポーツの日 and 山の日
 //        on 7-23, 7-24, 8-10 in 2020 and 7-22, 7-23, 8-8 in 2021
 // Years after the last amendment keep the law as it stands.  The two single
-// days of 2019 that count as 国民の祝日 come from special_holiday.
+// days of 2019 that count as 国民の祝日 come from one_off_holiday.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 
@@ -116,7 +116,7 @@ constexpr std::array<std::uint32_t, 13> kCandidateDays = [] {
 }();
 
 const char* deemed_national(int yyyy, int mm, int dd) {
-    const special_day* special = special_holiday(yyyy, mm, dd);
+    const one_off_day* special = one_off_holiday(yyyy, mm, dd);
     return special != nullptr && special->counts_as_national ? special->name : nullptr;
 }
 

@@ -1,6 +1,6 @@
-// special_holiday -- the single rest days made by laws of their own.
+// one_off_holiday -- the single rest days made by laws of their own.
 //
-//   special_holiday(yyyy, mm, dd)  the record of the date's day, or nullptr
+//   one_off_holiday(yyyy, mm, dd)  the record of the date's day, or nullptr
 //
 // Each of these laws ("...の行われる日を休日とする法律", one for each day
 // or pair of days: the two imperial weddings of 1959 and 1993, the state
@@ -18,7 +18,7 @@ namespace zarimek::current::law {
 namespace {
 
 // In order of date.
-constexpr std::array<special_day, 6> kSpecialDays = {{
+constexpr std::array<one_off_day, 6> kSpecialDays = {{
     {1959, 4, 10, false, "皇太子明仁親王の結婚の儀"},
     {1989, 2, 24, false, "昭和天皇の大喪の礼"},
     {1990, 11, 12, false, "即位礼正殿の儀"},
@@ -33,11 +33,11 @@ constexpr int kLastSpecialYear = kSpecialDays.back().yyyy;
 
 } // namespace
 
-const special_day* special_holiday(int yyyy, int mm, int dd) {
+const one_off_day* one_off_holiday(int yyyy, int mm, int dd) {
     if (yyyy < kFirstSpecialYear || yyyy > kLastSpecialYear) {
         return nullptr;
     }
-    for (const special_day& day : kSpecialDays) {
+    for (const one_off_day& day : kSpecialDays) {
         if (day.yyyy == yyyy && day.mm == mm && day.dd == dd) {
             return &day;
         }
