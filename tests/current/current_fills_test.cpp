@@ -26,11 +26,7 @@ class rules_scope {
 
 template <std::size_t N>
 std::string utf8(const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') {
-        ++length;
-    }
-    return zarimek::cp932::to_utf8({field.data(), length});
+    return zarimek::cp932::to_utf8(zarimek::grid_text(field));
 }
 
 struct cell {

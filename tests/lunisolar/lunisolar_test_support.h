@@ -3,6 +3,7 @@
 
 #include "calendar/calendar.h"
 #include "independent_calendar.h"
+#include "month/month.h"
 #include "platform/text/cp932.h"
 
 #include <array>
@@ -15,11 +16,7 @@ using zarimek::jst_midnight;
 // A NUL-ended Shift-JIS field as UTF-8, every byte up to the NUL.
 template <std::size_t N>
 std::string utf8(const std::array<char, N>& field) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') {
-        ++length;
-    }
-    return zarimek::cp932::to_utf8({field.data(), length});
+    return zarimek::cp932::to_utf8(zarimek::grid_text(field));
 }
 
 // The real table, read once (the tests run where d.dat lies).
