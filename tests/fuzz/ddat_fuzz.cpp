@@ -24,14 +24,24 @@ void check(const zarimek::time_parameter& t, int year, int month) {
     }
 }
 
+// The run's own folder, removed when the fuzzer exits normally (a crash
+// leaves it, with the input that caused it, for a look).
+std::filesystem::path work_dir;
+
+void remove_work_dir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(work_dir, ignored);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Work in a folder of our own, and let only its d.dat be found.
-    const std::filesystem::path dir =
+    work_dir =
         std::filesystem::temp_directory_path() / ("zarimek-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
+    std::filesystem::create_directories(work_dir);
+    std::filesystem::current_path(work_dir);
+    std::atexit(remove_work_dir);
     zarimek::ddat::set_data_dirs({});
     return 0;
 }
