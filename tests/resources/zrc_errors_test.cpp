@@ -108,8 +108,8 @@ TEST_F(ZrcErrors, NameFileLineAndColumnAndFail) {
 
 // `#include "file.h"`: the header is read relative to the including file;
 // a fault inside it is reported at its own path, line and column; a header
-// that is missing, holds more than #define lines, or includes itself is
-// refused where it goes wrong.
+// that is missing or no regular file, holds more than #define lines, or
+// includes itself is refused where it goes wrong.
 struct IncludeCase {
     const char* what;
     const char* header;     // ids.h, beside the script (nullptr: none)
@@ -134,6 +134,8 @@ const IncludeCase kIncludeCases[] = {
     {"text after the name", nullptr, "#include \"ids.h\" junk\n", "bad.rc", 1, 18,
      "unexpected text after #include"},
     {"no file name", nullptr, "#include ids.h\n", "bad.rc", 1, 10, "expected \"file\""},
+    {"a folder for a header", nullptr, "#include \"//\"\n", "bad.rc", 1, 10,
+     "included file '//' is not a regular file"},
     {"unknown name from no header", "#define A 1\n",
      "#include \"ids.h\"\nM MENU\nBEGIN\n MENUITEM \"a\", B\nEND\n", "bad.rc", 4, 16,
      "unknown name 'B'"},

@@ -129,6 +129,12 @@ class Lexer {
             fail(name.where, "#include nested too deeply (an include cycle?)");
         }
         const std::filesystem::path path = dir_ / name.text;
+        // Only a regular file: a folder cannot be read, a FIFO would hold the
+        // build.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+            fail(name.where, "included file '" + name.text + "' is not a regular file");
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             fail(name.where, "cannot open included file '" + name.text + "'");
