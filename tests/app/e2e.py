@@ -254,8 +254,9 @@ BLANK = "    "
 # --- PNG reading (screenshots) --------------------------------------------------------------
 
 
-def read_png(path):
-    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
+def read_png(path, alpha=False):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG; with
+    alpha, rows of (r, g, b, a) of an RGBA one."""
     with open(path, "rb") as f:
         data = f.read()
     check(data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG")
@@ -268,7 +269,8 @@ def read_png(path):
             width = int.from_bytes(body[0:4], "big")
             height = int.from_bytes(body[4:8], "big")
             depth, ctype = body[8], body[9]
-            check(depth == 8 and ctype in (2, 6), "unexpected PNG format in " + path)
+            check(depth == 8 and ctype in ((6,) if alpha else (2, 6)),
+                  "unexpected PNG format in " + path)
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
@@ -293,7 +295,8 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
+        keep = 4 if alpha else 3
+        rows.append([tuple(line[x * bpp:x * bpp + keep]) for x in range(width)])
         prev = line
     return width, height, rows
 

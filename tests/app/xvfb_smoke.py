@@ -70,6 +70,43 @@ def find(window, screen):
     return None
 
 
+def headless_window(exe, work):
+    """The window as the headless backend draws it (read_png's picture), or
+    None after saying why."""
+    e2e.EXE = exe
+    shot = os.path.join(work, "headless.png")
+    r = e2e.run(["shot " + shot], today="2019-05-10")
+    if r.rc != 0 or not os.path.exists(shot):
+        print("FAIL: the headless run gave no screenshot\n" + r.describe())
+        return None
+    return e2e.read_png(shot)
+
+
+def start_xvfb(screen):
+    """An Xvfb of the given screen ("800x600x24") on a display it picks
+    itself: (its process, the display name)."""
+    rfd, wfd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", screen,
+                             "-nolisten", "tcp"], pass_fds=(wfd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(wfd)
+    with os.fdopen(rfd) as f:
+        return xvfb, ":" + f.readline().strip()
+
+
+def stop(prog, xvfb):
+    """Ends the program if it still runs (SIGTERM, then SIGKILL), then Xvfb."""
+    if prog is not None and prog.poll() is None:
+        prog.send_signal(signal.SIGTERM)
+        try:
+            prog.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            prog.kill()
+            prog.wait()
+    xvfb.terminate()
+    xvfb.wait()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--exe", required=True)
@@ -80,24 +117,12 @@ def main():
         print("skipped: Xvfb, xwd or xdotool is not installed")
         return SKIP
 
-    # The window as the headless backend draws it.
     work = tempfile.mkdtemp(prefix="zarimek-xvfb-")
     try:
-        e2e.EXE = exe
-        shot = os.path.join(work, "headless.png")
-        r = e2e.run(["shot " + shot], today="2019-05-10")
-        if r.rc != 0 or not os.path.exists(shot):
-            print("FAIL: the headless run gave no screenshot\n" + r.describe())
+        window = headless_window(exe, work)
+        if window is None:
             return 1
-        window = e2e.read_png(shot)
-
-        rfd, wfd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "800x600x24",
-                                 "-nolisten", "tcp"], pass_fds=(wfd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(wfd)
-        with os.fdopen(rfd) as f:
-            display = ":" + f.readline().strip()
+        xvfb, display = start_xvfb("800x600x24")
         prog = None
         try:
             env = dict(os.environ, DISPLAY=display, ZARIMEK_BACKEND="sdl", ZARIMEK_SCALE="1",
@@ -152,15 +177,7 @@ def main():
             print("ok: Alt+F4 ended the program with exit code 0")
             return 0
         finally:
-            if prog is not None and prog.poll() is None:
-                prog.send_signal(signal.SIGTERM)
-                try:
-                    prog.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    prog.kill()
-                    prog.wait()
-            xvfb.terminate()
-            xvfb.wait()
+            stop(prog, xvfb)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -29,7 +29,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+import e2e  # noqa: E402  -- the PNG reader of the screenshots
 
 PREFIX = "/opt/zarimek-test"  # never the configured prefix
 APP_ID = "org.zarimek.zarimek"
@@ -74,43 +76,6 @@ def files_under(root):
 
 
 # --- pictures ---------------------------------------------------------------------------
-
-def read_rgba_png(path):
-    """(width, height, [[(r, g, b, a)]]) of an 8-bit RGBA PNG."""
-    with open(path, "rb") as f:
-        data = f.read()
-    check(data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG")
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
-            check(body[8] == 8 and body[9] == 6, path + " is not 8-bit RGBA")
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride, rows, prev, i = zlib.decompress(idat), width * 4, [], bytearray(width * 4), 0
-    for _ in range(height):
-        ftype, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - 4] if x >= 4 else 0
-            b, c = prev[x], (prev[x - 4] if x >= 4 else 0)
-            if ftype == 1:
-                line[x] = (line[x] + a) & 0xFF
-            elif ftype == 2:
-                line[x] = (line[x] + b) & 0xFF
-            elif ftype == 3:
-                line[x] = (line[x] + (a + b) // 2) & 0xFF
-            elif ftype == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        rows.append([tuple(line[4 * x:4 * x + 4]) for x in range(width)])
-        prev = line
-    return width, height, rows
-
 
 def read_ico_4bit(path):
     """The 32 x 32, 16-colour image of the program's icon as RGBA rows, its AND
@@ -162,8 +127,9 @@ def case_tree(build, source, work):
         check(a.read() == b.read(), "the installed d.dat differs from data/d.dat")
     icon = read_ico_4bit(os.path.join(source, "app", "res", "zarimek.ico"))
     for size in (32, 64, 128):
-        w, h, rows = read_rgba_png(
-            os.path.join(root, "share/icons/hicolor/%dx%d/apps/zarimek.png" % (size, size)))
+        w, h, rows = e2e.read_png(
+            os.path.join(root, "share/icons/hicolor/%dx%d/apps/zarimek.png" % (size, size)),
+            alpha=True)
         check((w, h) == (size, size), "the %d px icon is %d x %d" % (size, w, h))
         k = size // 32
         bad = [(x, y) for y in range(size) for x in range(size)
@@ -302,7 +268,7 @@ def main():
     try:
         CASES[args.case](os.path.abspath(args.build), os.path.abspath(args.source), work)
         return 0
-    except Failure as e:
+    except (Failure, e2e.Failure) as e:
         print("FAIL:", e)
         return 1
     finally:

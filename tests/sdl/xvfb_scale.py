@@ -10,15 +10,13 @@ Xvfb or xwd is not installed.
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-import e2e  # noqa: E402  -- the headless runner and the PNG reader
-import xvfb_smoke  # noqa: E402  -- the XWD reader and the exact search
+import xvfb_smoke  # noqa: E402  -- the headless picture, Xvfb, the XWD reader, the search
 
 SKIP = 77
 
@@ -28,13 +26,7 @@ def shown_at_scale(exe, window, scale, work):
     ww, wh, rows = window
     big = (ww * scale, wh * scale,
            [[rows[y // scale][x // scale] for x in range(ww * scale)] for y in range(wh * scale)])
-    rfd, wfd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1700x1200x24",
-                             "-nolisten", "tcp"], pass_fds=(wfd,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    with os.fdopen(rfd) as f:
-        display = ":" + f.readline().strip()
+    xvfb, display = xvfb_smoke.start_xvfb("1700x1200x24")
     prog = None
     try:
         env = dict(os.environ, DISPLAY=display, ZARIMEK_BACKEND="sdl", ZARIMEK_SCALE=str(scale),
@@ -58,15 +50,7 @@ def shown_at_scale(exe, window, scale, work):
             time.sleep(0.5)
         return None
     finally:
-        if prog is not None and prog.poll() is None:
-            prog.send_signal(signal.SIGTERM)
-            try:
-                prog.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                prog.kill()
-                prog.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        xvfb_smoke.stop(prog, xvfb)
 
 
 def main():
@@ -79,13 +63,9 @@ def main():
         return SKIP
     work = tempfile.mkdtemp(prefix="zarimek-scale-")
     try:
-        e2e.EXE = exe
-        shot = os.path.join(work, "headless.png")
-        r = e2e.run(["shot " + shot], today="2019-05-10")
-        if r.rc != 0 or not os.path.exists(shot):
-            print("FAIL: the headless run gave no screenshot\n" + r.describe())
+        window = xvfb_smoke.headless_window(exe, work)
+        if window is None:
             return 1
-        window = e2e.read_png(shot)
         status = 0
         for scale in (2, 3):
             at = shown_at_scale(exe, window, scale, work)
