@@ -7,8 +7,12 @@ for.  One case a run:
 
 tree        exactly the expected files, programs executable, the icons the
             program's own icon enlarged pixel for pixel
-validators  desktop-file-validate, appstreamcli validate --no-net, and
-            man --warnings -l of both pages (C and UTF-8 locales) say nothing
+validators  desktop-file-validate, appstreamcli validate --no-net --pedantic,
+            and man --warnings -l of both pages (C and UTF-8 locales) say
+            nothing
+metadata    the AppStream file's licences match LICENSE, its newest release is
+            the version the programs print, its screenshots are the committed
+            ones at their sizes
 elsewhere   the installed programs, run from an unrelated folder, find the
             installed d.dat and print what the build's programs print
 moved       the same after the whole tree is moved to yet another prefix
@@ -29,6 +33,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 import e2e  # noqa: E402  -- the PNG reader of the screenshots
@@ -148,7 +153,7 @@ def case_validators(build, source, work):
     check(not missing, "not installed: %s (scripts/packages.txt lists them)" % missing)
     runs = [
         ["desktop-file-validate", os.path.join(root, "share/applications/%s.desktop" % APP_ID)],
-        ["appstreamcli", "validate", "--no-net",
+        ["appstreamcli", "validate", "--no-net", "--pedantic",
          os.path.join(root, "share/metainfo/%s.metainfo.xml" % APP_ID)],
     ]
     for cmd in runs:
@@ -157,6 +162,11 @@ def case_validators(build, source, work):
         if cmd[0] == "desktop-file-validate":
             check(p.stdout.strip() == "" and p.stderr.strip() == "",
                   "desktop-file-validate has something to say:\n" + p.stdout + p.stderr)
+        else:  # not even a pedantic hint: only the verdict line
+            said = [line for line in (p.stdout + p.stderr).splitlines()
+                    if line.strip() and "Validation was successful" not in line]
+            check(said == [] and "Validation was successful." in p.stdout,
+                  "appstreamcli validate --pedantic has something to say:\n" + p.stdout + p.stderr)
     for page in ("zarimek.1", "zarimek-cal.1"):
         path = os.path.join(root, "share/man/man1", page)
         for locale in ("C", "C.UTF-8"):
@@ -171,6 +181,52 @@ def case_validators(build, source, work):
                             "EXIT STATUS", "EXAMPLES"):
                 check("\n" + section + "\n" in p.stdout, "%s has no %s section" % (page, section))
     print("ok: the desktop entry, the AppStream metadata and both man pages pass")
+
+
+def version_of(build):
+    """The version `zarimek-cal --version` prints ("zarimek-cal 1.0")."""
+    p = subprocess.run([os.path.join(build, "zarimek-cal"), "--version"], capture_output=True,
+                       text=True)
+    words = p.stdout.split()
+    check(p.returncode == 0 and len(words) == 2 and words[0] == "zarimek-cal",
+          "zarimek-cal --version printed %r" % p.stdout)
+    return words[1]
+
+
+def case_metadata(build, source, work):
+    root = install(build, os.path.join(work, "stage"))
+    tree = ET.parse(os.path.join(root, "share/metainfo/%s.metainfo.xml" % APP_ID))
+    component = tree.getroot()
+    check(component.findtext("metadata_license") == "CC0-1.0",
+          "metadata_license is %r" % component.findtext("metadata_license"))
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read()
+    check(component.findtext("project_license") == "MIT" and licence.startswith("MIT License\n"),
+          "project_license %r does not name the licence of LICENSE (%r)" %
+          (component.findtext("project_license"), licence.splitlines()[:1]))
+    holder = [line for line in licence.splitlines() if line.startswith("Copyright (c) ")]
+    check(len(holder) == 1 and holder[0].endswith(" " + component.findtext("developer_name")),
+          "the developer name %r is not the holder of LICENSE %r" %
+          (component.findtext("developer_name"), holder))
+    # The newest release is the version the programs print.
+    releases = [r.get("version") for r in component.iter("release")]
+    version = version_of(build)
+    check(releases[:1] == [version],
+          "the newest release is %s, the programs say %s" % (releases[:1], version))
+    # Each screenshot is one of the committed ones, at its own size.
+    screens = os.path.join(source, "docs", "screens")
+    images = list(component.iter("image"))
+    check(images, "no screenshots")
+    for image in images:
+        name = image.text.strip().rsplit("/", 1)[-1]
+        path = os.path.join(screens, name)
+        check(os.path.isfile(path), "the screenshot %s is not in docs/screens/" % image.text)
+        w, h, _ = e2e.read_png(path)
+        check((image.get("width"), image.get("height")) == (str(w), str(h)),
+              "%s says %sx%s, the picture is %dx%d" %
+              (name, image.get("width"), image.get("height"), w, h))
+    print("ok: licences MIT and CC0-1.0, release %s, %d committed screenshots" %
+          (version, len(images)))
 
 
 def run_programs(build, root, work, label):
@@ -254,7 +310,7 @@ def case_uninstall(build, source, work):
     print("ok: uninstall removed the %d files and share/zarimek, and nothing else" % len(EXPECTED))
 
 
-CASES = {"tree": case_tree, "validators": case_validators, "elsewhere": case_elsewhere,
+CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata, "elsewhere": case_elsewhere,
          "moved": case_moved, "uninstall": case_uninstall}
 
 
