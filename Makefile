@@ -1,7 +1,7 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
 # `make run RULES=current` starts the program with --rules=current.
-.PHONY: run test build build-types install uninstall ddat bench fuzz soak clean
+.PHONY: run test build build-types install uninstall deb ddat bench fuzz soak clean
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
 # (with the same DESTDIR) removes exactly what the last install put there.
@@ -30,6 +30,12 @@ install:
 uninstall:
 	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh
 
+# The Debian package zarimek_VERSION-1_ARCH.deb in this folder, built in
+# build-deb/ from a copy of the sources, and tested.
+deb:
+	bash scripts/setup.sh
+	bash scripts/deb.sh
+
 ddat:
 	bash scripts/setup.sh
 	bash scripts/ddat.sh
@@ -49,4 +55,4 @@ soak:
 	bash scripts/soak.sh $(STEPS) $(SEED)
 
 clean:
-	rm -rf build build-asan build-fuzz build-types
+	rm -rf build build-asan build-fuzz build-types build-deb

@@ -16,6 +16,14 @@ metadata    the AppStream file's licences match LICENSE, its newest release is
 elsewhere   the installed programs, run from an unrelated folder, find the
             installed d.dat and print what the build's programs print
 moved       the same after the whole tree is moved to yet another prefix
+debian      debian/changelog names the version the programs print, and
+            debian/control build-depends on every library package the setup
+            script installs, and on nothing it does not install
+deb         (with --deb FILE; `make deb` runs it) the package: its name,
+            lintian has no error and no warning but for a first upload's,
+            its fields and dependencies, its files are those of the install
+            under /usr, and the programs run from the unpacked package print
+            what the build's print
 uninstall   scripts/uninstall.sh with the install's manifest removes every
             file and folder of the install from the staging tree, and no
             one else's
@@ -27,6 +35,7 @@ build/install_manifest.txt is left alone.
 """
 
 import argparse
+import gzip
 import json
 import os
 import shutil
@@ -229,6 +238,139 @@ def case_metadata(build, source, work):
           (version, len(images)))
 
 
+# --- the Debian package -----------------------------------------------------------------
+
+DEB_DOCS = ["usr/share/doc/zarimek/changelog.Debian.gz", "usr/share/doc/zarimek/copyright"]
+# lintian's one allowed warning: a first package has no bug to close.
+LINTIAN_ALLOWED = {"initial-upload-closes-no-bugs"}
+
+
+def control_fields(path):
+    """The fields of a debian/control paragraph file, each paragraph a dict."""
+    paragraphs, fields, key = [], {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines() + [""]:
+            if not line.strip():
+                if fields:
+                    paragraphs.append(fields)
+                fields, key = {}, None
+            elif line[0] in " \t":
+                fields[key] += "\n" + line.strip()
+            else:
+                key, _, value = line.partition(":")
+                fields[key] = value.strip()
+    return paragraphs
+
+
+def package_names(field):
+    """The package names of a relation field, without versions."""
+    names = []
+    for rel in field.replace("\n", " ").split(","):
+        rel = rel.split("(")[0].split("[")[0].strip()
+        if rel:
+            names.append(rel)
+    return names
+
+
+def case_debian(build, source, work):
+    """debian/ agrees with the rest of the tree: the version, and the build
+    dependencies against what the setup script installs."""
+    version = version_of(build)
+    p = subprocess.run(["dpkg-parsechangelog", "-l", os.path.join(source, "debian/changelog"),
+                        "-S", "Version"], capture_output=True, text=True)
+    check(p.returncode == 0, "dpkg-parsechangelog failed: " + p.stderr)
+    check(p.stdout.strip() == version + "-1",
+          "debian/changelog is at %s, the programs at %s: add an entry for %s-1" %
+          (p.stdout.strip(), version, version))
+    source_paragraph = control_fields(os.path.join(source, "debian/control"))[0]
+    build_depends = package_names(source_paragraph["Build-Depends"])
+    with open(os.path.join(source, "scripts/packages.txt")) as f:
+        setup = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    unknown = [d for d in build_depends if d not in setup and not d.startswith("debhelper")]
+    check(not unknown, "build dependencies the setup script does not install (add them to "
+                       "scripts/packages.txt): %s" % unknown)
+    # Every library the build may link needs its -dev package to build the package.
+    libraries = [d for d in setup if d.startswith("lib") and d.endswith("-dev")
+                 and not d.startswith("libclang")]
+    absent = [d for d in libraries if d not in build_depends]
+    check(not absent, "scripts/packages.txt installs %s, debian/control does not build-depend on "
+                      "it" % absent)
+    print("ok: debian/ is at %s-1 and build-depends on the %d libraries the setup installs"
+          % (version, len(libraries)))
+
+
+def unpacked_files(root):
+    """The unpacked package's files as an install lists them, each with its
+    path and bytes: the man pages without the .gz that dh_compress adds (and
+    uncompressed), Debian's own documents apart."""
+    out = {}
+    for rel in files_under(root):
+        if rel in DEB_DOCS:
+            continue
+        path = os.path.join(root, rel)
+        if rel.startswith("usr/share/man/") and rel.endswith(".gz"):
+            with gzip.open(path) as f:
+                out[rel[:-3]] = (path, f.read())
+        else:
+            with open(path, "rb") as f:
+                out[rel] = (path, f.read())
+    return out
+
+
+def case_deb(build, source, work, deb):
+    version = version_of(build)
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                          text=True).stdout.strip()
+    check(os.path.basename(deb) == "zarimek_%s-1_%s.deb" % (version, arch),
+          "the package is %s, not zarimek_%s-1_%s.deb" % (os.path.basename(deb), version, arch))
+    # lintian: no error and no warning but the allowed one.
+    p = subprocess.run(["lintian", "--display-info", deb], capture_output=True, text=True)
+    said = [line for line in p.stdout.splitlines() if line.strip()]
+    print("lintian:" + "".join("\n  " + line for line in said) if said else "lintian: nothing")
+    bad = [line for line in said
+           if line[:2] in ("E:", "W:") and line.split()[2] not in LINTIAN_ALLOWED]
+    check(not bad and "E:" not in p.stderr, "lintian reports:\n" + "\n".join(bad) + p.stderr)
+    fields = {}
+    for key in ("Package", "Version", "Architecture", "Depends"):
+        fields[key] = subprocess.run(["dpkg-deb", "-f", deb, key], capture_output=True,
+                                     text=True).stdout.strip()
+    check((fields["Package"], fields["Version"], fields["Architecture"]) ==
+          ("zarimek", version + "-1", arch), "the package's fields: %s" % fields)
+    depends = package_names(fields["Depends"])
+    for need in ("fonts-ipafont-mincho", "fonts-ipafont-gothic", "libsdl2-2.0-0", "libc6"):
+        check(need in depends, "the package does not depend on %s: %s" % (need, fields["Depends"]))
+    # Its contents: what `make install PREFIX=/usr` installs, file for file.
+    root = os.path.join(work, "unpacked")
+    p = subprocess.run(["dpkg-deb", "-x", deb, root], capture_output=True, text=True)
+    check(p.returncode == 0, "dpkg-deb -x failed: " + p.stderr)
+    ref_stage = os.path.join(work, "ref")
+    env = dict(os.environ, DESTDIR=ref_stage)
+    p = subprocess.run(["cmake", "--install", build, "--prefix", "/usr", "--component",
+                        "Unspecified"], env=env, capture_output=True, text=True)
+    check(p.returncode == 0, "cmake --install failed:\n" + p.stdout + p.stderr)
+    got = unpacked_files(root)
+    want = {rel: open(os.path.join(ref_stage, rel), "rb").read() for rel in files_under(ref_stage)}
+    check(sorted(got) == sorted(want),
+          "the package holds other files than the install:\n  package %s\n  install %s" %
+          (sorted(got), sorted(want)))
+    for rel in sorted(want):
+        if not rel.startswith("usr/bin/"):  # the programs are built and stripped apart
+            check(got[rel][1] == want[rel], "the package's %s differs from the install's" % rel)
+        check(os.access(got[rel][0], os.X_OK) == rel.startswith("usr/bin/"),
+              "%s: wrong mode %o" % (rel, os.stat(got[rel][0]).st_mode))
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read().split("\n\n")
+    with open(os.path.join(root, "usr/share/doc/zarimek/copyright"), encoding="utf-8") as f:
+        copyright_text = " ".join(f.read().split())
+    for part in licence[1:]:
+        check(" ".join(part.replace("(c) ", "").split()).removeprefix("Copyright ") in
+              copyright_text, "the package's copyright file lacks %r" % part[:60])
+    # The programs, run from the unpacked tree, print what the build's print.
+    run_programs(build, os.path.join(root, "usr"), work, "from the package")
+    print("ok: %s, %d bytes, holds the %d files of the install under /usr and runs" %
+          (os.path.basename(deb), os.path.getsize(deb), len(want)))
+
+
 def run_programs(build, root, work, label):
     """The installed programs from an unrelated folder, against the build's."""
     elsewhere = os.path.join(work, "elsewhere")
@@ -236,7 +378,7 @@ def run_programs(build, root, work, label):
     env = dict(os.environ)
     for k in ("ZARIMEK_RULES", "ZARIMEK_SCRIPT", "ZARIMEK_TRACE"):
         env.pop(k, None)
-    for args in (["2019", "5"], ["--json", "2017", "6"]):
+    for args in (["2019", "5"], ["--json", "2017", "6"], ["--rules=current", "2026", "12"]):
         want = subprocess.run([os.path.join(build, "zarimek-cal")] + args, cwd=build, env=env,
                               capture_output=True)
         got = subprocess.run([os.path.join(root, "bin/zarimek-cal")] + args, cwd=elsewhere,
@@ -310,7 +452,8 @@ def case_uninstall(build, source, work):
     print("ok: uninstall removed the %d files and share/zarimek, and nothing else" % len(EXPECTED))
 
 
-CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata, "elsewhere": case_elsewhere,
+CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata,
+         "debian": case_debian, "elsewhere": case_elsewhere,
          "moved": case_moved, "uninstall": case_uninstall}
 
 
@@ -318,11 +461,18 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", required=True)
     ap.add_argument("--source", required=True)
-    ap.add_argument("case", choices=sorted(CASES))
+    ap.add_argument("--deb", help="the package, for the case deb")
+    ap.add_argument("case", choices=sorted(CASES) + ["deb"])
     args = ap.parse_args()
+    if (args.case == "deb") != (args.deb is not None):
+        ap.error("--deb FILE goes with the case deb, and only with it")
     work = tempfile.mkdtemp(prefix="zarimek-install-")
     try:
-        CASES[args.case](os.path.abspath(args.build), os.path.abspath(args.source), work)
+        if args.case == "deb":
+            case_deb(os.path.abspath(args.build), os.path.abspath(args.source), work,
+                     os.path.abspath(args.deb))
+        else:
+            CASES[args.case](os.path.abspath(args.build), os.path.abspath(args.source), work)
         return 0
     except (Failure, e2e.Failure) as e:
         print("FAIL:", e)
