@@ -26,7 +26,8 @@ deb         (with --deb FILE; `make deb` runs it) the package: its name,
             what the build's print
 uninstall   scripts/uninstall.sh with the install's manifest removes every
             file and folder of the install from the staging tree, and no
-            one else's
+            one else's, and counts the files it does not find (run again,
+            or after one is removed by hand)
 
 The install goes through the default component only (`--component
 Unspecified`, which every rule of the project uses), so that its manifest is
@@ -437,19 +438,34 @@ def case_uninstall(build, source, work):
     with open(other, "w") as f:
         f.write("[Desktop Entry]\n")
     uninstall = os.path.join(source, "scripts", "uninstall.sh")
-    for attempt, removed in ((1, len(EXPECTED)), (2, 0)):  # the second finds nothing more
+    n = len(EXPECTED)
+
+    def run(label, removed, missing):
         p = subprocess.run(["bash", uninstall, manifest], env=dict(os.environ, DESTDIR=stage),
                            capture_output=True, text=True)
-        check(p.returncode == 0, "uninstall failed:\n" + p.stdout + p.stderr)
-        check("uninstall: %d files removed" % removed in p.stdout,
-              "uninstall run %d does not say it removed %d files:\n%s" % (attempt, removed, p.stdout))
+        check(p.returncode == 0, "uninstall (%s) failed:\n%s%s" % (label, p.stdout, p.stderr))
+        lines = p.stdout.splitlines()
+        verdict = "uninstall: %d files removed, %d of the manifest's %d not found" % (
+            removed, missing, n)
+        check(lines[-1:] == [verdict], "uninstall (%s) does not end with %r:\n%s" %
+              (label, verdict, p.stdout))
+        check(sum(line.startswith("uninstall: not found: ") for line in lines) == missing,
+              "uninstall (%s) does not name the %d files it did not find:\n%s" %
+              (label, missing, p.stdout))
         left = sorted(os.path.relpath(os.path.join(d, name), stage)
                       for d, dirs, files in os.walk(stage) for name in dirs + files)
         kept = os.path.relpath(other, stage).split(os.sep)
         check(left == sorted(os.sep.join(kept[:k]) for k in range(1, len(kept) + 1)),
-              "after uninstall (run %d) these are left: %s" % (attempt, left))
+              "after uninstall (%s) these are left: %s" % (label, left))
+
+    run("first", n, 0)
+    run("again", 0, n)  # nothing more to remove, and it says why
+    install(build, stage)
+    os.remove(os.path.join(root, "share/man/man1/zarimek.1"))  # removed by hand
+    run("one file gone", n - 1, 1)
     check(not os.path.exists(os.path.join(root, "share/zarimek")), "share/zarimek is left")
-    print("ok: uninstall removed the %d files and share/zarimek, and nothing else" % len(EXPECTED))
+    print("ok: uninstall removed the %d files and share/zarimek, and nothing else, and counts "
+          "what it did not find" % n)
 
 
 CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata,
