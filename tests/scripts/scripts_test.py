@@ -10,6 +10,8 @@ setup   scripts/setup.sh against a table of package states: all installed
         command to run), missing while another install holds the lock for a
         while (it waits, says so once, then installs), a package left
         half-configured or unpacked (reported as such, nothing installed)
+verdict scripts/test.sh ends with one line that says what ran and how much
+        of it passed, over a table of outcomes of the suites and fuzzers
 """
 
 import argparse
@@ -133,7 +135,95 @@ def case_setup(source, work):
     print("ok: setup.sh in %d package states" % len(SETUP_CASES))
 
 
-CASES = {"setup": case_setup}
+# ctest --test-dir DIR [-L|-LE] xvfb: the summary line of $FAKE_RESULTS
+# ("DIR main|x PASSED TOTAL"), exit 8 when some failed, as ctest does.
+FAKE_CTEST = r'''
+dir="" kind=main
+while (($#)); do
+    case $1 in
+    --test-dir) dir=$2; shift ;;
+    -L) kind=x ;;
+    esac
+    shift
+done
+read -r passed total < <(awk -v d="$dir" -v k="$kind" '$1 == d && $2 == k {print $3, $4}' "$FAKE_RESULTS")
+failed=$((total - passed))
+echo "$((total ? 100 * passed / total : 100))% tests passed, $failed tests failed out of $total"
+((failed == 0)) || exit 8
+'''
+# scripts/fuzz.sh --test: a line a target, as the real one prints them.
+FAKE_FUZZ = r'''
+status=0
+for t in ddat image zrc script; do
+    if grep -qx "$t" "$FAKE_FUZZ_FAILS"; then
+        echo "fuzz: fuzz-$t: FAILED (exit 1); the input is in build-fuzz/tests/fuzz/work/$t/"
+        status=1
+    else
+        echo "fuzz: fuzz-$t: 20 s, 123 runs, cov 45, ft 67, corpus 8"
+    fi
+done
+exit $status
+'''
+
+# name, results (dir, kind, passed, total), failing fuzzers, exit status, verdict
+VERDICT_CASES = [
+    ("all pass",
+     [("build", "main", 160, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
+      ("build-asan", "x", 4, 4)], [], 0,
+     "make test: all passed: build/ 160 of 160, build-asan/ (sanitizers) 158 of 158, "
+     "X server build/ 4 of 4, X server build-asan/ 4 of 4, fuzzers 4 of 4 (20 s each)"),
+    ("a test fails in build/",
+     [("build", "main", 158, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
+      ("build-asan", "x", 4, 4)], [], 1,
+     "make test: FAILED: build/ 158 of 160, build-asan/ (sanitizers) 158 of 158, "
+     "X server build/ 4 of 4, X server build-asan/ 4 of 4, fuzzers 4 of 4 (20 s each)"),
+    ("an X test fails under the sanitizers",
+     [("build", "main", 160, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
+      ("build-asan", "x", 3, 4)], [], 1,
+     "make test: FAILED: build/ 160 of 160, build-asan/ (sanitizers) 158 of 158, "
+     "X server build/ 4 of 4, X server build-asan/ 3 of 4, fuzzers 4 of 4 (20 s each)"),
+    ("a fuzzer fails",
+     [("build", "main", 160, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
+      ("build-asan", "x", 4, 4)], ["zrc"], 1,
+     "make test: FAILED: build/ 160 of 160, build-asan/ (sanitizers) 158 of 158, "
+     "X server build/ 4 of 4, X server build-asan/ 4 of 4, fuzzers 3 of 4 (20 s each)"),
+]
+
+
+def case_verdict(source, work):
+    failures = []
+    for name, results, fuzz_fails, status, verdict in VERDICT_CASES:
+        tree = os.path.join(work, name.replace(" ", "-").replace("/", ""))
+        bin_dir = os.path.join(tree, "fakebin")
+        for d in ("scripts", "build", "build-asan", "fakebin"):
+            os.makedirs(os.path.join(tree, d))
+        shutil.copy(os.path.join(source, "scripts", "test.sh"), os.path.join(tree, "scripts"))
+        write_exe(os.path.join(tree, "scripts", "fuzz.sh"), FAKE_FUZZ)
+        write_exe(os.path.join(bin_dir, "ctest"), FAKE_CTEST)
+        write_exe(os.path.join(bin_dir, "clang++"), "exit 0\n")
+        with open(os.path.join(tree, "results"), "w") as f:
+            f.writelines("%s %s %d %d\n" % r for r in results)
+        with open(os.path.join(tree, "fuzz-fails"), "w") as f:
+            f.writelines(t + "\n" for t in fuzz_fails)
+        env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"],
+                   FAKE_RESULTS=os.path.join(tree, "results"),
+                   FAKE_FUZZ_FAILS=os.path.join(tree, "fuzz-fails"))
+        p = subprocess.run(["bash", os.path.join(tree, "scripts", "test.sh")], env=env,
+                           capture_output=True, text=True, timeout=60)
+        lines = p.stdout.splitlines()
+        if p.returncode != status:
+            failures.append("%s: exit %d, not %d:\n%s%s" % (name, p.returncode, status, p.stdout,
+                                                             p.stderr))
+        if lines[-1:] != [verdict]:
+            failures.append("%s: the last line is %r, not\n  %r" % (name, lines[-1:], verdict))
+        # The suites' own output still reaches the terminal.
+        if sum("tests passed" in line for line in lines) != 4:
+            failures.append("%s: ctest's summaries are not all shown:\n%s" % (name, p.stdout))
+    check(not failures, "\n".join(failures))
+    print("ok: test.sh's verdict over %d outcomes" % len(VERDICT_CASES))
+
+
+CASES = {"setup": case_setup, "verdict": case_verdict}
 
 
 def main():
