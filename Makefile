@@ -18,7 +18,8 @@ test:
 build:
 	bash scripts/setup.sh
 
-# Every build type (none, Debug, RelWithDebInfo, Release), GCC and clang.
+# Every build type (none, Debug, RelWithDebInfo, Release, MinSizeRel), GCC and
+# clang, each with and without the sanitizers (-DZARIMEK_SANITIZE=ON).
 build-types:
 	bash scripts/setup.sh
 	bash scripts/build-types.sh --clang
