@@ -43,12 +43,14 @@ void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
-// The classic conversion reads d.dat for months of 1869..2021 (it looks up
-// to two months either way); a table that cannot be opened would make its
-// readers write their message into our output, so it is refused first.
+// A conversion of rules that read d.dat looks up to two months either way
+// of its day, so months of the year before and after the dated ones read
+// the table too; a table that cannot be opened would make its readers
+// write their message into our output, so it is refused first.
 bool needs_table(year_month first, year_month last) {
-    return zarimek::active_rules().name == zarimek::classic_rules().name && first.year <= 2021 &&
-           last.year >= 1869;
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    return rules.reads_table && first.year <= rules.dated_last_year + 1 &&
+           last.year >= rules.dated_first_year - 1;
 }
 
 std::string places_searched() {
@@ -204,8 +206,7 @@ int main(int argc, char** argv) {
     const int status = finish_output();
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
-    if (undated && output_complete() &&
-        zarimek::active_rules().name == zarimek::classic_rules().name) {
+    if (undated && output_complete() && zarimek::active_rules().reads_table) {
         say("the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the end "
             "of their new-moon table); --rules=current dates every day of 1870-2100");
     }
