@@ -50,31 +50,34 @@ void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
-bool classic_active() {
-    return zarimek::active_rules().name == zarimek::classic_rules().name;
-}
-
 // The line said when a month shown has days the active rules cannot date.
 std::string undated_line() {
-    if (classic_active()) {
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    if (rules.reads_table) {
         return "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
                "end of their new-moon table); --rules=current dates every day of 1870-2100";
     }
-    return "the current rules date the days of 1870-2100 only";
+    return "the " + std::string(rules.name) + " rules date the days of " +
+           std::to_string(rules.dated_first_year) + "-" + std::to_string(rules.dated_last_year) +
+           " only";
 }
 
-// Whether the current rules date no day of the months: their table covers
-// the years their date entry admits, whole.
-bool current_dates_none(year_month first, year_month last) {
-    const zarimek::rule_set& current = zarimek::current_rules();
-    return !classic_active() && (last.year < current.first_year || first.year > current.last_year);
+// Whether rules of a compiled table (the current ones) date no day of the
+// months.  (The classic rules keep their exports of undated months.)
+bool dates_none(year_month first, year_month last) {
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    return !rules.reads_table &&
+           (last.year < rules.dated_first_year || first.year > rules.dated_last_year);
 }
 
-// The classic conversion reads d.dat for months of 1869..2021 (it looks up
-// to two months either way); a table that cannot be opened would make its
-// readers write their message into our output, so it is refused first.
+// A conversion of rules that read d.dat looks up to two months either way
+// of its day, so months of the year before and after the dated ones read
+// the table too; a table that cannot be opened would make its readers
+// write their message into our output, so it is refused first.
 bool needs_table(year_month first, year_month last) {
-    return classic_active() && first.year <= 2021 && last.year >= 1869;
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    return rules.reads_table && first.year <= rules.dated_last_year + 1 &&
+           last.year >= rules.dated_first_year - 1;
 }
 
 std::string places_searched() {
@@ -215,7 +218,7 @@ int main(int argc, char** argv) {
             std::to_string(months[1].month) + " leave the years 1-9999");
         return 2;
     }
-    if (req.form != output_form::text && current_dates_none(months.front(), months.back())) {
+    if (req.form != output_form::text && dates_none(months.front(), months.back())) {
         say(undated_line());
         return 2;
     }
