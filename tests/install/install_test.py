@@ -156,6 +156,51 @@ def case_tree(build, source, work):
     print("ok: %d files, icons at 32, 64 and 128 px" % len(EXPECTED))
 
 
+def desktop_groups(path):
+    """{group: {key: value}} of a desktop entry file."""
+    groups, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("[") and line.endswith("]"):
+                group = groups.setdefault(line[1:-1], {})
+            elif "=" in line and group is not None and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                group[key] = value
+    return groups
+
+
+def check_desktop_commands(root, work):
+    """The menu entry starts the current rules, its action "classic" the
+    program's own: each command, run from the installed tree (headless),
+    opens the calendar of December 2026 (current) or the range warning
+    (classic: years up to 2019)."""
+    groups = desktop_groups(os.path.join(root, "share/applications/%s.desktop" % APP_ID))
+    entry = groups.get("Desktop Entry", {})
+    check(entry.get("Actions") == "classic;", "the desktop entry's actions: %r" %
+          entry.get("Actions"))
+    check(entry.get("TryExec") == "zarimek", "TryExec=%r" % entry.get("TryExec"))
+    commands = [(entry.get("Exec"), "zarimek --rules=current", "RDIALOG"),
+                (groups.get("Desktop Action classic", {}).get("Exec"), "zarimek --rules=classic",
+                 "C2DIALOG")]
+    script = os.path.join(work, "desktop-script.txt")
+    with open(script, "w") as f:
+        f.write("key Alt+C\nkey R\nkey Enter\n")
+    for command, want, opened in commands:
+        check(command == want, "desktop command %r, not %r" % (command, want))
+        argv = command.split()
+        trace = os.path.join(work, "desktop-trace.jsonl")
+        env = dict(os.environ, ZARIMEK_BACKEND="headless", ZARIMEK_SCRIPT=script,
+                   ZARIMEK_TRACE=trace, ZARIMEK_TODAY="2026-12-20")
+        env.pop("ZARIMEK_RULES", None)
+        p = subprocess.run([os.path.join(root, "bin", argv[0])] + argv[1:], env=env,
+                           capture_output=True, timeout=120)
+        with open(trace, encoding="utf-8") as f:
+            dialogs = [e["template"] for e in map(json.loads, f) if e["ev"] == "dialog"]
+        check(p.returncode == 0 and dialogs == [opened],
+              "%s opened %s (exit %d), not %s" % (command, dialogs, p.returncode, opened))
+
+
 def case_validators(build, source, work):
     root = install(build, os.path.join(work, "stage"))
     tools = ["desktop-file-validate", "appstreamcli", "man"]
@@ -177,6 +222,7 @@ def case_validators(build, source, work):
                     if line.strip() and "Validation was successful" not in line]
             check(said == [] and "Validation was successful." in p.stdout,
                   "appstreamcli validate --pedantic has something to say:\n" + p.stdout + p.stderr)
+    check_desktop_commands(root, work)
     for page in ("zarimek.1", "zarimek-cal.1"):
         path = os.path.join(root, "share/man/man1", page)
         for locale in ("C", "C.UTF-8"):
@@ -379,7 +425,9 @@ def run_programs(build, root, work, label):
     env = dict(os.environ)
     for k in ("ZARIMEK_RULES", "ZARIMEK_SCRIPT", "ZARIMEK_TRACE"):
         env.pop(k, None)
-    for args in (["2019", "5"], ["--json", "2017", "6"], ["--rules=current", "2026", "12"]):
+    # the classic rules, which need the installed d.dat, and today's
+    for args in (["--rules=classic", "2019", "5"], ["--rules=classic", "--json", "2017", "6"],
+                 ["--rules=current", "2026", "12"]):
         want = subprocess.run([os.path.join(build, "zarimek-cal")] + args, cwd=build, env=env,
                               capture_output=True)
         got = subprocess.run([os.path.join(root, "bin/zarimek-cal")] + args, cwd=elsewhere,
