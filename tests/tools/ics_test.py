@@ -134,6 +134,13 @@ check(len(events) == 31, "2019-05: 31 days")
 # current: whatever its table and law give, the export says the same as the JSON
 compare("current", (2025, 1), (2026, 12), ["2025", "2026"])
 compare("current", (2033, 8), (2034, 1), ["2033-08", "2034-01"])
+# current, 1927: the decree of 1912 up to 03-03, that of 1927 from 03-04
+_, _, holidays = compare("current", (1927, 1), (1927, 12), ["1927"])
+names = {(d.month, d.day): s for d, (s, _) in holidays.items()}
+for (m, d), want in (((2, 11), "紀元節"), ((4, 29), "天長節"), ((11, 3), "明治節"),
+                     ((12, 25), "大正天皇祭")):
+    check(names.get((m, d)) == want, f"1927-{m}-{d}: holiday event {names.get((m, d))!r}")
+check((8, 31) not in names and len(names) == 11, f"1927: the holiday events {sorted(names)}")
 
 # stable UIDs and reproducible output
 a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
