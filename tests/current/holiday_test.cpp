@@ -6,7 +6,9 @@
 // break.
 // This test is compiled without the CP932 execution charset: the literals
 // here are UTF-8 and the function's names are decoded before comparing.
+#include "current/almanac.h"
 #include "current/current.h"
+#include "current/equinox_days.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
@@ -570,17 +572,97 @@ TEST(HolidayByLaw, EveryDay1870To2100MatchesTheLawByYear) {
     EXPECT_GT(holidays_seen, 153L * 13 * 12 + 70L * 13 * 9);
 }
 
-// The equinox days of a year read from the table here: the JST days of its
-// 0 and 180 deg principal terms.
+// The day the almanacs dated an instant of the table on: its JST time, and
+// before 1888 that time plus the 18 min 59 s of Tokyo mean time.
+sys_days dated(const zarimek::current::jst_instant& at) {
+    const sys_days jst_day{days{at.jdn - 2440588}}; // JDN 2440588: 1970-01-01
+    const chr::sys_seconds jst = jst_day + chr::seconds{at.second};
+    return chr::floor<days>(jst < ymd(1888, 1, 1) ? jst + chr::minutes{18} + chr::seconds{59}
+                                                  : jst);
+}
+
+// The equinox days of a year read from the table here: the days its 0 and
+// 180 deg instants were dated on.
 std::pair<int, int> table_equinoxes(int y) {
     std::pair<int, int> equinoxes{0, 0};
-    for (const zarimek::current::principal_term& t : zarimek::current::principal_terms()) {
-        const zarimek::current::civil_day c = zarimek::current::jdn_to_civil(t.jdn);
-        if (c.yyyy == y && (t.longitude == 0 || t.longitude == 180)) {
-            (t.longitude == 0 ? equinoxes.first : equinoxes.second) = c.dd;
+    for (const zarimek::current::sun_event& e : zarimek::current::sun_events()) {
+        const chr::year_month_day c{dated(e.at)};
+        if (c.year() == chr::year{y} && (e.longitude == 0 || e.longitude == 180)) {
+            const int d = static_cast<int>(static_cast<unsigned>(c.day()));
+            (e.longitude == 0 ? equinoxes.first : equinoxes.second) = d;
         }
     }
     return equinoxes;
+}
+
+zarimek::current::jst_instant instant(int y, int m, int d, int hh, int mi, int ss) {
+    return {zarimek::current::civil_to_jdn(y, m, d), hh * 3600 + mi * 60 + ss};
+}
+
+// The day of an instant: JST from 1888, Tokyo mean time (JST + 18 min 59 s)
+// before, which moves an instant from 23:41:01 JST on to the next day.
+TEST(HolidayEquinoxes, TheDayOfAnInstant) {
+    struct Case {
+        zarimek::current::jst_instant at;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {instant(1887, 9, 23, 23, 41, 0), 1887, 9, 23},
+        {instant(1887, 9, 23, 23, 41, 1), 1887, 9, 24},
+        {instant(1870, 3, 20, 0, 0, 0), 1870, 3, 20},
+        {instant(1881, 3, 20, 23, 59, 59), 1881, 3, 21},
+        {instant(1887, 12, 31, 23, 50, 0), 1888, 1, 1},
+        {instant(1888, 1, 1, 0, 0, 0), 1888, 1, 1},
+        {instant(1888, 1, 1, 23, 59, 59), 1888, 1, 1},
+        {instant(1888, 9, 22, 23, 53, 54), 1888, 9, 22},
+        {instant(2026, 3, 20, 23, 45, 0), 2026, 3, 20},
+    };
+    for (const Case& c : cases) {
+        const zarimek::current::civil_day day = zarimek::current::calendar_day_of(c.at);
+        EXPECT_EQ((std::array{day.yyyy, day.mm, day.dd}), (std::array{c.y, c.m, c.d}))
+            << c.at.jdn << " " << c.at.second;
+    }
+}
+
+// The equinox days of a list of events: late evening equinoxes before 1888
+// move to the next day, from 1888 they stay.
+TEST(HolidayEquinoxes, TokyoMeanTimeBefore1888) {
+    const std::array<zarimek::current::sun_event, 6> events = {{
+        {instant(1880, 3, 20, 23, 45, 0), 0},
+        {instant(1880, 9, 22, 23, 40, 59), 180},
+        {instant(1887, 9, 23, 23, 41, 1), 180},
+        {instant(1888, 3, 20, 23, 45, 0), 0},
+        {instant(1888, 6, 21, 23, 50, 0), 90},
+        {instant(1888, 9, 22, 23, 53, 54), 180},
+    }};
+    const auto days_of = [&](int y) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_among(events, y);
+        return std::pair(e.vernal, e.autumnal);
+    };
+    EXPECT_EQ(days_of(1880), std::pair(21, 22));
+    EXPECT_EQ(days_of(1887), std::pair(0, 24));
+    EXPECT_EQ(days_of(1888), std::pair(20, 22));
+    EXPECT_EQ(days_of(1869), std::pair(0, 0));
+}
+
+// The equinox days the programs use are those of the table's instants,
+// dated as above.  In this table the rule moves none of 1870-1887 (the
+// latest of those, 1873-03-20 21:52:27 JST, is far from 23:41); the one
+// that would move, were the rule a year longer, is 1888-09-22 23:53:54.
+TEST(HolidayEquinoxes, TheTablesInstantsDated) {
+    for (int y = 1870; y <= 2100; ++y) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(y);
+        EXPECT_EQ(std::pair(e.vernal, e.autumnal), table_equinoxes(y)) << y;
+    }
+    for (const zarimek::current::sun_event& e : zarimek::current::sun_events()) {
+        const zarimek::current::civil_day jst = zarimek::current::jdn_to_civil(e.at.jdn);
+        if ((e.longitude == 0 || e.longitude == 180) && jst.yyyy >= 1870 && jst.yyyy <= 1887) {
+            EXPECT_EQ(dated(e.at),
+                      ymd(jst.yyyy, static_cast<unsigned>(jst.mm), static_cast<unsigned>(jst.dd)))
+                << jst.yyyy << " " << e.longitude;
+        }
+    }
+    EXPECT_EQ(zarimek::current::equinoxes_of(1888).autumnal, 22);
 }
 
 // Every day 1870..2100 as the programs see it (holiday_name, the table's
