@@ -32,6 +32,7 @@
 #include "current/holiday_rules.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zarimek::current::law {
@@ -80,6 +81,16 @@ constexpr std::array<decree_day, 17> kDays = {{
     {kShowaFirst, kLast, 12, 25, "大正天皇祭"},
 }};
 
+// The days of each month (bit dd of the entry mm) that some fixed-day row
+// takes: any other day but an equinox day is no day off.
+constexpr std::array<std::uint32_t, 13> kCandidateDays = [] {
+    std::array<std::uint32_t, 13> days{};
+    for (const decree_day& d : kDays) {
+        days[d.mm] |= d.dd != 0 ? 1u << d.dd : 0u;
+    }
+    return days;
+}();
+
 } // namespace
 
 const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
@@ -91,6 +102,9 @@ const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumna
         return nullptr;
     }
     const int equinox_day = mm == 3 ? vernal_day : mm == 9 ? autumnal_day : 0;
+    if (dd != equinox_day && (kCandidateDays[static_cast<std::size_t>(mm)] & (1u << dd)) == 0) {
+        return nullptr;
+    }
     for (const decree_day& d : kDays) {
         if (d.mm == mm && (d.dd == dd || (d.dd == 0 && dd == equinox_day)) && date >= d.from &&
             date <= d.to) {
