@@ -53,9 +53,11 @@ std::span<const principal_term> principal_terms();
 qreki_parameter lunisolar_date(time_parameter ad_tbl);
 
 // --- public holidays (holiday_by_law.cpp, holiday_name.cpp) ----------------------
-// The name of the public holiday on a date by the law in force that day,
-// given the days of March and September of that year's equinoxes; nullptr
-// when the date is no holiday (every date before 1948-07-20).
+// The name of the public holiday on a date by the law in force that day
+// (the decrees on the 祝祭日 from 1873-10-14, the law of 1948 from
+// 1948-07-20), given the days of March and September of that year's
+// equinoxes; nullptr when the date is no holiday (every date before
+// 1873-10-14).
 const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
 // The same with the equinox days of the table (nullptr outside its years).
 const char* holiday_name(time_parameter ad_tbl);

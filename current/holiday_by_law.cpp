@@ -1,27 +1,37 @@
 // holiday_by_law -- the public holiday of a date by the law in force that
-// day (国民の祝日に関する法律 of 1948 with every amendment, and the laws
-// that made single days rest days).
+// day: the decrees on the 祝祭日 from 1873-10-14, 国民の祝日に関する法律 of
+// 1948 with every amendment from 1948-07-20, and the decrees and laws that
+// made single days rest days.
 //
 //   holiday_by_law(yyyy, mm, dd, vernal_day, autumnal_day)
 //       the Shift-JIS name of the date's holiday, or nullptr when it is none
-//       (every date before 1948-07-20, the law's first day; years after
-//       9999; a month outside 1-12 or a day outside 1-31); vernal_day and
-//       autumnal_day are the days of March and September of the year's
+//       (every date before 1873-10-14, the first decree's first day; years
+//       after 9999; a month outside 1-12 or a day outside 1-31); vernal_day
+//       and autumnal_day are the days of March and September of the year's
 //       equinoxes, which the caller supplies.
 //
-// A date is a holiday by the first of: a 国民の祝日 of article 2 (its own
-// name), a single day of a law of its own (the name that law gives it), a
-// substitute holiday ("振替休日") or a day between two 国民の祝日
-// ("国民の休日"), the last two by article 3.
+// Up to 1948-07-19 a date is a holiday as a 祝祭日 of the decree of the day
+// or as a single day of a decree of its own; those decrees knew no
+// substitute day.  From 1948-07-20 it is a holiday by the first of: a
+// 国民の祝日 of article 2 (its own name), a single day of a law of its own
+// (the name that law gives it), a substitute holiday ("振替休日") or a day
+// between two 国民の祝日 ("国民の休日"), the last two by article 3.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 
 namespace zarimek::current {
 
 const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
-    if (yyyy < law::kLawYear || yyyy > law::kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 ||
+    if (yyyy < law::kFirstDecreeYear || yyyy > law::kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 ||
         dd > 31) {
         return nullptr;
+    }
+    if (law::before_law(yyyy, mm, dd)) {
+        if (const char* name = law::decree_holiday(yyyy, mm, dd, vernal_day, autumnal_day)) {
+            return name;
+        }
+        const law::one_off_day* day = law::one_off_holiday(yyyy, mm, dd);
+        return day != nullptr ? day->name : nullptr;
     }
     if (const char* name = law::national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)) {
         return name;

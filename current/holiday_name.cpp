@@ -5,8 +5,9 @@
 //   returns  the holiday's Shift-JIS name (holiday_by_law), or nullptr when
 //            the day is none or its year lies outside 1870..2100
 //
-// The equinox days are the JST days of the table's 0 deg (March) and
-// 180 deg (September) principal terms of the day's year (equinox_days.cpp).
+// The equinox days are the days of the table's 0 deg (March) and 180 deg
+// (September) instants of the day's year, in JST from 1888 and in Tokyo
+// mean time before (equinox_days.cpp).
 #include "current/current.h"
 #include "current/equinox_days.h"
 

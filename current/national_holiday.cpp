@@ -140,11 +140,8 @@ bool rule_holds(const holiday_rule& r, int yyyy, int mm, int dd, int vernal_day,
 } // namespace
 
 const char* national_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
-    if (yyyy < kLawYear ||
-        (yyyy == kLawYear && (mm < kLawMonth || (mm == kLawMonth && dd < kLawDay)))) {
-        return nullptr;
-    }
-    if (yyyy > kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 || dd > 31) {
+    if (before_law(yyyy, mm, dd) || yyyy > kLastYearOfLaw || mm < 1 || mm > 12 || dd < 1 ||
+        dd > 31) {
         return nullptr;
     }
     const bool equinox = (mm == 3 && dd == vernal_day) || (mm == 9 && dd == autumnal_day);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,27 @@ TEST(CurrentFills, December2026InBothCalendars) {
     // Sundays stay red, Saturdays blue.
     EXPECT_EQ(zarimek::kyureki_model().line3_data[0][c20.row], 0);
     EXPECT_EQ(zarimek::kyureki_model().line3_data[6][c20.row], 6);
+}
+
+// The 祝祭日 of the decrees are red in both calendars under the current rules:
+// 1930-10-17 (神嘗祭, a Friday) and 11-03 (明治節, a Monday), not the Monday
+// 11-24 after 新嘗祭 on a Sunday; the classic table leaves 10-17 black.
+TEST(CurrentFills, TheDecreesDaysOffAreRed) {
+    const auto colours = [](int y, int m, int d) {
+        zarimek::ym2rcal(y, m);
+        zarimek::ym2kcal(y, m);
+        const cell c = of_day(y, m, d);
+        return std::pair<int, int>{zarimek::rokuyo_model().line3_data[c.column][c.row],
+                                   zarimek::kyureki_model().line3_data[c.column][c.row]};
+    };
+    {
+        const rules_scope scope(zarimek::current_rules());
+        EXPECT_EQ(colours(1930, 10, 17), std::pair(0, 0));
+        EXPECT_EQ(colours(1930, 11, 3), std::pair(0, 0));
+        EXPECT_EQ(colours(1930, 11, 24), std::pair(1, 1));
+        EXPECT_EQ(colours(1930, 10, 16), std::pair(4, 4));
+    }
+    EXPECT_EQ(colours(1930, 10, 17), std::pair(5, 5));
 }
 
 TEST(CurrentFills, December2033CarriesTheLeapEleventhMonth) {

@@ -1,10 +1,14 @@
 // Public holidays by the law of each date: the known facts as a table, every
-// day of 1948..2100 against the law written a second way (a list of each
-// year's named holidays, then the substitute and sandwiched days found by
-// walking that list), and counts that a wrong table or rule would break.
+// day of 1870..2100 against the law written a second way (the decrees of
+// 1873-1927 as lists by the days they were in force; a list of each year's
+// named holidays of the law of 1948, then the substitute and sandwiched days
+// found by walking that list), and counts that a wrong table or rule would
+// break.
 // This test is compiled without the CP932 execution charset: the literals
 // here are UTF-8 and the function's names are decoded before comparing.
+#include "current/almanac.h"
 #include "current/current.h"
+#include "current/equinox_days.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +176,110 @@ TEST(HolidayByLaw, KnownDates) {
     }
 }
 
+// The holiday of a day with the equinox days of the compiled table.
+std::string holiday_of_table(int y, int m, int d) {
+    zarimek::time_parameter day;
+    day.yyyy = static_cast<std::int16_t>(y);
+    day.mm = static_cast<std::int16_t>(m);
+    day.dd = static_cast<std::int16_t>(d);
+    const char* name = zarimek::current::holiday_name(day);
+    return name == nullptr ? std::string() : zarimek::cp932::to_utf8(name);
+}
+
+// The 祝祭日 of the decrees of 1873-1948, on the table's equinox days.
+TEST(HolidayByLaw, KnownDatesOfTheDecrees) {
+    struct Case {
+        int y, m, d;
+        const char* name; // "" for no holiday
+    };
+    const Case cases[] = {
+        // Nothing before the first decree's day, 1873-10-14.
+        {1870, 1, 3, ""},
+        {1873, 1, 3, ""},
+        {1873, 2, 11, ""},
+        {1873, 9, 17, ""},
+        {1873, 11, 3, "天長節"},
+        {1873, 11, 23, "新嘗祭"},
+        {1874, 1, 1, ""},
+        {1874, 1, 3, "元始祭"},
+        {1874, 1, 5, "新年宴会"},
+        {1874, 1, 30, "孝明天皇祭"},
+        {1874, 2, 11, "紀元節"},
+        {1874, 4, 3, "神武天皇祭"},
+        {1874, 9, 17, "神嘗祭"},
+        {1874, 10, 17, ""},
+        // The equinox days from 1878-06-05: no spring one in 1878.
+        {1877, 9, 23, ""},
+        {1878, 3, 21, ""},
+        {1878, 9, 23, "秋季皇霊祭"},
+        {1879, 3, 21, "春季皇霊祭"},
+        // 神嘗祭 on 10-17 from 1879-07-05.
+        {1879, 9, 17, ""},
+        {1879, 10, 17, "神嘗祭"},
+        // The equinox 1888-09-22 23:53:54, dated in JST from 1888 on.
+        {1888, 9, 22, "秋季皇霊祭"},
+        {1888, 9, 23, ""},
+        // The near-midnight equinoxes keep the table's day.
+        {1894, 3, 20, "春季皇霊祭"},
+        {1894, 3, 21, ""},
+        {1917, 9, 24, "秋季皇霊祭"},
+        {1917, 9, 23, ""},
+        {1927, 3, 21, "春季皇霊祭"},
+        {1927, 3, 22, ""},
+        // 1912: the decree of 1873 up to 09-03, the new list from 09-04.
+        {1912, 1, 30, "孝明天皇祭"},
+        {1912, 7, 30, ""},
+        {1912, 8, 31, ""},
+        {1912, 9, 23, "秋季皇霊祭"},
+        {1912, 10, 17, "神嘗祭"},
+        {1912, 11, 3, ""},
+        {1912, 11, 23, "新嘗祭"},
+        {1913, 1, 30, ""},
+        {1913, 7, 30, "明治天皇祭"},
+        {1913, 8, 31, "天長節"},
+        {1913, 10, 31, "天長節祝日"},
+        {1913, 11, 3, ""},
+        // The enthronement days.
+        {1915, 11, 10, "即位礼"},
+        {1915, 11, 14, "大嘗祭"},
+        {1915, 11, 15, ""},
+        {1915, 11, 16, "即位礼及大嘗祭後大饗第一日"},
+        // 1927: the decree of 1912 up to 03-03, the new list from 03-04.
+        {1926, 12, 25, ""},
+        {1927, 1, 3, "元始祭"},
+        {1927, 1, 5, "新年宴会"},
+        {1927, 2, 11, "紀元節"},
+        {1927, 4, 29, "天長節"},
+        {1927, 7, 30, ""},
+        {1927, 8, 31, ""},
+        {1927, 10, 31, ""},
+        {1927, 11, 3, "明治節"},
+        {1927, 12, 25, "大正天皇祭"},
+        {1928, 11, 10, "即位礼"},
+        {1928, 11, 14, "大嘗祭"},
+        {1928, 11, 16, "即位礼及大嘗祭後大饗第一日"},
+        {1929, 10, 2, "皇大神宮遷御当日"},
+        {1930, 1, 1, ""},
+        {1930, 11, 3, "明治節"},
+        // 1930-11-23, a Sunday: no substitute day before 1973.
+        {1930, 11, 23, "新嘗祭"},
+        {1930, 11, 24, ""},
+        // The decrees up to 1948-07-19, the law from 07-20.
+        {1948, 1, 1, ""},
+        {1948, 1, 3, "元始祭"},
+        {1948, 4, 29, "天長節"},
+        {1948, 7, 19, ""},
+        {1948, 9, 23, "秋分の日"},
+        {1948, 10, 17, ""},
+        {1948, 11, 3, "文化の日"},
+        {1948, 11, 23, "勤労感謝の日"},
+        {1948, 12, 25, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(holiday_of_table(c.y, c.m, c.d), c.name) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
 // The names are Shift-JIS bytes: each decodes and encodes back unchanged.
 TEST(HolidayByLaw, NamesAreShiftJis) {
     const char* name = zarimek::current::holiday_by_law(2019, 5, 6, 21, 23);
@@ -304,13 +412,95 @@ day_names named_holidays(int y, int vernal, int autumnal) {
     return h;
 }
 
-// Every holiday of a year: the named ones; the day after each Sunday one
-// (from 2007 the first day after it that is not named); the day between
-// two named ones two days apart (from 1985-12-27; before 2007 not on a
-// Sunday nor on a substitute day); the single days of their own laws.
+// The 祝祭日 of a year by the decrees, each list kept to the days it was in
+// force, and the single days off of decrees of their own.  Day 0 of March
+// or September stands for the equinox day.
+day_names decree_holidays(int y, int vernal, int autumnal) {
+    struct day_off {
+        unsigned m;
+        int d;
+        const char* name;
+    };
+    struct decree {
+        sys_days from, to;
+        std::vector<day_off> days;
+    };
+    const decree decrees[] = {
+        {ymd(1873, 10, 14),
+         ymd(1912, 9, 3),
+         {{1, 3, "元始祭"},
+          {1, 5, "新年宴会"},
+          {1, 30, "孝明天皇祭"},
+          {2, 11, "紀元節"},
+          {4, 3, "神武天皇祭"},
+          {11, 3, "天長節"},
+          {11, 23, "新嘗祭"}}},
+        {ymd(1873, 10, 14), ymd(1879, 7, 4), {{9, 17, "神嘗祭"}}},
+        {ymd(1878, 6, 5), ymd(1912, 9, 3), {{3, 0, "春季皇霊祭"}, {9, 0, "秋季皇霊祭"}}},
+        {ymd(1879, 7, 5), ymd(1912, 9, 3), {{10, 17, "神嘗祭"}}},
+        {ymd(1912, 9, 4),
+         ymd(1927, 3, 3),
+         {{1, 3, "元始祭"},
+          {1, 5, "新年宴会"},
+          {2, 11, "紀元節"},
+          {3, 0, "春季皇霊祭"},
+          {4, 3, "神武天皇祭"},
+          {7, 30, "明治天皇祭"},
+          {8, 31, "天長節"},
+          {9, 0, "秋季皇霊祭"},
+          {10, 17, "神嘗祭"},
+          {11, 23, "新嘗祭"}}},
+        {ymd(1913, 7, 16), ymd(1927, 3, 3), {{10, 31, "天長節祝日"}}},
+        {ymd(1927, 3, 4),
+         ymd(1948, 7, 19),
+         {{1, 3, "元始祭"},
+          {1, 5, "新年宴会"},
+          {2, 11, "紀元節"},
+          {3, 0, "春季皇霊祭"},
+          {4, 3, "神武天皇祭"},
+          {4, 29, "天長節"},
+          {9, 0, "秋季皇霊祭"},
+          {10, 17, "神嘗祭"},
+          {11, 3, "明治節"},
+          {11, 23, "新嘗祭"},
+          {12, 25, "大正天皇祭"}}},
+    };
+    day_names h;
+    for (const decree& law : decrees) {
+        for (const day_off& off : law.days) {
+            const int d = off.d != 0 ? off.d : off.m == 3 ? vernal : autumnal;
+            const sys_days day = ymd(y, off.m, static_cast<unsigned>(d));
+            if (day >= law.from && day <= law.to) {
+                h.emplace(day, off.name);
+            }
+        }
+    }
+    const std::map<sys_days, std::string> single_days = {
+        {ymd(1915, 11, 10), "即位礼"},
+        {ymd(1915, 11, 14), "大嘗祭"},
+        {ymd(1915, 11, 16), "即位礼及大嘗祭後大饗第一日"},
+        {ymd(1928, 11, 10), "即位礼"},
+        {ymd(1928, 11, 14), "大嘗祭"},
+        {ymd(1928, 11, 16), "即位礼及大嘗祭後大饗第一日"},
+        {ymd(1929, 10, 2), "皇大神宮遷御当日"},
+    };
+    for (const auto& [date, name] : single_days) {
+        if (chr::year_month_day{date}.year() == chr::year{y}) {
+            h.emplace(date, name);
+        }
+    }
+    return h;
+}
+
+// Every holiday of a year: the days off of the decrees; the named ones of
+// the law; the day after each Sunday one (from 2007 the first day after it
+// that is not named); the day between two named ones two days apart (from
+// 1985-12-27; before 2007 not on a Sunday nor on a substitute day); the
+// single days of their own laws.
 day_names year_holidays(int y, int vernal, int autumnal) {
     const day_names named = named_holidays(y, vernal, autumnal);
-    day_names all = named;
+    day_names all = decree_holidays(y, vernal, autumnal);
+    all.insert(named.begin(), named.end());
     for (const auto& [date, name] : named) {
         if (chr::weekday{date} != chr::Sunday || date < ymd(1973, 4, 12)) {
             continue;
@@ -321,7 +511,7 @@ day_names year_holidays(int y, int vernal, int autumnal) {
         }
         all.emplace(next, "振替休日"); // keeps a named day as it is
     }
-    for (auto it = named.begin(); std::next(it) != named.end(); ++it) {
+    for (auto it = named.begin(); it != named.end() && std::next(it) != named.end(); ++it) {
         const sys_days between = it->first + days{1};
         if (std::next(it)->first != between + days{1} || between < ymd(1985, 12, 27)) {
             continue;
@@ -349,10 +539,10 @@ day_names year_holidays(int y, int vernal, int autumnal) {
 // Every day of every year against the second formulation, for the days of
 // the approximation and for every pair of plausible equinox days (3-19 to
 // 3-22, 9-22 to 9-24; never 9-21, which 敬老の日 may take).
-TEST(HolidayByLaw, EveryDay1948To2100MatchesTheLawByYear) {
+TEST(HolidayByLaw, EveryDay1870To2100MatchesTheLawByYear) {
     int mismatches = 0;
     long holidays_seen = 0;
-    for (int y = 1948; y <= 2100; ++y) {
+    for (int y = 1870; y <= 2100; ++y) {
         std::vector<std::pair<int, int>> equinoxes = {{vernal_day(y), autumnal_day(y)}};
         for (int v = 19; v <= 22; ++v) {
             for (int a = 22; a <= 24; ++a) {
@@ -377,8 +567,126 @@ TEST(HolidayByLaw, EveryDay1948To2100MatchesTheLawByYear) {
         }
     }
     EXPECT_EQ(mismatches, 0);
-    // 153 years x 13 pairs of equinox days x ~15 holidays a year.
-    EXPECT_GT(holidays_seen, 153L * 13 * 12);
+    // 153 years x 13 pairs of equinox days x ~15 holidays a year, and 75
+    // years x 13 x ~10 under the decrees.
+    EXPECT_GT(holidays_seen, 153L * 13 * 12 + 70L * 13 * 9);
+}
+
+// The day the almanacs dated an instant of the table on: its JST time, and
+// before 1888 that time plus the 18 min 59 s of Tokyo mean time.
+sys_days dated(const zarimek::current::jst_instant& at) {
+    const sys_days jst_day{days{at.jdn - 2440588}}; // JDN 2440588: 1970-01-01
+    const chr::sys_seconds jst = jst_day + chr::seconds{at.second};
+    return chr::floor<days>(jst < ymd(1888, 1, 1) ? jst + chr::minutes{18} + chr::seconds{59}
+                                                  : jst);
+}
+
+// The equinox days of a year read from the table here: the days its 0 and
+// 180 deg instants were dated on.
+std::pair<int, int> table_equinoxes(int y) {
+    std::pair<int, int> equinoxes{0, 0};
+    for (const zarimek::current::sun_event& e : zarimek::current::sun_events()) {
+        const chr::year_month_day c{dated(e.at)};
+        if (c.year() == chr::year{y} && (e.longitude == 0 || e.longitude == 180)) {
+            const int d = static_cast<int>(static_cast<unsigned>(c.day()));
+            (e.longitude == 0 ? equinoxes.first : equinoxes.second) = d;
+        }
+    }
+    return equinoxes;
+}
+
+zarimek::current::jst_instant instant(int y, int m, int d, int hh, int mi, int ss) {
+    return {zarimek::current::civil_to_jdn(y, m, d), hh * 3600 + mi * 60 + ss};
+}
+
+// The day of an instant: JST from 1888, Tokyo mean time (JST + 18 min 59 s)
+// before, which moves an instant from 23:41:01 JST on to the next day.
+TEST(HolidayEquinoxes, TheDayOfAnInstant) {
+    struct Case {
+        zarimek::current::jst_instant at;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {instant(1887, 9, 23, 23, 41, 0), 1887, 9, 23},
+        {instant(1887, 9, 23, 23, 41, 1), 1887, 9, 24},
+        {instant(1870, 3, 20, 0, 0, 0), 1870, 3, 20},
+        {instant(1881, 3, 20, 23, 59, 59), 1881, 3, 21},
+        {instant(1887, 12, 31, 23, 50, 0), 1888, 1, 1},
+        {instant(1888, 1, 1, 0, 0, 0), 1888, 1, 1},
+        {instant(1888, 1, 1, 23, 59, 59), 1888, 1, 1},
+        {instant(1888, 9, 22, 23, 53, 54), 1888, 9, 22},
+        {instant(2026, 3, 20, 23, 45, 0), 2026, 3, 20},
+    };
+    for (const Case& c : cases) {
+        const zarimek::current::civil_day day = zarimek::current::calendar_day_of(c.at);
+        EXPECT_EQ((std::array{day.yyyy, day.mm, day.dd}), (std::array{c.y, c.m, c.d}))
+            << c.at.jdn << " " << c.at.second;
+    }
+}
+
+// The equinox days of a list of events: late evening equinoxes before 1888
+// move to the next day, from 1888 they stay.
+TEST(HolidayEquinoxes, TokyoMeanTimeBefore1888) {
+    const std::array<zarimek::current::sun_event, 6> events = {{
+        {instant(1880, 3, 20, 23, 45, 0), 0},
+        {instant(1880, 9, 22, 23, 40, 59), 180},
+        {instant(1887, 9, 23, 23, 41, 1), 180},
+        {instant(1888, 3, 20, 23, 45, 0), 0},
+        {instant(1888, 6, 21, 23, 50, 0), 90},
+        {instant(1888, 9, 22, 23, 53, 54), 180},
+    }};
+    const auto days_of = [&](int y) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_among(events, y);
+        return std::pair(e.vernal, e.autumnal);
+    };
+    EXPECT_EQ(days_of(1880), std::pair(21, 22));
+    EXPECT_EQ(days_of(1887), std::pair(0, 24));
+    EXPECT_EQ(days_of(1888), std::pair(20, 22));
+    EXPECT_EQ(days_of(1869), std::pair(0, 0));
+}
+
+// The equinox days the programs use are those of the table's instants,
+// dated as above.  In this table the rule moves none of 1870-1887 (the
+// latest of those, 1873-03-20 21:52:27 JST, is far from 23:41); the one
+// that would move, were the rule a year longer, is 1888-09-22 23:53:54.
+TEST(HolidayEquinoxes, TheTablesInstantsDated) {
+    for (int y = 1870; y <= 2100; ++y) {
+        const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(y);
+        EXPECT_EQ(std::pair(e.vernal, e.autumnal), table_equinoxes(y)) << y;
+    }
+    for (const zarimek::current::sun_event& e : zarimek::current::sun_events()) {
+        const zarimek::current::civil_day jst = zarimek::current::jdn_to_civil(e.at.jdn);
+        if ((e.longitude == 0 || e.longitude == 180) && jst.yyyy >= 1870 && jst.yyyy <= 1887) {
+            EXPECT_EQ(dated(e.at),
+                      ymd(jst.yyyy, static_cast<unsigned>(jst.mm), static_cast<unsigned>(jst.dd)))
+                << jst.yyyy << " " << e.longitude;
+        }
+    }
+    EXPECT_EQ(zarimek::current::equinoxes_of(1888).autumnal, 22);
+}
+
+// Every day 1870..2100 as the programs see it (holiday_name, the table's
+// equinox days) against the second formulation on the same equinox days.
+TEST(HolidayByLaw, EveryDayOfTheTableMatchesTheLawByYear) {
+    int mismatches = 0;
+    for (int y = 1870; y <= 2100; ++y) {
+        const auto [v, a] = table_equinoxes(y);
+        ASSERT_TRUE(v >= 19 && v <= 22 && a >= 21 && a <= 24) << y;
+        const day_names expected = year_holidays(y, v, a);
+        for (sys_days day = ymd(y, 1, 1); day <= ymd(y, 12, 31); day += days{1}) {
+            const chr::year_month_day date{day};
+            const int m = static_cast<int>(static_cast<unsigned>(date.month()));
+            const int d = static_cast<int>(static_cast<unsigned>(date.day()));
+            const auto found = expected.find(day);
+            const std::string want = found == expected.end() ? "" : found->second;
+            const std::string got = holiday_of_table(y, m, d);
+            if (got != want && ++mismatches <= 20) {
+                ADD_FAILURE() << y << "-" << m << "-" << d << ": got '" << got << "', want '"
+                              << want << "'";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // --- counts -------------------------------------------------------------------
@@ -397,8 +705,9 @@ day_names holidays_of(int y) {
     return h;
 }
 
-TEST(HolidayByLaw, NoHolidayBeforeTheLaw) {
-    for (sys_days day = ymd(1870, 1, 1); day < ymd(1948, 7, 20); day += days{1}) {
+// Nothing before the first decree's day, whichever day the equinox is.
+TEST(HolidayByLaw, NoHolidayBeforeTheFirstDecree) {
+    for (sys_days day = ymd(1860, 1, 1); day < ymd(1873, 10, 14); day += days{1}) {
         const chr::year_month_day date{day};
         const int y = static_cast<int>(date.year());
         const int m = static_cast<int>(static_cast<unsigned>(date.month()));
@@ -424,15 +733,18 @@ TEST(HolidayByLaw, OneMountainDayAYearFrom2016) {
     }
 }
 
-// The 国民の祝日 a year has (neither substitute nor sandwiched nor a single
-// day of its own law), by the years of each amendment.
+// The 祝祭日 and 国民の祝日 a year has (neither substitute nor sandwiched nor
+// a single day of its own decree or law), by the years of each decree and
+// amendment.
 TEST(HolidayByLaw, NamedHolidaysPerYear) {
     struct Span {
         int first, last, count;
     };
     const Span spans[] = {
-        {1948, 1948, 3},  {1949, 1965, 9},  {1966, 1966, 11}, {1967, 1988, 12}, {1989, 1995, 13},
-        {1996, 2006, 14}, {2007, 2015, 15}, {2016, 2018, 16}, {2019, 2019, 15}, {2020, 2100, 16},
+        {1870, 1872, 0},  {1873, 1873, 2},  {1874, 1877, 8},  {1878, 1878, 9},  {1879, 1911, 10},
+        {1912, 1912, 9},  {1913, 1947, 11}, {1948, 1948, 9},  {1949, 1965, 9},  {1966, 1966, 11},
+        {1967, 1988, 12}, {1989, 1995, 13}, {1996, 2006, 14}, {2007, 2015, 15}, {2016, 2018, 16},
+        {2019, 2019, 15}, {2020, 2100, 16},
     };
     const std::vector<std::string> not_named = {"振替休日",
                                                 "国民の休日",
@@ -441,7 +753,11 @@ TEST(HolidayByLaw, NamedHolidaysPerYear) {
                                                 "皇太子明仁親王の結婚の儀",
                                                 "昭和天皇の大喪の礼",
                                                 "即位礼正殿の儀",
-                                                "皇太子徳仁親王の結婚の儀"};
+                                                "皇太子徳仁親王の結婚の儀",
+                                                "即位礼",
+                                                "大嘗祭",
+                                                "即位礼及大嘗祭後大饗第一日",
+                                                "皇大神宮遷御当日"};
     for (const Span& s : spans) {
         for (int y = s.first; y <= s.last; ++y) {
             int count = 0;

@@ -457,6 +457,27 @@ for env, codec in CHARSETS:
     status, raw, err = raw_run(["2101", "1"], env)
     check(err.decode("ascii") == f"zarimek-cal: {RANGE}\n", f"{env}: messages in ASCII")
 
+# --- the 祝祭日 of the decrees under the current rules: 1930-11-03 and 11-23
+# red and named, the Monday after 11-23 (a Sunday) no substitute day; the
+# same days red in both calendars of the JSON; the classic rules unchanged
+status, shown, err = run(EXE, ["--rules=current", "--color=always", "1930", "11"])
+check(status == 0 and err == "", f"current 1930 11: {status} {err!r}")
+check(re.findall(r"^[0-9]+月[0-9]+日 .*$", shown, re.M) == ["11月3日 明治節", "11月23日 新嘗祭"],
+      f"current 1930 11: holiday lines {re.findall(r'^[0-9]+月.*$', shown, re.M)}")
+for label, red in ((" ３ ", True), ("２３", True), ("２４", False), (" ４ ", False)):
+    check((shown.count("\x1b[31m" + label) == 2) == red, f"current 1930 11: {label!r} red {red}")
+_, month_json, _ = run(EXE, ["--rules=current", "--json", "1930", "11"])
+obj = json.loads(month_json)
+red_days = {day for day, (_, _, _, colour, _) in json_days(obj)[0].items() if colour == 0}
+check(red_days == {2, 3, 9, 16, 23, 30}, f"current 1930 11: JSON red days {sorted(red_days)}")
+for calendar in ("rokuyo", "kyureki"):
+    cells = [c for column in obj[calendar]["cells"] for c in column if c["upper"].strip()]
+    check(sum(c["color"] == 0 for c in cells) == 6, f"current 1930 11: {calendar} red cells")
+_, month_json, _ = run(EXE, ["--rules=current", "--json", "1930", "10"])
+check(json_days(json.loads(month_json))[0][17][3] == 0, "current 1930-10-17 神嘗祭 red")
+_, month_json, _ = run(EXE, ["--json", "1930", "10"])
+check(json_days(json.loads(month_json))[0][17][3] != 0, "classic 1930-10-17 not red")
+
 # --- a failed write: one message, exit 1
 for args in (["2019", "5"], ["2019"], ["--json", "1870", "1", "2019", "12"], ["--ics", "2019"],
              ["--help"]):

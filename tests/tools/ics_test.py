@@ -153,6 +153,13 @@ check(sum(d == "休日" for _, d in holidays.values()) == 7, "2019: 3 振替休�
 for year in (1959, 1989, 1990, 1993):
     _, _, holidays = compare("current", (year, 1), (year, 12), [str(year)])
     check(any(date in ONE_OFF_REST_DAYS for date in holidays), f"{year}: its rest day")
+# current, 1927: the decree of 1912 up to 03-03, that of 1927 from 03-04
+_, _, holidays = compare("current", (1927, 1), (1927, 12), ["1927"])
+names = {(d.month, d.day): s for d, (s, _) in holidays.items()}
+for (m, d), want in (((2, 11), "紀元節"), ((4, 29), "天長節"), ((11, 3), "明治節"),
+                     ((12, 25), "大正天皇祭")):
+    check(names.get((m, d)) == want, f"1927-{m}-{d}: holiday event {names.get((m, d))!r}")
+check((8, 31) not in names and len(names) == 11, f"1927: the holiday events {sorted(names)}")
 
 # stable UIDs and reproducible output
 a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
