@@ -475,7 +475,7 @@ for calendar in ("rokuyo", "kyureki"):
     check(sum(c["color"] == 0 for c in cells) == 6, f"current 1930 11: {calendar} red cells")
 _, month_json, _ = run(EXE, ["--rules=current", "--json", "1930", "10"])
 check(json_days(json.loads(month_json))[0][17][3] == 0, "current 1930-10-17 神嘗祭 red")
-_, month_json, _ = run(EXE, ["--json", "1930", "10"])
+_, month_json, _ = run(EXE, ["--rules=classic", "--json", "1930", "10"])
 check(json_days(json.loads(month_json))[0][17][3] != 0, "classic 1930-10-17 not red")
 
 # --- a failed write: one message, exit 1
