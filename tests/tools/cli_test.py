@@ -5,6 +5,7 @@ highlight, "--", a failed write, a closed pipe, the classic rules' hint and
 the message naming where d.dat was looked for.
 
 usage: cli_test.py ZARIMEK_CAL VERSION"""
+import datetime
 import json
 import os
 import re
@@ -263,6 +264,50 @@ check("\x1b[7m 8" in run(EXE, ["--color=always", "2019"], {"ZARIMEK_TODAY": "201
       "today's day reversed in the year")
 check("\x1b[7m" not in run(EXE, ["--color=always", "2019", "6"], {"ZARIMEK_TODAY": "2019-05-08"})[1],
       "no today in another month")
+
+
+def year_view_colours(text):
+    """{(month, day): SGR code or None} of the day numbers of a year view
+    whose months stand one below the other."""
+    colours = {}
+    month, row = None, None
+    for line in text.split("\n"):
+        plain = ESCAPE.sub("", line)
+        title = re.fullmatch(r"\s*([0-9]+)月\s*", plain)
+        if title:
+            month, row = int(title.group(1)), None
+        elif month is not None and plain.split() == list("日月火水木金土"):
+            row = 0
+        elif row is not None and plain.strip() and "旧" not in plain:
+            if row % 3 == 0:  # day numbers; then the rokuyo and the lunisolar day
+                code = None
+                for m in re.finditer(r"\x1b\[([0-9]+)m|([0-9]+)", line):
+                    if m.group(1) is not None:
+                        code = None if m.group(1) == "0" else int(m.group(1))
+                    else:
+                        colours[(month, int(m.group(2)))] = code
+            row += 1
+        else:
+            row = None
+    return colours
+
+
+# the year view: Sundays and holidays red, Saturdays blue, no other day
+# coloured; the holidays are those of the JSON month lines
+RED, BLUE = 31, 34
+status, shown = run_on_terminal(EXE, ["--color=always", "--rules=classic", "2019"],
+                                {"ZARIMEK_TODAY": "2030-01-01"}, 40)
+shown_colours = year_view_colours(shown)
+check(status == 0 and len(shown_colours) == 365, f"year view colours: {len(shown_colours)} days")
+check(shown_colours.get((5, 11)) == BLUE and shown_colours.get((5, 10), 0) is None
+      and shown_colours.get((5, 12)) == RED, "year view: 11 May blue, 10 May plain, 12 May red")
+for month, obj in enumerate(map(json.loads, run(EXE, ["--json", "--rules=classic", "2019"])[1]
+                                .splitlines()), start=1):
+    for day, (_, _, _, colour, _) in json_days(obj)[0].items():
+        weekday = (datetime.date(2019, month, day).weekday() + 1) % 7  # 0: Sunday
+        want = RED if weekday == 0 or colour == 0 else BLUE if weekday == 6 else None
+        check(shown_colours.get((month, day), 0) == want,
+              f"year view 2019-{month}-{day}: colour {shown_colours.get((month, day), 0)}")
 status, out, err = run(EXE, ["2019", "5"], {"ZARIMEK_TODAY": "2019-02-29"})
 check(status == 0 and one_line(err) and "ZARIMEK_TODAY" in err, f"bad ZARIMEK_TODAY {err!r}")
 status, out, err = run(EXE, [], {"ZARIMEK_TODAY": "2019-05-08"})
