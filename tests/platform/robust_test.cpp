@@ -306,6 +306,11 @@ TEST(Cp932, TheUserAreaAndTheIbmExtensionsConvertBothWays) {
         EXPECT_EQ(cp932::from_utf8(c.utf8).value_or("?"), c.sjis) << c.utf8;
     }
     EXPECT_EQ(cp932::to_utf8("\xED\x40"), "纊");
+    // what is not CP932 costs its own character only, the rest converts
+    EXPECT_EQ(cp932::to_utf8("\xFB\xFC\x85\x40\xFA\x40"), "髙\uFFFDⅰ");
+    EXPECT_EQ(cp932::to_utf8("a\xFD"
+                             "b\xFB"),
+              "a\uFFFDb\uFFFD");
 }
 
 TEST(EditHit, NearestBoundaryMatchesEveryPrefixMeasuredAndCostsOneWalk) {
