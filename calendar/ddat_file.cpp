@@ -4,7 +4,7 @@
 // The table is opened by its bare name first, as the program always did, so
 // a d.dat in the current directory wins.  Started from another folder, the
 // program still finds the copy beside its executable or the installed one
-// (ZARIMEK_DATA_DIR, set by the build to <prefix>/share/zarimek), and at
+// (install_dir(), set by the build to <prefix>/share/zarimek), and at
 // last <the program's folder>/../share/zarimek, for a tree installed under
 // another prefix than the one configured.
 //
@@ -35,10 +35,6 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
-
-#ifndef ZARIMEK_DATA_DIR
-#define ZARIMEK_DATA_DIR "/usr/local/share/zarimek"
-#endif
 
 namespace zarimek {
 namespace {
@@ -114,11 +110,11 @@ std::vector<std::string> default_dirs() {
     if (!ec && exe.has_parent_path()) {
         dirs.push_back(exe.parent_path().string());
     }
-    dirs.emplace_back(ZARIMEK_DATA_DIR);
+    dirs.emplace_back(install_dir());
     if (!ec && exe.has_parent_path()) {
         const std::filesystem::path relocated =
             (exe.parent_path() / ".." / "share" / "zarimek").lexically_normal();
-        if (relocated != std::filesystem::path(ZARIMEK_DATA_DIR).lexically_normal()) {
+        if (relocated != std::filesystem::path(install_dir()).lexically_normal()) {
             dirs.push_back(relocated.string());
         }
     }

@@ -42,6 +42,10 @@ class File {
     int fd_ = -1;
 };
 
+// The install location of the table: <prefix>/share/zarimek as the build
+// configured it.
+const char* install_dir();
+
 // The folders searched after the current directory: the program's own
 // folder (that of /proc/self/exe), the install location, then
 // <the program's folder>/../share/zarimek; worked out once per process.

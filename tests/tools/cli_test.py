@@ -4,7 +4,10 @@ sets, the year view and -3 (wide and narrow terminals), colour and today's
 highlight, "--", a failed write, a closed pipe, the classic rules' hint and
 the message naming where d.dat was looked for.
 
-usage: cli_test.py ZARIMEK_CAL VERSION"""
+usage: cli_test.py ZARIMEK_CAL VERSION ZARIMEK_CAL_UNINSTALLED INSTALL_DIR
+
+ZARIMEK_CAL_UNINSTALLED is the same program linked with INSTALL_DIR, a
+folder that nothing fills, as the install location of d.dat."""
 import datetime
 import json
 import os
@@ -17,7 +20,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cal_common import (columns_of, json_days, run, run_on_terminal, ESCAPE)  # noqa: E402
 
-EXE, VERSION = sys.argv[1], sys.argv[2]
+EXE, VERSION, UNINSTALLED, INSTALL_DIR = sys.argv[1:5]
 failures = []
 
 
@@ -335,21 +338,32 @@ for args in (["--json", "1870", "1", "2020", "12"], ["--ics", "1870", "2020"],
     status = p.wait()
     check(status == 0 and err == b"", f"closed pipe {args}: {status} {err!r}")
 
-# --- no d.dat: the message names every place looked in; current needs none
-if not any(os.path.exists(os.path.join(d, "d.dat"))
-           for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
-    with tempfile.TemporaryDirectory() as tmp:
-        copy = os.path.join(tmp, "zarimek-cal")
-        shutil.copy(EXE, copy)
-        status, out, err = run(copy, ["2019", "5"], cwd=tmp)
-        check(status == 1 and out == "" and one_line(err), f"no d.dat: {status} {err!r}")
-        check(os.path.join(os.path.realpath(tmp), "d.dat") in err and "share/zarimek/d.dat" in err,
-              f"no d.dat: places {err!r}")
-        for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
-            status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
-            check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
-        status, out, err = run(copy, ["2022", "5"], cwd=tmp)
-        check(status == 0, "classic beyond the table's years needs no d.dat")
+# --- no d.dat: every month that needs the table says so, naming every place
+# looked in; current needs none.  The program is the one whose install
+# location nothing fills, started from a folder of its own (beside it and in
+# its ../share/zarimek none either), so that no table of this machine is found.
+with tempfile.TemporaryDirectory() as tmp:
+    tmp = os.path.realpath(tmp)
+    os.mkdir(os.path.join(tmp, "bin"))
+    copy = os.path.join(tmp, "bin", "zarimek-cal")
+    shutil.copy(UNINSTALLED, copy)
+    places = [os.path.join(tmp, "d.dat"), os.path.join(tmp, "bin", "d.dat"),
+              os.path.join(INSTALL_DIR, "d.dat"), os.path.join(tmp, "share", "zarimek", "d.dat")]
+    check(not any(os.path.exists(p) for p in places), f"no d.dat: a table among {places}")
+    for month in (["2019", "5"], ["2021", "1"], ["1869", "12"]):  # 2021-1, 1869-12: the edges
+        status, out, err = run(copy, ["--rules=classic"] + month, cwd=tmp)
+        check(status == 1 and out == "" and one_line(err), f"no d.dat {month}: {status} {err!r}")
+        check("d.dat; looked for " + ", ".join(places) + " (" in err,
+              f"no d.dat {month}: places {err!r}")
+    for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
+        status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
+        check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
+    status, out, err = run(copy, ["--rules=classic", "2022", "5"], cwd=tmp)
+    check(status == 0, "classic beyond the table's years needs no d.dat")
+    # the same program finds the table where the build put it, beside the original
+    status, out, err = run(copy, ["--rules=classic", "2019", "5"], cwd=os.path.dirname(EXE))
+    check(status == 0 and err == "" and out == run(EXE, ["--rules=classic", "2019", "5"])[1],
+          f"the uninstalled program with d.dat at hand: {status} {err!r}")
 
 for f in failures:
     print("FAIL:", f)
