@@ -1,7 +1,8 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
-# `make run RULES=current` starts the program with --rules=current.
-.PHONY: run test build build-types install uninstall ddat bench fuzz soak clean
+# `make run` starts the window with the current rules (today's calendar);
+# `make run RULES=classic` with the program's own, as it was.
+.PHONY: run test build build-types install uninstall deb ddat bench fuzz soak clean
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
 # (with the same DESTDIR) removes exactly what the last install put there.
@@ -9,7 +10,7 @@ PREFIX ?= /usr/local
 
 run:
 	bash scripts/setup.sh
-	bash scripts/run.sh $(if $(RULES),--rules=$(RULES))
+	bash scripts/run.sh --rules=$(or $(RULES),current)
 
 test:
 	bash scripts/setup.sh --asan
@@ -18,7 +19,8 @@ test:
 build:
 	bash scripts/setup.sh
 
-# Every build type (none, Debug, RelWithDebInfo, Release), GCC and clang.
+# Every build type (none, Debug, RelWithDebInfo, Release, MinSizeRel), GCC and
+# clang, each with and without the sanitizers (-DZARIMEK_SANITIZE=ON).
 build-types:
 	bash scripts/setup.sh
 	bash scripts/build-types.sh --clang
@@ -29,6 +31,12 @@ install:
 
 uninstall:
 	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh
+
+# The Debian package zarimek_VERSION-1_ARCH.deb in this folder, built in
+# build-deb/ from a copy of the sources, and tested.
+deb:
+	bash scripts/setup.sh
+	bash scripts/deb.sh
 
 ddat:
 	bash scripts/setup.sh
@@ -49,4 +57,4 @@ soak:
 	bash scripts/soak.sh $(STEPS) $(SEED)
 
 clean:
-	rm -rf build build-asan build-fuzz build-types
+	rm -rf build build-asan build-fuzz build-types build-deb

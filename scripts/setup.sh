@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages, configures CMake into build/ (GCC,
-# Release) and builds.  With --asan it also builds build-asan/ (clang,
+# Installs the missing Debian packages (waiting while another install holds
+# the package manager's lock; a package an interrupted install left half-way
+# is reported as such), configures CMake into build/ (GCC, Release) and
+# builds.  With --asan it also builds build-asan/ (clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer), which `make test` runs a
 # second time.  Quiet: one line a build folder unless something fails.
 set -euo pipefail
@@ -15,18 +17,76 @@ for arg in "$@"; do
 done
 
 mapfile -t wanted < <(grep -v '^#' scripts/packages.txt | grep -v '^$')
-missing=()
+# Each package's state by dpkg: installed, missing (never installed, or
+# removed with its configuration kept), or left half-way by an interrupted
+# install (half-configured, unpacked, half-installed), which apt-get cannot
+# mend by installing it again.
+missing=() broken=()
 for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+    state=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    case ${state##* } in
+    installed | triggers-pending | triggers-awaiting) ;;
+    half-configured | unpacked | half-installed) broken+=("$p (${state##* })") ;;
+    *) missing+=("$p") ;;
+    esac
 done
+if ((${#broken[@]})); then
+    echo "setup: an interrupted install left these packages half-way: ${broken[*]}" >&2
+    echo "setup: finish it with: sudo dpkg --configure -a   (then run this again)" >&2
+    exit 1
+fi
+
+# apt_get ARGS...: apt-get, waiting while another package install holds the
+# package manager's lock (up to 10 minutes, saying so once) instead of
+# failing at once.
+apt_get() {
+    local log waited=0 holder
+    local lock_lines='Could not get lock|Unable to (lock|acquire)|held by process|another process using it'
+    log=$(mktemp)
+    while :; do
+        # Its output as it comes, but for the lines about the lock.
+        {
+            s=0
+            apt-get "$@" 2>&1 || s=$?
+            echo "$s" >"$log.status"
+        } | tee "$log" | { grep -vE "$lock_lines" || true; }
+        local status
+        status=$(<"$log.status")
+        rm -f "$log.status"
+        if ((status == 0)); then
+            rm -f "$log"
+            return 0
+        fi
+        if ! grep -qE 'Could not get lock|Unable to (lock|acquire)' "$log"; then
+            if grep -q 'dpkg was interrupted' "$log"; then
+                echo "setup: an earlier install was interrupted and left packages" \
+                    "half-configured; finish it with: sudo dpkg --configure -a" >&2
+            fi
+            rm -f "$log"
+            return "$status"
+        fi
+        if ((waited >= 600)); then
+            echo "setup: the package manager is still locked after 10 minutes; giving up" >&2
+            grep -E "$lock_lines" "$log" >&2 || true
+            rm -f "$log"
+            return 1
+        fi
+        if ((waited == 0)); then
+            holder=$(grep -oE 'held by process [0-9]+( \([^)]*\))?' "$log" | head -n 1 || true)
+            echo "setup: another package install holds the lock${holder:+ ($holder)};" \
+                "waiting for it to end"
+        fi
+        sleep 3
+        waited=$((waited + 3))
+    done
+}
+
 if ((${#missing[@]})); then
     if [[ $(id -u) -eq 0 ]]; then
         echo "setup: installing ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+        apt_get update -q
+        apt_get install -y -q --no-install-recommends "${missing[@]}"
     else
         echo "setup: these Debian packages are missing; install them with:" >&2
         echo "  sudo apt-get install ${missing[*]}" >&2

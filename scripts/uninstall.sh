@@ -6,21 +6,27 @@
 # files only the program's own data folder (share/zarimek) goes, once it is
 # empty: the shared folders (bin, share/applications, share/icons/hicolor/*,
 # share/man/man1, share/metainfo) stay, whoever made them -- except under a
-# DESTDIR, a staging tree, where every folder left empty goes too.
+# DESTDIR, a staging tree, where every folder left empty goes too.  It
+# names each file it removes and each it cannot find, and ends with both
+# counts.
 #   scripts/uninstall.sh [MANIFEST]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 manifest=${1:-build/install_manifest.txt}
 [[ -f $manifest ]] || { echo "uninstall: no $manifest: nothing was installed from this tree" >&2; exit 1; }
-removed=0
+removed=0 missing=0 listed=0
 dirs=()
 while IFS= read -r path || [[ -n $path ]]; do  # the last line has no newline
     [[ -n $path ]] || continue
     file=${DESTDIR:-}$path
+    listed=$((listed + 1))
     if [[ -e $file || -L $file ]]; then
         rm -f -- "$file"
         echo "uninstall: removed $file"
         removed=$((removed + 1))
+    else
+        echo "uninstall: not found: $file"
+        missing=$((missing + 1))
     fi
     dir=$(dirname -- "$file")
     if [[ $(basename -- "$dir") == zarimek && $(basename -- "$(dirname -- "$dir")") == share && -d $dir ]]; then
@@ -37,4 +43,6 @@ if [[ -n ${DESTDIR:-} ]]; then
         done
     done
 fi
-echo "uninstall: $removed files removed"
+# The count of what was not there says why little or nothing was removed: an
+# uninstall already done, another DESTDIR, files removed by hand.
+echo "uninstall: $removed files removed, $missing of the manifest's $listed not found"

@@ -126,7 +126,8 @@ std::optional<Image> decode_ico(std::span<const std::uint8_t> file, std::string*
         for (std::size_t row = 0; row < rows; ++row) {
             const std::size_t y = rows - 1 - row;
             for (std::size_t x = 0; x < columns; ++x) {
-                const bool transparent = (mask[row * mask_stride + x / 8] >> (7 - x % 8)) & 1U;
+                const unsigned bits = mask[row * mask_stride + x / 8];
+                const bool transparent = ((bits >> (7 - x % 8)) & 1U) != 0;
                 std::uint32_t& p = image.pixels[y * columns + x];
                 p = transparent ? 0U : (p | 0xFF000000U);
             }

@@ -7,14 +7,27 @@ for.  One case a run:
 
 tree        exactly the expected files, programs executable, the icons the
             program's own icon enlarged pixel for pixel
-validators  desktop-file-validate, appstreamcli validate --no-net, and
-            man --warnings -l of both pages (C and UTF-8 locales) say nothing
+validators  desktop-file-validate, appstreamcli validate --no-net --pedantic,
+            and man --warnings -l of both pages (C and UTF-8 locales) say
+            nothing
+metadata    the AppStream file's licences match LICENSE, its newest release is
+            the version the programs print, its screenshots are the committed
+            ones at their sizes
 elsewhere   the installed programs, run from an unrelated folder, find the
             installed d.dat and print what the build's programs print
 moved       the same after the whole tree is moved to yet another prefix
+debian      debian/changelog names the version the programs print, and
+            debian/control build-depends on every library package the setup
+            script installs, and on nothing it does not install
+deb         (with --deb FILE; `make deb` runs it) the package: its name,
+            lintian has no error and no warning but for a first upload's,
+            its fields and dependencies, its files are those of the install
+            under /usr, and the programs run from the unpacked package print
+            what the build's print
 uninstall   scripts/uninstall.sh with the install's manifest removes every
             file and folder of the install from the staging tree, and no
-            one else's
+            one else's, and counts the files it does not find (run again,
+            or after one is removed by hand)
 
 The install goes through the default component only (`--component
 Unspecified`, which every rule of the project uses), so that its manifest is
@@ -23,12 +36,14 @@ build/install_manifest.txt is left alone.
 """
 
 import argparse
+import gzip
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 import e2e  # noqa: E402  -- the PNG reader of the screenshots
@@ -141,6 +156,51 @@ def case_tree(build, source, work):
     print("ok: %d files, icons at 32, 64 and 128 px" % len(EXPECTED))
 
 
+def desktop_groups(path):
+    """{group: {key: value}} of a desktop entry file."""
+    groups, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("[") and line.endswith("]"):
+                group = groups.setdefault(line[1:-1], {})
+            elif "=" in line and group is not None and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                group[key] = value
+    return groups
+
+
+def check_desktop_commands(root, work):
+    """The menu entry starts the current rules, its action "classic" the
+    program's own: each command, run from the installed tree (headless),
+    opens the calendar of December 2026 (current) or the range warning
+    (classic: years up to 2019)."""
+    groups = desktop_groups(os.path.join(root, "share/applications/%s.desktop" % APP_ID))
+    entry = groups.get("Desktop Entry", {})
+    check(entry.get("Actions") == "classic;", "the desktop entry's actions: %r" %
+          entry.get("Actions"))
+    check(entry.get("TryExec") == "zarimek", "TryExec=%r" % entry.get("TryExec"))
+    commands = [(entry.get("Exec"), "zarimek --rules=current", "RDIALOG"),
+                (groups.get("Desktop Action classic", {}).get("Exec"), "zarimek --rules=classic",
+                 "C2DIALOG")]
+    script = os.path.join(work, "desktop-script.txt")
+    with open(script, "w") as f:
+        f.write("key Alt+C\nkey R\nkey Enter\n")
+    for command, want, opened in commands:
+        check(command == want, "desktop command %r, not %r" % (command, want))
+        argv = command.split()
+        trace = os.path.join(work, "desktop-trace.jsonl")
+        env = dict(os.environ, ZARIMEK_BACKEND="headless", ZARIMEK_SCRIPT=script,
+                   ZARIMEK_TRACE=trace, ZARIMEK_TODAY="2026-12-20")
+        env.pop("ZARIMEK_RULES", None)
+        p = subprocess.run([os.path.join(root, "bin", argv[0])] + argv[1:], env=env,
+                           capture_output=True, timeout=120)
+        with open(trace, encoding="utf-8") as f:
+            dialogs = [e["template"] for e in map(json.loads, f) if e["ev"] == "dialog"]
+        check(p.returncode == 0 and dialogs == [opened],
+              "%s opened %s (exit %d), not %s" % (command, dialogs, p.returncode, opened))
+
+
 def case_validators(build, source, work):
     root = install(build, os.path.join(work, "stage"))
     tools = ["desktop-file-validate", "appstreamcli", "man"]
@@ -148,7 +208,7 @@ def case_validators(build, source, work):
     check(not missing, "not installed: %s (scripts/packages.txt lists them)" % missing)
     runs = [
         ["desktop-file-validate", os.path.join(root, "share/applications/%s.desktop" % APP_ID)],
-        ["appstreamcli", "validate", "--no-net",
+        ["appstreamcli", "validate", "--no-net", "--pedantic",
          os.path.join(root, "share/metainfo/%s.metainfo.xml" % APP_ID)],
     ]
     for cmd in runs:
@@ -157,6 +217,12 @@ def case_validators(build, source, work):
         if cmd[0] == "desktop-file-validate":
             check(p.stdout.strip() == "" and p.stderr.strip() == "",
                   "desktop-file-validate has something to say:\n" + p.stdout + p.stderr)
+        else:  # not even a pedantic hint: only the verdict line
+            said = [line for line in (p.stdout + p.stderr).splitlines()
+                    if line.strip() and "Validation was successful" not in line]
+            check(said == [] and "Validation was successful." in p.stdout,
+                  "appstreamcli validate --pedantic has something to say:\n" + p.stdout + p.stderr)
+    check_desktop_commands(root, work)
     for page in ("zarimek.1", "zarimek-cal.1"):
         path = os.path.join(root, "share/man/man1", page)
         for locale in ("C", "C.UTF-8"):
@@ -173,6 +239,185 @@ def case_validators(build, source, work):
     print("ok: the desktop entry, the AppStream metadata and both man pages pass")
 
 
+def version_of(build):
+    """The version `zarimek-cal --version` prints ("zarimek-cal 1.0")."""
+    p = subprocess.run([os.path.join(build, "zarimek-cal"), "--version"], capture_output=True,
+                       text=True)
+    words = p.stdout.split()
+    check(p.returncode == 0 and len(words) == 2 and words[0] == "zarimek-cal",
+          "zarimek-cal --version printed %r" % p.stdout)
+    return words[1]
+
+
+def case_metadata(build, source, work):
+    root = install(build, os.path.join(work, "stage"))
+    tree = ET.parse(os.path.join(root, "share/metainfo/%s.metainfo.xml" % APP_ID))
+    component = tree.getroot()
+    check(component.findtext("metadata_license") == "CC0-1.0",
+          "metadata_license is %r" % component.findtext("metadata_license"))
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read()
+    check(component.findtext("project_license") == "MIT" and licence.startswith("MIT License\n"),
+          "project_license %r does not name the licence of LICENSE (%r)" %
+          (component.findtext("project_license"), licence.splitlines()[:1]))
+    holder = [line for line in licence.splitlines() if line.startswith("Copyright (c) ")]
+    check(len(holder) == 1 and holder[0].endswith(" " + component.findtext("developer_name")),
+          "the developer name %r is not the holder of LICENSE %r" %
+          (component.findtext("developer_name"), holder))
+    # The newest release is the version the programs print.
+    releases = [r.get("version") for r in component.iter("release")]
+    version = version_of(build)
+    check(releases[:1] == [version],
+          "the newest release is %s, the programs say %s" % (releases[:1], version))
+    # Each screenshot is one of the committed ones, at its own size.
+    screens = os.path.join(source, "docs", "screens")
+    images = list(component.iter("image"))
+    check(images, "no screenshots")
+    for image in images:
+        name = image.text.strip().rsplit("/", 1)[-1]
+        path = os.path.join(screens, name)
+        check(os.path.isfile(path), "the screenshot %s is not in docs/screens/" % image.text)
+        w, h, _ = e2e.read_png(path)
+        check((image.get("width"), image.get("height")) == (str(w), str(h)),
+              "%s says %sx%s, the picture is %dx%d" %
+              (name, image.get("width"), image.get("height"), w, h))
+    print("ok: licences MIT and CC0-1.0, release %s, %d committed screenshots" %
+          (version, len(images)))
+
+
+# --- the Debian package -----------------------------------------------------------------
+
+DEB_DOCS = ["usr/share/doc/zarimek/changelog.Debian.gz", "usr/share/doc/zarimek/copyright"]
+# lintian's one allowed warning: a first package has no bug to close.
+LINTIAN_ALLOWED = {"initial-upload-closes-no-bugs"}
+
+
+def control_fields(path):
+    """The fields of a debian/control paragraph file, each paragraph a dict."""
+    paragraphs, fields, key = [], {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines() + [""]:
+            if not line.strip():
+                if fields:
+                    paragraphs.append(fields)
+                fields, key = {}, None
+            elif line[0] in " \t":
+                fields[key] += "\n" + line.strip()
+            else:
+                key, _, value = line.partition(":")
+                fields[key] = value.strip()
+    return paragraphs
+
+
+def package_names(field):
+    """The package names of a relation field, without versions."""
+    names = []
+    for rel in field.replace("\n", " ").split(","):
+        rel = rel.split("(")[0].split("[")[0].strip()
+        if rel:
+            names.append(rel)
+    return names
+
+
+def case_debian(build, source, work):
+    """debian/ agrees with the rest of the tree: the version, and the build
+    dependencies against what the setup script installs."""
+    version = version_of(build)
+    p = subprocess.run(["dpkg-parsechangelog", "-l", os.path.join(source, "debian/changelog"),
+                        "-S", "Version"], capture_output=True, text=True)
+    check(p.returncode == 0, "dpkg-parsechangelog failed: " + p.stderr)
+    check(p.stdout.strip() == version + "-1",
+          "debian/changelog is at %s, the programs at %s: add an entry for %s-1" %
+          (p.stdout.strip(), version, version))
+    source_paragraph = control_fields(os.path.join(source, "debian/control"))[0]
+    build_depends = package_names(source_paragraph["Build-Depends"])
+    with open(os.path.join(source, "scripts/packages.txt")) as f:
+        setup = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+    unknown = [d for d in build_depends if d not in setup and not d.startswith("debhelper")]
+    check(not unknown, "build dependencies the setup script does not install (add them to "
+                       "scripts/packages.txt): %s" % unknown)
+    # Every library the build may link needs its -dev package to build the package.
+    libraries = [d for d in setup if d.startswith("lib") and d.endswith("-dev")
+                 and not d.startswith("libclang")]
+    absent = [d for d in libraries if d not in build_depends]
+    check(not absent, "scripts/packages.txt installs %s, debian/control does not build-depend on "
+                      "it" % absent)
+    print("ok: debian/ is at %s-1 and build-depends on the %d libraries the setup installs"
+          % (version, len(libraries)))
+
+
+def unpacked_files(root):
+    """The unpacked package's files as an install lists them, each with its
+    path and bytes: the man pages without the .gz that dh_compress adds (and
+    uncompressed), Debian's own documents apart."""
+    out = {}
+    for rel in files_under(root):
+        if rel in DEB_DOCS:
+            continue
+        path = os.path.join(root, rel)
+        if rel.startswith("usr/share/man/") and rel.endswith(".gz"):
+            with gzip.open(path) as f:
+                out[rel[:-3]] = (path, f.read())
+        else:
+            with open(path, "rb") as f:
+                out[rel] = (path, f.read())
+    return out
+
+
+def case_deb(build, source, work, deb):
+    version = version_of(build)
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                          text=True).stdout.strip()
+    check(os.path.basename(deb) == "zarimek_%s-1_%s.deb" % (version, arch),
+          "the package is %s, not zarimek_%s-1_%s.deb" % (os.path.basename(deb), version, arch))
+    # lintian: no error and no warning but the allowed one.
+    p = subprocess.run(["lintian", "--display-info", deb], capture_output=True, text=True)
+    said = [line for line in p.stdout.splitlines() if line.strip()]
+    print("lintian:" + "".join("\n  " + line for line in said) if said else "lintian: nothing")
+    bad = [line for line in said
+           if line[:2] in ("E:", "W:") and line.split()[2] not in LINTIAN_ALLOWED]
+    check(not bad and "E:" not in p.stderr, "lintian reports:\n" + "\n".join(bad) + p.stderr)
+    fields = {}
+    for key in ("Package", "Version", "Architecture", "Depends"):
+        fields[key] = subprocess.run(["dpkg-deb", "-f", deb, key], capture_output=True,
+                                     text=True).stdout.strip()
+    check((fields["Package"], fields["Version"], fields["Architecture"]) ==
+          ("zarimek", version + "-1", arch), "the package's fields: %s" % fields)
+    depends = package_names(fields["Depends"])
+    for need in ("fonts-ipafont-mincho", "fonts-ipafont-gothic", "libsdl2-2.0-0", "libc6"):
+        check(need in depends, "the package does not depend on %s: %s" % (need, fields["Depends"]))
+    # Its contents: what `make install PREFIX=/usr` installs, file for file.
+    root = os.path.join(work, "unpacked")
+    p = subprocess.run(["dpkg-deb", "-x", deb, root], capture_output=True, text=True)
+    check(p.returncode == 0, "dpkg-deb -x failed: " + p.stderr)
+    ref_stage = os.path.join(work, "ref")
+    env = dict(os.environ, DESTDIR=ref_stage)
+    p = subprocess.run(["cmake", "--install", build, "--prefix", "/usr", "--component",
+                        "Unspecified"], env=env, capture_output=True, text=True)
+    check(p.returncode == 0, "cmake --install failed:\n" + p.stdout + p.stderr)
+    got = unpacked_files(root)
+    want = {rel: open(os.path.join(ref_stage, rel), "rb").read() for rel in files_under(ref_stage)}
+    check(sorted(got) == sorted(want),
+          "the package holds other files than the install:\n  package %s\n  install %s" %
+          (sorted(got), sorted(want)))
+    for rel in sorted(want):
+        if not rel.startswith("usr/bin/"):  # the programs are built and stripped apart
+            check(got[rel][1] == want[rel], "the package's %s differs from the install's" % rel)
+        check(os.access(got[rel][0], os.X_OK) == rel.startswith("usr/bin/"),
+              "%s: wrong mode %o" % (rel, os.stat(got[rel][0]).st_mode))
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read().split("\n\n")
+    with open(os.path.join(root, "usr/share/doc/zarimek/copyright"), encoding="utf-8") as f:
+        copyright_text = " ".join(f.read().split())
+    for part in licence[1:]:
+        check(" ".join(part.replace("(c) ", "").split()).removeprefix("Copyright ") in
+              copyright_text, "the package's copyright file lacks %r" % part[:60])
+    # The programs, run from the unpacked tree, print what the build's print.
+    run_programs(build, os.path.join(root, "usr"), work, "from the package")
+    print("ok: %s, %d bytes, holds the %d files of the install under /usr and runs" %
+          (os.path.basename(deb), os.path.getsize(deb), len(want)))
+
+
 def run_programs(build, root, work, label):
     """The installed programs from an unrelated folder, against the build's."""
     elsewhere = os.path.join(work, "elsewhere")
@@ -180,7 +425,9 @@ def run_programs(build, root, work, label):
     env = dict(os.environ)
     for k in ("ZARIMEK_RULES", "ZARIMEK_SCRIPT", "ZARIMEK_TRACE"):
         env.pop(k, None)
-    for args in (["2019", "5"], ["--json", "2017", "6"]):
+    # the classic rules, which need the installed d.dat, and today's
+    for args in (["--rules=classic", "2019", "5"], ["--rules=classic", "--json", "2017", "6"],
+                 ["--rules=current", "2026", "12"]):
         want = subprocess.run([os.path.join(build, "zarimek-cal")] + args, cwd=build, env=env,
                               capture_output=True)
         got = subprocess.run([os.path.join(root, "bin/zarimek-cal")] + args, cwd=elsewhere,
@@ -239,22 +486,38 @@ def case_uninstall(build, source, work):
     with open(other, "w") as f:
         f.write("[Desktop Entry]\n")
     uninstall = os.path.join(source, "scripts", "uninstall.sh")
-    for attempt, removed in ((1, len(EXPECTED)), (2, 0)):  # the second finds nothing more
+    n = len(EXPECTED)
+
+    def run(label, removed, missing):
         p = subprocess.run(["bash", uninstall, manifest], env=dict(os.environ, DESTDIR=stage),
                            capture_output=True, text=True)
-        check(p.returncode == 0, "uninstall failed:\n" + p.stdout + p.stderr)
-        check("uninstall: %d files removed" % removed in p.stdout,
-              "uninstall run %d does not say it removed %d files:\n%s" % (attempt, removed, p.stdout))
+        check(p.returncode == 0, "uninstall (%s) failed:\n%s%s" % (label, p.stdout, p.stderr))
+        lines = p.stdout.splitlines()
+        verdict = "uninstall: %d files removed, %d of the manifest's %d not found" % (
+            removed, missing, n)
+        check(lines[-1:] == [verdict], "uninstall (%s) does not end with %r:\n%s" %
+              (label, verdict, p.stdout))
+        check(sum(line.startswith("uninstall: not found: ") for line in lines) == missing,
+              "uninstall (%s) does not name the %d files it did not find:\n%s" %
+              (label, missing, p.stdout))
         left = sorted(os.path.relpath(os.path.join(d, name), stage)
                       for d, dirs, files in os.walk(stage) for name in dirs + files)
         kept = os.path.relpath(other, stage).split(os.sep)
         check(left == sorted(os.sep.join(kept[:k]) for k in range(1, len(kept) + 1)),
-              "after uninstall (run %d) these are left: %s" % (attempt, left))
+              "after uninstall (%s) these are left: %s" % (label, left))
+
+    run("first", n, 0)
+    run("again", 0, n)  # nothing more to remove, and it says why
+    install(build, stage)
+    os.remove(os.path.join(root, "share/man/man1/zarimek.1"))  # removed by hand
+    run("one file gone", n - 1, 1)
     check(not os.path.exists(os.path.join(root, "share/zarimek")), "share/zarimek is left")
-    print("ok: uninstall removed the %d files and share/zarimek, and nothing else" % len(EXPECTED))
+    print("ok: uninstall removed the %d files and share/zarimek, and nothing else, and counts "
+          "what it did not find" % n)
 
 
-CASES = {"tree": case_tree, "validators": case_validators, "elsewhere": case_elsewhere,
+CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata,
+         "debian": case_debian, "elsewhere": case_elsewhere,
          "moved": case_moved, "uninstall": case_uninstall}
 
 
@@ -262,11 +525,18 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", required=True)
     ap.add_argument("--source", required=True)
-    ap.add_argument("case", choices=sorted(CASES))
+    ap.add_argument("--deb", help="the package, for the case deb")
+    ap.add_argument("case", choices=sorted(CASES) + ["deb"])
     args = ap.parse_args()
+    if (args.case == "deb") != (args.deb is not None):
+        ap.error("--deb FILE goes with the case deb, and only with it")
     work = tempfile.mkdtemp(prefix="zarimek-install-")
     try:
-        CASES[args.case](os.path.abspath(args.build), os.path.abspath(args.source), work)
+        if args.case == "deb":
+            case_deb(os.path.abspath(args.build), os.path.abspath(args.source), work,
+                     os.path.abspath(args.deb))
+        else:
+            CASES[args.case](os.path.abspath(args.build), os.path.abspath(args.source), work)
         return 0
     except (Failure, e2e.Failure) as e:
         print("FAIL:", e)

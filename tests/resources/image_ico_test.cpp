@@ -169,7 +169,8 @@ TEST(DecodeIco, BrokenFilesAreRefusedWithAReason) {
         {"mask cut short",
          [&] {
              Bytes b = good;
-             b.resize(b.size() - 10);
+             // Not resize: GCC 12 at -O3 with the sanitizers warns of its growing path.
+             b.erase(b.end() - 10, b.end());
              b[6 + 8] = static_cast<std::uint8_t>(b[6 + 8] - 10); // size in the directory
              return b;
          }(),
