@@ -4,9 +4,14 @@
 // The table is opened by its bare name first, as the program always did, so
 // a d.dat in the current directory wins.  Started from another folder, the
 // program still finds the copy beside its executable or the installed one
-// (ZARIMEK_DATA_DIR, set by the build to <prefix>/share/zarimek), and at
+// (install_dir(), set by the build to <prefix>/share/zarimek), and at
 // last <the program's folder>/../share/zarimek, for a tree installed under
 // another prefix than the one configured.
+//
+// The folders are worked out once per process (the program's own folder
+// asks the kernel for /proc/self/exe); the places are still tried in order
+// on every read, so a table that appears in an earlier place, or vanishes,
+// is seen at the next read, as the table was always opened anew.
 //
 // Only a regular file is read: each candidate is opened without blocking
 // (a FIFO named d.dat would otherwise hold the program forever) and looked
@@ -19,6 +24,7 @@
 #include "calendar/calendar.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -30,15 +36,13 @@
 #include <unistd.h>
 #include <utility>
 
-#ifndef ZARIMEK_DATA_DIR
-#define ZARIMEK_DATA_DIR "/usr/local/share/zarimek"
-#endif
-
 namespace zarimek {
 namespace {
 
 bool open_failed = false;
 std::optional<std::vector<std::string>> dirs_override;
+std::optional<std::vector<std::string>> dirs_of_this_process; // worked out on first use
+std::optional<std::vector<std::string>> data_places;          // d.dat in each of data_dirs()
 bool damage_reported = false;
 std::set<std::string> not_regular_reported;
 std::string found_path; // the table the last open_ddat() found
@@ -57,30 +61,22 @@ void say(const std::string& message) {
     std::fflush(stderr);
 }
 
-// `path` opened for reading as text if it is a regular file; null when it
-// cannot be opened, and also (said once) when it is something else.
+// `path` opened for reading if it is a regular file; closed (null) when it
+// cannot be opened, and also (said once) when it is something else.  The
+// O_NONBLOCK it was opened with means nothing to a regular file.
 ddat::File open_regular(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return nullptr;
+    ddat::File fd{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (!fd) {
+        return fd;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (not_regular_reported.insert(path).second) {
             say(absolute(path) + " is not a regular file; it is not read as the new-moon table");
         }
-        return nullptr;
+        return {};
     }
-    // A regular file never blocks; the flag is cleared all the same.
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) {
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
-    ddat::File fp{::fdopen(fd, "r")};
-    if (!fp) {
-        ::close(fd);
-    }
-    return fp;
+    return fd;
 }
 
 void report_damaged(std::int16_t year) {
@@ -103,48 +99,75 @@ void ddat_clear_open_failed() {
 
 namespace ddat {
 
-std::vector<std::string> data_dirs() {
-    if (dirs_override) {
-        return *dirs_override;
-    }
+namespace {
+
+// The program's own folder, the install location and the relocated share
+// folder, as this process finds them.
+std::vector<std::string> default_dirs() {
     std::vector<std::string> dirs;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && exe.has_parent_path()) {
         dirs.push_back(exe.parent_path().string());
     }
-    dirs.emplace_back(ZARIMEK_DATA_DIR);
+    dirs.emplace_back(install_dir());
     if (!ec && exe.has_parent_path()) {
         const std::filesystem::path relocated =
             (exe.parent_path() / ".." / "share" / "zarimek").lexically_normal();
-        if (relocated != std::filesystem::path(ZARIMEK_DATA_DIR).lexically_normal()) {
+        if (relocated != std::filesystem::path(install_dir()).lexically_normal()) {
             dirs.push_back(relocated.string());
         }
     }
     return dirs;
 }
 
+} // namespace
+
+const std::vector<std::string>& data_dirs() {
+    if (dirs_override) {
+        return *dirs_override;
+    }
+    if (!dirs_of_this_process) {
+        dirs_of_this_process = default_dirs();
+    }
+    return *dirs_of_this_process;
+}
+
 void set_data_dirs(std::vector<std::string> dirs) {
     dirs_override = std::move(dirs);
+    data_places.reset();
 }
 void reset_data_dirs() {
     dirs_override.reset();
+    data_places.reset();
+}
+
+File::~File() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
 File open_ddat(std::string* path) {
+    if (!data_places) {
+        data_places.emplace();
+        for (const std::string& dir : data_dirs()) {
+            data_places->push_back((std::filesystem::path(dir) / kFileName).string());
+        }
+    }
     found_path = kFileName;
-    File fp = open_regular(kFileName);
-    for (const std::string& dir : data_dirs()) {
-        if (fp) {
+    File fd = open_regular(kFileName);
+    for (const std::string& place : *data_places) {
+        if (fd) {
             break;
         }
-        found_path = (std::filesystem::path(dir) / kFileName).string();
-        fp = open_regular(found_path);
+        found_path = place;
+        fd = open_regular(found_path);
     }
-    if (fp && path) {
+    if (fd && path) {
         *path = found_path;
     }
-    return fp;
+    return fd;
 }
 
 void reset_reports() {
@@ -158,16 +181,34 @@ void report_missing() {
     open_failed = true;
 }
 
-bool read_year_line(std::FILE* fp, std::int16_t year, Line& line) {
+bool read_year_line(const File& fd, std::int16_t year, Line& line) {
     // Formed in 16 bits as the table was always addressed; 623..13973 for the
     // table's years, which the callers have checked.
     const auto offset = static_cast<std::int16_t>((year - kYearBase) * kLineBytes);
-    if (std::fseek(fp, offset, SEEK_SET) != 0) {
+    if (::lseek(fd.get(), offset, SEEK_SET) != offset) {
         return false;
     }
-    if (std::fgets(line.data(), kLineBytes, fp) == nullptr) {
+    // The line as the standard line read with a limit of kLineBytes takes
+    // it: at most 88 characters, up to and including its line feed, then a
+    // zero byte; nothing read is the end of the file.
+    std::size_t got = 0;
+    constexpr auto most = static_cast<std::size_t>(kLineBytes - 1);
+    while (got < most) {
+        const ssize_t n = ::read(fd.get(), line.data() + got, most - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (got == 0) {
         return false;
     }
+    const void* feed = std::memchr(line.data(), '\n', got);
+    line[feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - line.data()) + 1 : got] =
+        '\0';
     // A zero byte inside the line also makes it short.
     const std::size_t length = std::strlen(line.data());
     return length >= static_cast<std::size_t>(kLineChars) &&
@@ -201,13 +242,13 @@ time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t
         ad_tbl2.dd = kOutOfRange;
         return ad_tbl2;
     }
-    const File fp = open_ddat();
-    if (!fp) {
+    const File fd = open_ddat();
+    if (!fd) {
         report_missing();
         return no_new_moon();
     }
     Line duncan_data{};
-    if (!read_year_line(fp.get(), year, duncan_data)) {
+    if (!read_year_line(fd, year, duncan_data)) {
         report_damaged(year);
         return no_new_moon();
     }

@@ -7,9 +7,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarimek::ddat {
@@ -22,23 +21,44 @@ inline constexpr const char* kMissingMessage =
     "\x83\x66\x81\x5b\x83\x5e\x81\x45\x83\x74\x83\x40\x83\x43\x83\x8b"
     "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x81\x60\x82\xf1\x81\x49";
 
-struct FileCloser {
-    void operator()(std::FILE* fp) const { std::fclose(fp); }
+// An open descriptor of the table, closed when it goes; false when none.
+class File {
+  public:
+    File() = default;
+    explicit File(int fd) : fd_(fd < 0 ? -1 : fd) {}
+    File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    File& operator=(File&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+  private:
+    int fd_ = -1;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The install location of the table: <prefix>/share/zarimek as the build
+// configured it.
+const char* install_dir();
 
 // The folders searched after the current directory: the program's own
 // folder (that of /proc/self/exe), the install location, then
-// <the program's folder>/../share/zarimek.
-std::vector<std::string> data_dirs();
+// <the program's folder>/../share/zarimek; worked out once per process.
+const std::vector<std::string>& data_dirs();
 // Replaces that list (an empty optional restores it); for the tests.
 void set_data_dirs(std::vector<std::string> dirs);
 void reset_data_dirs();
 
-// Opens d.dat for reading as text: "d.dat" in the current directory, else
-// in the data folders in order; only a regular file, opened without
-// blocking (anything else is said once on stderr and passed over).  Null
-// when none can be opened; else `path`, if given, receives the one opened.
+// Opens d.dat for reading: "d.dat" in the current directory, else in the
+// data folders in order, tried anew on every call; only a regular file,
+// opened without blocking (anything else is said once on stderr and passed
+// over).  False when none can be opened; else `path`, if given, receives
+// the one opened.
 File open_ddat(std::string* path = nullptr);
 
 // The once-per-run notes on stderr (a damaged table, a d.dat that is not a
@@ -55,7 +75,7 @@ using Line = std::array<char, 90>;
 // Positions at year's line and reads it (at most 88 characters).  False when
 // positioning fails, the file ends first, or the line has fewer than 87
 // characters before its end.
-bool read_year_line(std::FILE* fp, std::int16_t year, Line& line);
+bool read_year_line(const File& fd, std::int16_t year, Line& line);
 
 // The two-character field at column (0..85) read as the standard atoi does.
 // False when it holds anything but digits, blanks or a sign.

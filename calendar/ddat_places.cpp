@@ -29,7 +29,7 @@ std::vector<std::string> ddat_places() {
 }
 
 bool ddat_available() {
-    return ddat::open_ddat() != nullptr;
+    return static_cast<bool>(ddat::open_ddat());
 }
 
 } // namespace zarimek

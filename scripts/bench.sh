@@ -12,6 +12,8 @@ done
 ((found)) || echo "bench: no benchmark programs in build/"
 echo "== zarimek-cal as a whole process"
 bash scripts/bench-cal.sh
+echo "== one classic month against cal(1)"
+bash scripts/bench-month.sh
 # The window program under X (its own Xvfb): start to first frame, memory.
 if [[ -x build/zarimek ]] && command -v Xvfb >/dev/null; then
     echo "== scripts/bench-x11.sh"

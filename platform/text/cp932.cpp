@@ -1,7 +1,9 @@
 // cp932.cpp -- CP932 <-> UTF-8 through the C library's iconv ("CP932").
 //
-// Converted one character at a time, so that a bad sequence costs only that
-// character (to_utf8) or refuses the whole text (from_utf8).
+// A text is converted whole in one call; one that holds a byte sequence
+// that is not CP932 is converted again one character at a time, so that a
+// bad sequence costs only that character (to_utf8).  from_utf8 refuses the
+// whole text.
 #include "platform/text/cp932.h"
 
 #include "platform/text/utf8.h"
@@ -24,20 +26,22 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts one whole input unit; false when it does not convert.
+    // Appends the conversion of all of `in` to `out`; false, with `out` as
+    // it was, when some of it does not convert.  Neither way makes more than
+    // 3 bytes of one.
     bool convert(std::string_view in, std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char buf[16];
+        const std::size_t start = out.size();
+        out.resize(start + 3 * in.size());
         char* src = const_cast<char*>(in.data());
         std::size_t src_left = in.size();
-        char* dst = buf;
-        std::size_t dst_left = sizeof buf;
-        if (iconv(cd_, &src, &src_left, &dst, &dst_left) == static_cast<std::size_t>(-1) ||
-            src_left != 0) {
-            return false;
-        }
-        out.append(buf, static_cast<std::size_t>(dst - buf));
-        return true;
+        char* dst = out.data() + start;
+        std::size_t dst_left = out.size() - start;
+        const bool whole =
+            iconv(cd_, &src, &src_left, &dst, &dst_left) != static_cast<std::size_t>(-1) &&
+            src_left == 0;
+        out.resize(whole ? static_cast<std::size_t>(dst - out.data()) : start);
+        return whole;
     }
 
   private:
@@ -49,6 +53,9 @@ class Converter {
 std::string to_utf8(std::string_view sjis) {
     static Converter conv("UTF-8", "CP932");
     std::string out;
+    if (conv.convert(sjis, out)) {
+        return out;
+    }
     std::size_t i = 0;
     while (i < sjis.size()) {
         const auto lead = static_cast<unsigned char>(sjis[i]);

@@ -420,6 +420,7 @@ VALIDATION = [
     ("20x9", "13", "CDIALOG"),      # a non-digit wins over the range
     ("2020", "1.", "CDIALOG"),
     ("99", "-1", "CDIALOG"),
+    ("20\x7f19", "5", "RDIALOG"),  # DEL is not typed: 2019
 ]
 
 

@@ -314,6 +314,26 @@ TEST(Jd2sok, NearTheEquinoxesOf2000) {
     EXPECT_LT(sep23, 180.0);
 }
 
+// The longitude at the probed midnights nearest their crossing (and one far
+// from it), to far below the smallest term: a wrong rate, phase or amplitude
+// of any row shows here even where no equinox day moves.
+TEST(Jd2sok, ValuesAtTheMidnightsNearestTheCrossings) {
+    struct Case {
+        int y, m, d;
+        double longitude;
+    };
+    const Case cases[] = {
+        {1917, 9, 24, 180.000406121964}, {1822, 9, 24, 179.999035588606},
+        {1760, 9, 23, 180.001027842776}, {1665, 9, 23, 179.998632616118},
+        {1762, 3, 21, 359.997783529685}, {1979, 9, 24, 179.995625710431},
+        {2012, 9, 22, 179.029442245527},
+    };
+    for (const Case& c : cases) {
+        const double jd = zarimek::ad2jd(jst_midnight(c.y, c.m, c.d));
+        EXPECT_NEAR(zarimek::jd2sok(jd), c.longitude, 1e-9) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
 // --- y2syunbn, y2syuubn ---------------------------------------------------------------
 
 TEST(Equinox, KnownYears) {
@@ -378,6 +398,27 @@ TEST(Equinox, EveryYear612To2019AgreesWithTheReference) {
         EXPECT_EQ(zarimek::y2syuubn(year, 135.0), autumnal) << year;
     }
     EXPECT_GT(compared, 1350);
+}
+
+// The years in which a probed midnight lies within the reference test's
+// tolerance of the crossing: there the smallest terms of the series decide
+// the day, and the reference sweep above cannot.  The days are the series'
+// own, as the program gives them.
+TEST(Equinox, YearsDecidedNearMidnightKeepTheProgramsDays) {
+    struct Case {
+        int year, vernal, autumnal;
+    };
+    const Case cases[] = {
+        {1597, 21, 23}, {1601, 20, 23}, {1603, 21, 23}, {1630, 21, 23}, {1632, 20, 23},
+        {1634, 20, 23}, {1663, 21, 23}, {1665, 20, 23}, {1696, 20, 22}, {1698, 20, 22},
+        {1727, 21, 24}, {1729, 21, 23}, {1760, 20, 22}, {1762, 21, 23}, {1793, 20, 22},
+        {1795, 20, 23}, {1822, 21, 24}, {1828, 20, 23}, {1855, 21, 23}, {1861, 20, 23},
+        {1884, 20, 23}, {1894, 20, 23}, {1917, 21, 23}, {1979, 21, 24}, {2012, 20, 22},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zarimek::y2syunbn(c.year, 135.0), c.vernal) << c.year;
+        EXPECT_EQ(zarimek::y2syuubn(c.year, 135.0), c.autumnal) << c.year;
+    }
 }
 
 // Only the equinox results the windows allow, whatever the year or longitude.

@@ -1,6 +1,7 @@
 // The current rules on the compiled table: published dates (leap months,
 // the 2033 resolution, the spans where the classic rules depart, rokuyo),
-// the range, and the one conflict of anchors in 1870..2100.
+// the range, the one conflict of anchors in 1870..2100, and the day numbers
+// every lookup goes through.
 #include "current/equinox_days.h"
 #include "current/month_rule.h"
 #include "month/rules.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -153,6 +155,35 @@ TEST(CurrentEquinoxes, TheDaysOfTheTablesEquinoxTerms) {
     }
     EXPECT_EQ(zarimek::current::equinoxes_of(1869).vernal, 0);
     EXPECT_EQ(zarimek::current::equinoxes_of(2101).autumnal, 0);
+}
+
+// Every day of the rules' years, counted by std::chrono, has the day number
+// one more than the day before, and that number gives the day back: the end
+// of every month, the century days 1900-03-01 and 2100-03-01 among them.
+TEST(CurrentDayNumber, EveryDay1870To2100RoundTripsInStepWithChrono) {
+    using namespace std::chrono;
+    const sys_days first = year_month_day{year{zarimek::current::kFirstYear}, January, day{1}};
+    const sys_days last = year_month_day{year{zarimek::current::kLastYear}, December, day{31}};
+    // JDN 2440588 is 1970-01-01, day 0 of sys_days.
+    constexpr std::int32_t kJdnOfEpoch = 2440588;
+    int checked = 0;
+    for (sys_days d = first; d <= last; d += days{1}) {
+        const year_month_day ymd{d};
+        const int y = static_cast<int>(ymd.year());
+        const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
+        const int dd = static_cast<int>(static_cast<unsigned>(ymd.day()));
+        const std::int32_t jdn = civil_to_jdn(y, m, dd);
+        ASSERT_EQ(jdn, kJdnOfEpoch + d.time_since_epoch().count()) << y << "-" << m << "-" << dd;
+        const zarimek::current::civil_day back = zarimek::current::jdn_to_civil(jdn);
+        ASSERT_EQ(back.yyyy, y) << jdn;
+        ASSERT_EQ(back.mm, m) << jdn;
+        ASSERT_EQ(back.dd, dd) << jdn;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 84371); // 231 years, 56 of them leap years
+    EXPECT_EQ(civil_to_jdn(1900, 3, 1) - civil_to_jdn(1900, 2, 28), 1);
+    EXPECT_EQ(civil_to_jdn(2100, 3, 1) - civil_to_jdn(2100, 2, 28), 1);
+    EXPECT_EQ(civil_to_jdn(2000, 3, 1) - civil_to_jdn(2000, 2, 28), 2);
 }
 
 } // namespace

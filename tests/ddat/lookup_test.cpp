@@ -37,6 +37,41 @@ TEST_F(Lookup, DataFoldersInOrderWhenTheCurrentDirectoryHasNone) {
     EXPECT_FALSE(ddat_open_failed());
 }
 
+// The places are tried anew at every read, as the table always was: a table
+// that appears in the current directory wins from the next read on, one
+// that vanishes leaves the next place's (or none: the message), and one
+// that comes back is read again.
+TEST_F(Lookup, ATableThatAppearsOrVanishesIsSeenAtTheNextRead) {
+    const std::filesystem::path data = dir_ / "share";
+    std::filesystem::create_directories(data);
+    ddat::set_data_dirs({data.string()});
+    struct Step {
+        const char* here;  // the current directory's table, or none
+        const char* there; // the data folder's, or none
+        std::int16_t day;  // what the next read gives
+    };
+    const Step steps[] = {
+        {nullptr, "11", 11}, {"22", "11", 22},    {nullptr, "11", 11}, {nullptr, nullptr, 99},
+        {nullptr, "12", 12}, {"23", nullptr, 23}, {"24", "12", 24},
+    };
+    ::testing::internal::CaptureStdout();
+    for (const Step& s : steps) {
+        std::filesystem::remove(dir_ / "d.dat");
+        std::filesystem::remove(data / "d.dat");
+        if (s.here) {
+            install(table_with_march_1900(s.here));
+        }
+        if (s.there) {
+            write_file(data / "d.dat", table_with_march_1900(s.there));
+        }
+        ddat_clear_open_failed();
+        EXPECT_EQ(duncan2(request(1900, 3)).dd, s.day)
+            << (s.here ? s.here : "-") << " " << (s.there ? s.there : "-");
+        EXPECT_EQ(ddat_open_failed(), s.day == 99);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string(ddat::kMissingMessage) + "\n");
+}
+
 TEST_F(Lookup, DefaultFoldersAreBesideTheProgramThenTheInstallLocation) {
     ddat::reset_data_dirs();
     const std::vector<std::string> dirs = ddat::data_dirs();

@@ -1,11 +1,13 @@
 // Tables that are not what they should be: a damaged one is said once per
 // run on stderr (file and year) while the readers answer as before; a d.dat
 // that is not a regular file (a FIFO, a folder) counts as missing, is named
-// on stderr, and never makes a reader wait.
+// on stderr, never makes a reader wait, and leaves no descriptor open.
 #include "ddat_fixture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zarimek::test {
 namespace {
@@ -117,6 +119,54 @@ TEST_F(OddFiles, AFifoIsPassedOverForTheTableInTheDataFolder) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines(err), 1) << err;
     EXPECT_FALSE(ddat_open_failed());
+}
+
+// The descriptors this process holds open.
+std::size_t open_descriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                      std::filesystem::directory_iterator{}));
+}
+
+// The committed table in the data folder behind a FIFO or a folder named
+// d.dat: every read gives the table's new moons, as read with nothing in
+// the way, and the process holds no more descriptors afterwards.
+TEST_F(OddFiles, ADdatThatIsNoRegularFileLeaksNoDescriptorOverThousandsOfReads) {
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::create_directory(data);
+    std::filesystem::copy_file(ZARIMEK_SOURCE_DDAT, data / "d.dat");
+    ddat::set_data_dirs({data.string()});
+    const auto read_all = [] {
+        std::vector<std::int16_t> days;
+        for (int i = 0; i < 2000; ++i) {
+            const int year = 1870 + i % 151;
+            const int month = 1 + i % 12;
+            days.push_back(duncan2(request(year, month)).dd);
+            days.push_back(duncan3(request(year, month)).dd);
+        }
+        return days;
+    };
+    const std::vector<std::int16_t> unhindered = read_all();
+    ASSERT_EQ(unhindered[2 * 4], 16);     // 1874-05: the new moon of 16 May ...
+    ASSERT_EQ(unhindered[2 * 4 + 1], 99); // ... its only one
+    for (const bool fifo : {true, false}) {
+        ddat::reset_reports();
+        std::filesystem::remove_all(dir_ / "d.dat");
+        if (fifo) {
+            ASSERT_EQ(::mkfifo((dir_ / "d.dat").c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(dir_ / "d.dat");
+        }
+        ::testing::internal::CaptureStderr();
+        const std::size_t before = open_descriptors();
+        const std::vector<std::int16_t> behind = read_all();
+        const std::size_t after = open_descriptors();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(behind, unhindered) << (fifo ? "FIFO" : "folder");
+        EXPECT_EQ(after, before) << (fifo ? "FIFO" : "folder");
+        EXPECT_EQ(lines(err), 1) << err;
+        EXPECT_FALSE(ddat_open_failed());
+    }
 }
 
 } // namespace

@@ -299,6 +299,14 @@ TEST_F(DemoRun, EditFieldRules) {
         {"text ｶﾅ\nkey Home\nkey Delete\n", "[ﾅ] 1", "[ﾅ] 1"},
         {"key Right\nkey Backspace\n", "[初] 2", "[初] 2"},
         {"key Home\nkey End\nkey Left\nkey Delete\ntext 全角２\n", "[初全角２] 8", "[初全] 4"},
+        // lead bytes F0..FC: 髙 is FB FC, ⅰ FA 40; one Backspace takes the whole character
+        {"text 髙\nkey Backspace\n", "[] 0", "[] 0"},
+        {"text aⅰ\nkey Backspace\n", "[a] 1", "[a] 1"},
+        {"text 髙ⅰ\nkey Left\nkey Backspace\n", "[ⅰ] 2", "[ⅰ] 2"},
+        {"text 1\x7f"
+         "9\n",
+         "[19] 2", "[19] 2"},                // DEL is no character of the text
+        {"text 12\r\n", "[12] 2", "[12] 2"}, // a CRLF line end types nothing
     };
     for (const Case& c : cases) {
         const DemoResult r = run(std::string("key Alt+F\nkey D\n") + c.typing +

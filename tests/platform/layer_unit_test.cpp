@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -80,6 +81,36 @@ TEST(EditText, MovesAndChangesByWholeCp932Characters) {
     EXPECT_EQ(win::next_boundary("\x81", 0), 1u);
 }
 
+// Every lead byte of CP932 starts a two-byte character, F0..FC (the user
+// area and the IBM extensions) as much as 81..9F and E0..EF: one Backspace
+// or one step left takes both bytes, and an empty field is left empty.
+TEST(EditText, EveryLeadByteOfTheDoubleByteRangeMakesOneCharacter) {
+    const char* characters[] = {
+        "\x81\x40", "\x9F\xFC", "\xE0\x40", "\xEF\xFC", "\xF0\x40",
+        "\xF9\xFC", "\xFA\x40", "\xFB\xFC", "\xFC\x4B",
+    };
+    for (const char* c : characters) {
+        win::EditText e;
+        e.set(c);
+        e.backspace();
+        EXPECT_EQ(e.text, "") << std::hex << (static_cast<unsigned>(c[0]) & 0xFFu);
+        e.set(std::string("a") + c + "b");
+        e.end();
+        e.left();
+        e.left();
+        EXPECT_EQ(e.caret, 1u) << std::hex << (static_cast<unsigned>(c[0]) & 0xFFu);
+        e.erase_forward();
+        EXPECT_EQ(e.text, "ab") << std::hex << (static_cast<unsigned>(c[0]) & 0xFFu);
+    }
+    // 80, A0 and FD..FF begin no double-byte character
+    for (const char* c : {"\x80\x40", "\xA0\x40", "\xFD\x40", "\xFF\x40"}) {
+        win::EditText e;
+        e.set(c);
+        e.backspace();
+        EXPECT_EQ(e.text, std::string(c, 1)) << std::hex << (static_cast<unsigned>(c[0]) & 0xFFu);
+    }
+}
+
 // Static texts break their lines as Windows does: after a blank, or next to a
 // double-byte character; a word wider than the control where it overflows.
 // The system font's cells are 8 pixels.
@@ -121,6 +152,31 @@ TEST(Script, KeysAndErrors) {
     EXPECT_EQ(good.commands[2].line, 5);
     EXPECT_EQ(zarimek::headless::parse_script("key Tab\nclick x 2\n", "s").error,
               "s:2: click needs two whole numbers X Y");
+}
+
+// A script written with CRLF line ends types what it would with LF: the CR
+// belongs to the line end, never to the text.
+TEST(Script, CrlfLineEndsTypeNoCarriageReturn) {
+    struct Case {
+        const char* script;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"text 12\r\n", "12"},
+        {"text 12\r\nkey Tab\r\n", "12"},
+        {"text 12\r", "12"}, // the last line, without its LF
+        {"key Tab\r\ntext  a b \r\n", " a b "},
+        {"text \xe9\xab\x99\r\n", "\xe9\xab\x99"}, // 髙
+    };
+    for (const Case& c : cases) {
+        const auto parsed = zarimek::headless::parse_script(c.script, "s");
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        const auto text = std::find_if(parsed.commands.begin(), parsed.commands.end(), [](auto& k) {
+            return k.kind == zarimek::headless::Command::Kind::text;
+        });
+        ASSERT_NE(text, parsed.commands.end()) << c.script;
+        EXPECT_EQ(text->text, c.typed) << c.script;
+    }
 }
 
 TEST(DateService, ParsesRealDaysOnly) {

@@ -4,6 +4,7 @@
 // checked directly.
 #include "platform/core/edit_geometry.h"
 #include "platform/core/read_script.h"
+#include "platform/text/cp932.h"
 #include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,40 @@ class CountingFont final : public gfx::Font {
   private:
     std::string name_ = "counting";
 };
+
+// The double-byte range up to its last lead byte FC: the user-defined area
+// (F0..F9, the private use area) and the IBM extensions (FA..FC), both
+// ways, alone and between single-byte characters.  ED 40 is one of the
+// NEC-selected duplicates, which read as the character but are written as
+// its IBM code.
+TEST(Cp932, TheUserAreaAndTheIbmExtensionsConvertBothWays) {
+    struct Case {
+        std::string sjis;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"\xFB\xFC", "髙"},
+        {"\xFA\x40", "ⅰ"},
+        {"\xFC\x4B", "黑"},
+        {"\xFA\x5C", "纊"},
+        {"\xF0\x40", "\uE000"},
+        {"\xF9\xFC", "\uE757"},
+        {"1\xFB\xFC"
+         "2",
+         "1髙2"},
+        {"\x81\x40\xFA\x40", "\u3000ⅰ"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp932::to_utf8(c.sjis), c.utf8) << c.utf8;
+        EXPECT_EQ(cp932::from_utf8(c.utf8).value_or("?"), c.sjis) << c.utf8;
+    }
+    EXPECT_EQ(cp932::to_utf8("\xED\x40"), "纊");
+    // what is not CP932 costs its own character only, the rest converts
+    EXPECT_EQ(cp932::to_utf8("\xFB\xFC\x85\x40\xFA\x40"), "髙\uFFFDⅰ");
+    EXPECT_EQ(cp932::to_utf8("a\xFD"
+                             "b\xFB"),
+              "a\uFFFDb\uFFFD");
+}
 
 TEST(EditHit, NearestBoundaryMatchesEveryPrefixMeasuredAndCostsOneWalk) {
     const CountingFont font;

@@ -97,6 +97,29 @@ TEST(DecodeIco, TakesThe32PixelImageWithMostColoursElseTheFirst) {
     EXPECT_EQ(first->bits_per_pixel, 4);
 }
 
+// Of two 32 x 32 images of the same depth the first is taken: the second
+// differs only in its colour table, each colour inverted.
+TEST(DecodeIco, OfTwoEquallyDeep32PixelImagesTheFirstIsTaken) {
+    IconImage inverted = entry(32, 4);
+    for (std::size_t i = 40; i < 40 + 16 * 4; ++i) { // the colour table after the header
+        inverted.dib[i] = static_cast<std::uint8_t>(~inverted.dib[i]);
+    }
+    for (const bool inverted_first : {false, true}) {
+        const auto image = inverted_first ? decode_ico(make_ico({inverted, entry(32, 4)}))
+                                          : decode_ico(make_ico({entry(32, 4), inverted}));
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->width, 32);
+        for (const int at : {33, 32 * 5 + 7, 32 * 31 + 31}) {
+            const int x = at % 32;
+            const int y = at / 32;
+            const std::uint32_t plain = expected_colour(x, y, 4);
+            const std::uint32_t want = inverted_first ? plain ^ 0x00FFFFFFU : plain;
+            EXPECT_EQ(image->pixels[pixel_count(at)], want)
+                << inverted_first << " " << x << "," << y;
+        }
+    }
+}
+
 TEST(DecodeIco, ThirtyTwoBitsUseTheirOwnAlpha) {
     const auto image = decode_ico(make_ico({entry(2, 32)}));
     ASSERT_TRUE(image);

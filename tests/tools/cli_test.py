@@ -6,7 +6,11 @@ default) and what each says of days it cannot date, the year view and -3
 locale's character set, "--", a failed write, a closed pipe and the message
 naming where d.dat was looked for.
 
-usage: cli_test.py ZARIMEK_CAL VERSION"""
+usage: cli_test.py ZARIMEK_CAL VERSION ZARIMEK_CAL_UNINSTALLED INSTALL_DIR
+
+ZARIMEK_CAL_UNINSTALLED is the same program linked with INSTALL_DIR, a
+folder that nothing fills, as the install location of d.dat."""
+import datetime
 import json
 import os
 import re
@@ -18,7 +22,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cal_common import (columns_of, json_days, run, run_on_terminal, ESCAPE)  # noqa: E402
 
-EXE, VERSION = sys.argv[1], sys.argv[2]
+EXE, VERSION, UNINSTALLED, INSTALL_DIR = sys.argv[1:5]
 failures = []
 
 
@@ -399,6 +403,50 @@ check("\x1b[7m 8" in run(EXE, ["--color=always", "2019"], {"ZARIMEK_TODAY": "201
       "today's day reversed in the year")
 check("\x1b[7m" not in run(EXE, ["--color=always", "2019", "6"], {"ZARIMEK_TODAY": "2019-05-08"})[1],
       "no today in another month")
+
+
+def year_view_colours(text):
+    """{(month, day): SGR code or None} of the day numbers of a year view
+    whose months stand one below the other."""
+    colours = {}
+    month, row = None, None
+    for line in text.split("\n"):
+        plain = ESCAPE.sub("", line)
+        title = re.fullmatch(r"\s*([0-9]+)月\s*", plain)
+        if title:
+            month, row = int(title.group(1)), None
+        elif month is not None and plain.split() == list("日月火水木金土"):
+            row = 0
+        elif row is not None and plain.strip() and "旧" not in plain:
+            if row % 3 == 0:  # day numbers; then the rokuyo and the lunisolar day
+                code = None
+                for m in re.finditer(r"\x1b\[([0-9]+)m|([0-9]+)", line):
+                    if m.group(1) is not None:
+                        code = None if m.group(1) == "0" else int(m.group(1))
+                    else:
+                        colours[(month, int(m.group(2)))] = code
+            row += 1
+        else:
+            row = None
+    return colours
+
+
+# the year view: Sundays and holidays red, Saturdays blue, no other day
+# coloured; the holidays are those of the JSON month lines
+RED, BLUE = 31, 34
+status, shown = run_on_terminal(EXE, ["--color=always", "--rules=classic", "2019"],
+                                {"ZARIMEK_TODAY": "2030-01-01"}, 40)
+shown_colours = year_view_colours(shown)
+check(status == 0 and len(shown_colours) == 365, f"year view colours: {len(shown_colours)} days")
+check(shown_colours.get((5, 11)) == BLUE and shown_colours.get((5, 10), 0) is None
+      and shown_colours.get((5, 12)) == RED, "year view: 11 May blue, 10 May plain, 12 May red")
+for month, obj in enumerate(map(json.loads, run(EXE, ["--json", "--rules=classic", "2019"])[1]
+                                .splitlines()), start=1):
+    for day, (_, _, _, colour, _) in json_days(obj)[0].items():
+        weekday = (datetime.date(2019, month, day).weekday() + 1) % 7  # 0: Sunday
+        want = RED if weekday == 0 or colour == 0 else BLUE if weekday == 6 else None
+        check(shown_colours.get((month, day), 0) == want,
+              f"year view 2019-{month}-{day}: colour {shown_colours.get((month, day), 0)}")
 status, out, err = run(EXE, ["2019", "5"], {"ZARIMEK_TODAY": "2019-02-29"})
 check(status == 0 and one_line(err) and "ZARIMEK_TODAY" in err, f"bad ZARIMEK_TODAY {err!r}")
 status, out, err = run(EXE, [], {"ZARIMEK_TODAY": "2019-05-08"})
@@ -496,30 +544,41 @@ for args in (["--json", "1870", "1", "2020", "12"], ["--ics", "1870", "2020"],
     status = p.wait()
     check(status == 0 and err == b"", f"closed pipe {args}: {status} {err!r}")
 
-# --- no d.dat: the message names every place looked in; current needs none
-if not any(os.path.exists(os.path.join(d, "d.dat"))
-           for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
-    with tempfile.TemporaryDirectory() as tmp:
-        copy = os.path.join(tmp, "zarimek-cal")
-        shutil.copy(EXE, copy)
-        status, out, err = run(copy, ["--rules=classic", "2019", "5"], cwd=tmp)
-        check(status == 1 and out == "" and one_line(err), f"no d.dat: {status} {err!r}")
-        check(os.path.join(os.path.realpath(tmp), "d.dat") in err and "share/zarimek/d.dat" in err,
-              f"no d.dat: places {err!r}")
-        for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
-            status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
-            check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
-        # the classic table is read for the months of 1869..2021 (two months
-        # either way of the years it dates), for no others
-        for args, needs in ((["2022", "5"], False), (["1868", "12"], False), (["2021", "5"], True),
-                            (["1869", "1"], True), (["-3", "2022", "1"], True),
-                            (["--json", "1860", "1", "1868", "12"], False),
-                            (["--ics", "2022", "2030"], False), (["--ics", "1868", "1869"], True)):
-            status, out, err = run(copy, ["--rules=classic"] + args, cwd=tmp)
-            check(status == (1 if needs else 0) and ("d.dat" in err) == needs and (out == "") == needs,
-                  f"classic without d.dat {args}: {status} {err!r}")
-        status, out, err = run(copy, ["2019", "5"], cwd=tmp)
-        check(status == 0 and err == "" and out != "", f"the default needs no d.dat: {err!r}")
+# --- no d.dat: every month that needs the table says so, naming every place
+# looked in; current needs none.  The program is the one whose install
+# location nothing fills, started from a folder of its own (beside it and in
+# its ../share/zarimek none either), so that no table of this machine is found.
+with tempfile.TemporaryDirectory() as tmp:
+    tmp = os.path.realpath(tmp)
+    os.mkdir(os.path.join(tmp, "bin"))
+    copy = os.path.join(tmp, "bin", "zarimek-cal")
+    shutil.copy(UNINSTALLED, copy)
+    places = [os.path.join(tmp, "d.dat"), os.path.join(tmp, "bin", "d.dat"),
+              os.path.join(INSTALL_DIR, "d.dat"), os.path.join(tmp, "share", "zarimek", "d.dat")]
+    check(not any(os.path.exists(p) for p in places), f"no d.dat: a table among {places}")
+    for month in (["2019", "5"], ["2021", "1"], ["1869", "12"]):  # 2021-1, 1869-12: the edges
+        status, out, err = run(copy, ["--rules=classic"] + month, cwd=tmp)
+        check(status == 1 and out == "" and one_line(err), f"no d.dat {month}: {status} {err!r}")
+        check("d.dat; looked for " + ", ".join(places) + " (" in err,
+              f"no d.dat {month}: places {err!r}")
+    for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
+        status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
+        check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
+    # the classic table is read for the months of 1869..2021 (two months
+    # either way of the years it dates), for no others
+    for args, needs in ((["2022", "5"], False), (["1868", "12"], False), (["2021", "5"], True),
+                        (["1869", "1"], True), (["-3", "2022", "1"], True),
+                        (["--json", "1860", "1", "1868", "12"], False),
+                        (["--ics", "2022", "2030"], False), (["--ics", "1868", "1869"], True)):
+        status, out, err = run(copy, ["--rules=classic"] + args, cwd=tmp)
+        check(status == (1 if needs else 0) and ("d.dat" in err) == needs and (out == "") == needs,
+              f"classic without d.dat {args}: {status} {err!r}")
+    status, out, err = run(copy, ["2019", "5"], cwd=tmp)
+    check(status == 0 and err == "" and out != "", f"the default needs no d.dat: {err!r}")
+    # the same program finds the table where the build put it, beside the original
+    status, out, err = run(copy, ["--rules=classic", "2019", "5"], cwd=os.path.dirname(EXE))
+    check(status == 0 and err == "" and out == run(EXE, ["--rules=classic", "2019", "5"])[1],
+          f"the uninstalled program with d.dat at hand: {status} {err!r}")
 
 for f in failures:
     print("FAIL:", f)
