@@ -39,8 +39,21 @@ endif()
 if(missing GREATER 0)
     message(FATAL_ERROR "${missing} of ${events} near-midnight events missing: update README.md")
 endif()
-# No row the generator no longer lists.
-string(REGEX MATCHALL "\\| [0-9-]+ [0-9:]+ \\| [0-9-]+ \\| [0-9-]+ \\|" rows "${readme}")
+# No row the generator no longer lists: the rows of the almanac's "Near
+# midnight" section, up to the next heading (other tables of instants, such
+# as the holiday section's equinoxes, are not the generator's).
+string(FIND "${readme}" "### Near midnight" section_at)
+if(section_at EQUAL -1)
+    message(FATAL_ERROR "README.md has no section \"### Near midnight\"")
+endif()
+string(SUBSTRING "${readme}" ${section_at} -1 section)
+string(SUBSTRING "${section}" 3 -1 after_heading)
+string(REGEX MATCH "\n#" next_heading "${after_heading}")
+if(next_heading)
+    string(FIND "${after_heading}" "\n#" section_end)
+    string(SUBSTRING "${after_heading}" 0 ${section_end} section)
+endif()
+string(REGEX MATCHALL "\\| [0-9-]+ [0-9:]+ \\| [0-9-]+ \\| [0-9-]+ \\|" rows "${section}")
 list(LENGTH rows row_count)
 if(NOT row_count EQUAL events)
     message(FATAL_ERROR "README.md has ${row_count} near-midnight rows, the generator ${events}")

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""zarimek-cal --json 1950 1 1950 12 prints twelve JSON lines of the right shape."""
+"""zarimek-cal --rules=classic --json 1950 1 1950 12 prints twelve JSON lines of
+the classic shape (the current rules add each day's almanac: tools/almanac_test.py)."""
 import json
 import subprocess
 import sys
 
 exe = sys.argv[1]
-run = subprocess.run([exe, "--json", "1950", "1", "1950", "12"], capture_output=True, check=True)
+run = subprocess.run([exe, "--rules=classic", "--json", "1950", "1", "1950", "12"], capture_output=True, check=True)
 assert run.stderr == b"", run.stderr
 lines = run.stdout.decode("utf-8").split("\n")
 assert lines[-1] == "", "output must end with a line end"

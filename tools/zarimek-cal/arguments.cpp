@@ -7,6 +7,8 @@
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
 //
+// --with=LIST (the almanac's kinds) goes with one month's view and --ics.
+//
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits;
 // wherever YEAR MONTH stands, YEAR-MONTH ("2026-12") may stand instead.
@@ -140,6 +142,15 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
             return false;
         }
         req.rules = args[++at];
+    } else if (arg.starts_with("--with=") || arg == "--with") {
+        if (arg == "--with" && at + 1 >= args.size()) {
+            error = "--with needs a value: sekki,zassetsu,moon,senjitsu,choku, all or none";
+            return false;
+        }
+        req.with = parse_kinds(arg == "--with" ? args[++at] : arg.substr(7), error);
+        if (!req.with) {
+            return false;
+        }
     } else if (arg == "--color" || arg == "--color=always") {
         req.colour = colour_choice::always;
     } else if (arg == "--color=auto") {
@@ -264,6 +275,20 @@ std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_
     return line;
 }
 
+// --with goes with one month's view and --ics only; false, with the error,
+// when it was given with --json, -3 or the year view.
+bool with_fits(const request& req, std::string& error) {
+    if (!req.with || req.form == output_form::ics ||
+        (req.form != output_form::json && !req.three && req.asked != span::year)) {
+        return true;
+    }
+    error = "--with goes with one month's view or --ics, not with " +
+            std::string(req.form == output_form::json ? "--json"
+                        : req.three                   ? "-3"
+                                                      : "the year view");
+    return false;
+}
+
 } // namespace
 
 parse_result parse_arguments(const std::vector<std::string>& args) {
@@ -293,7 +318,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         return result;
     }
     if (req.form == output_form::ics) {
-        if (ics_span(positional, req, result.error)) {
+        if (ics_span(positional, req, result.error) && with_fits(req, result.error)) {
             result.ok = req;
         }
         return result;
@@ -303,7 +328,9 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         add_positional(arg, expanded);
     }
     if (month_span(expanded, req, result.error)) {
-        result.ok = req;
+        if (with_fits(req, result.error)) {
+            result.ok = req;
+        }
     } else if (expanded.size() == positional.size() && positional.size() >= 2) {
         result.hint = swapped_hint(args, given_at[0], given_at[1]);
     }
