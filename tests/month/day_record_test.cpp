@@ -70,8 +70,8 @@ class rules_scope {
 // A script of lunar months for the 31 days of a month: the 1st is day
 // `first_day` of month `first_month`, each month `lengths` days long in
 // turn; the days before `dated_from` have no date.
-std::vector<scripted_day> lunar_script(int first_month, int first_day,
-                                       std::vector<int> lengths, int dated_from = 1) {
+std::vector<scripted_day> lunar_script(int first_month, int first_day, std::vector<int> lengths,
+                                       int dated_from = 1) {
     std::vector<scripted_day> days;
     int mm = first_month;
     int dd = first_day;
@@ -184,18 +184,17 @@ TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
     for (int y = zarimek::current::kFirstYear; y <= zarimek::current::kLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
             const zarimek::month_record month = zarimek::ym2days(y, m);
-            ASSERT_EQ(month.length, zarimek::current::civil_to_jdn(m == 12 ? y + 1 : y,
-                                                                   m == 12 ? 1 : m + 1, 1) -
-                                        zarimek::current::civil_to_jdn(y, m, 1));
+            ASSERT_EQ(month.length,
+                      zarimek::current::civil_to_jdn(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) -
+                          zarimek::current::civil_to_jdn(y, m, 1));
             for (const zarimek::day_record& r : month) {
                 const zarimek::time_parameter at = zarimek::jst_midnight(y, m, r.dd);
                 const zarimek::qreki_parameter q = zarimek::current::lunisolar_date(at);
                 const char* name = zarimek::current::holiday_name(at);
                 const bool same = r.yyyy == y && r.mm == m && r.weekday == weekday_of(y, m, r.dd) &&
                                   r.dated && r.lunar_month == q.mm && r.lunar_day == q.dd &&
-                                  r.leap == (q.uruu == 'Y') &&
-                                  r.rokuyo == (q.mm + q.dd - 1) % 6 && r.holiday == (name != nullptr) &&
-                                  r.holiday_name == name;
+                                  r.leap == (q.uruu == 'Y') && r.rokuyo == (q.mm + q.dd - 1) % 6 &&
+                                  r.holiday == (name != nullptr) && r.holiday_name == name;
                 if (!same && ++mismatches <= 10) {
                     ADD_FAILURE() << y << "-" << m << "-" << r.dd;
                 }
