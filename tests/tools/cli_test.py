@@ -51,6 +51,14 @@ USAGE_ERRORS = [
     (["--", "-3"], '"-3"'),
     (["-3", "9999", "12"], "9999"),
     (["-3", "1", "1"], "1-1"),
+    (["--with=bogus", "2026", "12"], '"bogus"'),
+    (["--with=", "2026", "12"], "--with="),
+    (["--with=sekki,", "2026", "12"], "--with=sekki,"),
+    (["--with=all,moon", "2026", "12"], '"all"'),
+    (["--with"], "--with"),
+    (["--json", "--with=moon", "2026", "12"], "--json"),
+    (["-3", "--with=moon", "2026", "12"], "-3"),
+    (["--with=moon", "2026"], "year"),
 ]
 for args, named in USAGE_ERRORS:
     status, out, err = run(EXE, args)
@@ -103,13 +111,23 @@ for args, env, hint in RULE_CHOICES:
     else:
         check(err == "", f"{args} {env}: stderr {err!r}")
 
+# --with under the classic rules, which have no almanac: one line, exit 2
+# (none asks for nothing and is no error)
+for args, env in [(["--with=moon", "2019", "5"], {}), (["--ics", "--with=all", "2019"], {}),
+                  (["--with=sekki", "2019", "5"], {"ZARIMEK_RULES": "classic"})]:
+    status, out, err = run(EXE, args, env)
+    check(status == 2 and out == "" and one_line(err) and "--rules=current" in err,
+          f"classic {args}: {status} {err!r}")
+check(run(EXE, ["--with=none", "2019", "5"]) == run(EXE, ["2019", "5"]), "classic --with=none")
+
 # --- help and version, answered whatever else is on the line
 for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {}),
                   (["--help"], {"ZARIMEK_RULES": "bogus"})]:
     status, out, err = run(EXE, args, env)
     check(status == 0 and err == "", f"{args}: {status} {err!r}")
     for word in ("usage: zarimek-cal", "--rules", "--color", "--ics", "--json", "-3",
-                 "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2"):
+                 "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2", "--with",
+                 "sekki,zassetsu,moon,senjitsu,choku", "all", "none"):
         check(word in out, f"{args}: help without {word}")
     check(len(out.split("\n")) < 30, "help is a few lines")
 status, out, err = run(EXE, ["--version"])

@@ -7,6 +7,8 @@
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
 //
+// --with=LIST (the almanac's kinds) goes with one month's view and --ics.
+//
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits.
 #include "arguments.h"
@@ -119,6 +121,15 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
             return false;
         }
         req.rules = args[++at];
+    } else if (arg.starts_with("--with=") || arg == "--with") {
+        if (arg == "--with" && at + 1 >= args.size()) {
+            error = "--with needs a value: sekki,zassetsu,moon,senjitsu,choku, all or none";
+            return false;
+        }
+        req.with = parse_kinds(arg == "--with" ? args[++at] : arg.substr(7), error);
+        if (!req.with) {
+            return false;
+        }
     } else if (arg == "--color" || arg == "--color=always") {
         req.colour = colour_choice::always;
     } else if (arg == "--color=auto") {
@@ -251,6 +262,13 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     }
     const bool ok = req.form == output_form::ics ? ics_span(positional, req, result.error)
                                                  : month_span(positional, req, result.error);
+    if (ok && req.with && (req.form == output_form::json || req.three || req.asked == span::year)) {
+        result.error = "--with goes with one month's view or --ics, not with " +
+                       std::string(req.form == output_form::json ? "--json"
+                                   : req.three                   ? "-3"
+                                                                 : "the year view");
+        return result;
+    }
     if (ok) {
         result.ok = req;
     }

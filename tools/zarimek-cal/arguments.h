@@ -1,6 +1,8 @@
 // arguments.h -- the command line of zarimek-cal.
 #pragma once
 
+#include "almanac_kinds.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ struct request {
     colour_choice colour = colour_choice::automatic;
     bool three = false;               // -3: the month before and after too
     std::optional<std::string> rules; // the value of --rules, when given
+    std::optional<unsigned> with;     // --with=LIST: almanac_kind bits, when given
     span asked = span::current_month;
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year
@@ -65,6 +68,9 @@ inline constexpr const char* help_text =
     "  --json             one JSON line per month\n"
     "  --ics              an iCalendar (RFC 5545) calendar of every day and holiday\n"
     "  --rules=RULES      classic (the program's own, 1870-2020) or current (1870-2100)\n"
+    "  --with=LIST        the almanac (current rules) below a month and in --ics: of\n"
+    "                     sekki,zassetsu,moon,senjitsu,choku, all or none (default for\n"
+    "                     a month: sekki,zassetsu,moon; for --ics: none)\n"
     "  --color=WHEN       auto (default: on a terminal), always or never\n"
     "  --help, --version  this text, the version\n"
     "  --                 ends the options\n"
