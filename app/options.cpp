@@ -33,6 +33,7 @@ void print_help() {
                "                   fixed holiday list, years 612-2019 (the default)\n"
                "  --rules=current  today's published calendars: every day 1870-2100,\n"
                "                   holidays by the law of each date, years 1870-2100\n"
+               "                   and the month's almanac in the calendar menu (Alt+C, A)\n"
                "  --help           this text\n"
                "  --version        the program's version\n"
                "\n"
