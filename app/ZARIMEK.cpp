@@ -8,10 +8,13 @@
 // date has passed Inchk and YMDchk; a failed test opens a warning instead
 // (CDIALOG: not a digit, C2DIALOG: out of range).  A calendar whose new-moon
 // table d.dat could not be opened is not shown; C3DIALOG says so instead.
+// Under the current rules the menu is MMENU2, whose calendar pop-up also
+// opens the month's almanac (RCDIALOG), checked as the calendars are.
 //
 // This file is compiled with the execution character set CP932: every text
 // literal below is Shift-JIS bytes.
 #include "app/ZARIMEK.h"
+#include "app/rekichu.h"
 #include "app/zarimek_ids.h"
 
 #include "calendar/calendar.h"
@@ -64,8 +67,18 @@ HINSTANCE hInst;
 HBITMAP hBitmap;
 FARPROC lpfnDP1, lpfnDP2, lpfnDP3, lpfnDP4, lpfnDP5, lpfnDP6;
 FARPROC lpfnDP7; // CHUUKOKU3, the warning of a missing new-moon table
+FARPROC lpfnDP8; // REKIPROCEDURE, the month's almanac (current rules)
 
 namespace {
+
+// The month's almanac as the dialog draws it, rebuilt on each opening.
+zarimek::rekichu::page rekichu_data;
+
+// Whether the window offers the month's almanac: under rules whose days
+// carry one (the current rules); the classic menu stays the program's own.
+bool rekichu_offered() {
+    return zarimek::active_rules().almanac != nullptr;
+}
 
 // Writes a number as base-10 text without leading zeros into a text field;
 // a number too long for the field leaves it empty.
@@ -75,7 +88,8 @@ void number_text(char (&field)[N], unsigned value) {
     *(r.ec == std::errc{} ? r.ptr : field) = '\0';
 }
 
-// A calendar command (IDM_ROKUYO, IDM_KYUREKI): the calendar only when both tests pass.
+// A calendar command (IDM_ROKUYO, IDM_KYUREKI, IDM_REKICHU): the dialog only
+// when both tests pass.
 // The fill of the calendar's WM_INITDIALOG raises the table flag when d.dat
 // could not be opened; the dialog then ends at once and the warning C3DIALOG
 // opens in its place.
@@ -155,6 +169,37 @@ void paint_kyureki(HWND hW) {
                    cal.line2_data, cal.line3_data, 10, 45);
 }
 
+// The almanac: its texts placed for the requested month, then drawn as the
+// calendars draw theirs -- the title black in lf2, every other text in lf in
+// the colour of its day's code.
+void fill_rekichu(int yyyy, int mm) {
+    rekichu_data = zarimek::rekichu::rekichu_layout(zarimek::rekichu::rekichu_month(yyyy, mm));
+}
+
+void paint_rekichu(HWND hW) {
+    PAINTSTRUCT ps;
+    HDC hD = BeginPaint(hW, &ps);
+    HFONT hF2 = CreateFontIndirect(&lf2);
+    SelectObject(hD, hF2);
+    SetTextColor(hD, RGB(0, 0, 0));
+    for (const zarimek::rekichu::text_out& t : rekichu_data.texts) {
+        if (t.title) {
+            TextOut(hD, t.x, t.y, t.text.c_str(), lstrlen(t.text.c_str()));
+        }
+    }
+    HFONT hF = CreateFontIndirect(&lf);
+    SelectObject(hD, hF);
+    DeleteObject(hF2);
+    for (const zarimek::rekichu::text_out& t : rekichu_data.texts) {
+        if (!t.title) {
+            SetTextColor(hD, code_color(t.code));
+            TextOut(hD, t.x, t.y, t.text.c_str(), lstrlen(t.text.c_str()));
+        }
+    }
+    EndPaint(hW, &ps);
+    DeleteObject(hF);
+}
+
 // Both calendar dialogs: WM_INITDIALOG fills the model for the requested
 // date (a missing new-moon table ends the dialog before any paint, and the
 // warning follows); WM_PAINT draws it; only the own button (id) ends it.
@@ -212,7 +257,7 @@ int WINMAIN(HINSTANCE hI, HINSTANCE hPI, LPSTR /*lpszCP*/, int nCS) {
         wc.hIcon = LoadIcon(hI, "ICON_1");
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.hbrBackground = GetStockObject(WHITE_BRUSH);
-        wc.lpszMenuName = "MMENU";
+        wc.lpszMenuName = rekichu_offered() ? "MMENU2" : "MMENU";
         wc.lpszClassName = szExeName;
         RegisterClass(&wc);
     }
@@ -256,6 +301,7 @@ LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP) {
         lpfnDP5 = MakeProcInstance(CHUUKOKU2, hInst);
         lpfnDP6 = MakeProcInstance(KYUPROCEDURE, hInst);
         lpfnDP7 = MakeProcInstance(CHUUKOKU3, hInst);
+        lpfnDP8 = MakeProcInstance(REKIPROCEDURE, hInst);
         return 0;
 
     case WM_PAINT: {
@@ -285,6 +331,12 @@ LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP) {
         case IDM_KYUREKI: // "&K旧暦ｶﾚﾝﾀﾞ"
             calendar_command(hW, "KDIALOG", lpfnDP6);
             return 0;
+        case IDM_REKICHU: // "&A暦注", in MMENU2 only
+            if (rekichu_offered()) {
+                calendar_command(hW, "RCDIALOG", lpfnDP8);
+                return 0;
+            }
+            return DefWindowProc(hW, wM, wP, lP);
         default:
             return DefWindowProc(hW, wM, wP, lP);
         }
@@ -368,4 +420,8 @@ BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
 
 BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
     return calendar_dialog(hW, wM, wP, zarimek::ym2kcal, paint_kyureki, IDC_KYUREKI_END);
+}
+
+BOOL REKIPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
+    return calendar_dialog(hW, wM, wP, fill_rekichu, paint_rekichu, IDC_REKICHU_END);
 }

@@ -32,20 +32,21 @@ extern HBITMAP hBitmap; // the title picture
 // Procedure instances (long pointer to function, dialog procedure n): DP1
 // CALPROCEDURE (RDIALOG), DP2 DIAPROCEDURE (YDIALOG), DP3 ABOUT, DP4 CHUUKOKU
 // (CDIALOG), DP5 CHUUKOKU2 (C2DIALOG), DP6 KYUPROCEDURE (KDIALOG), DP7
-// CHUUKOKU3 (C3DIALOG).
-extern FARPROC lpfnDP1, lpfnDP2, lpfnDP3, lpfnDP4, lpfnDP5, lpfnDP6, lpfnDP7;
+// CHUUKOKU3 (C3DIALOG), DP8 REKIPROCEDURE (RCDIALOG).
+extern FARPROC lpfnDP1, lpfnDP2, lpfnDP3, lpfnDP4, lpfnDP5, lpfnDP6, lpfnDP7, lpfnDP8;
 
 // --- window and dialog procedures ------------------------------------------------
 // CAL: the rokuyo calendar, KYU: 旧 (kyu), the old calendar, DIA: the date
-// dialog; CHUUKOKU (忠告): the warnings.
+// dialog; CHUUKOKU (忠告): the warnings; REKI: 暦注 (rekichu), the almanac.
 LRESULT WINPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP);
-BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP); // RDIALOG
-BOOL DIAPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP); // YDIALOG
-BOOL ABOUT(HWND hW, UINT wM, WPARAM wP, LPARAM lP);        // ABOUT
-BOOL CHUUKOKU(HWND hW, UINT wM, WPARAM wP, LPARAM lP);     // CDIALOG: not a digit
-BOOL CHUUKOKU2(HWND hW, UINT wM, WPARAM wP, LPARAM lP);    // C2DIALOG: out of range
-BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM lP);    // C3DIALOG: no d.dat
-BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP); // KDIALOG
+BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP);  // RDIALOG
+BOOL DIAPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP);  // YDIALOG
+BOOL ABOUT(HWND hW, UINT wM, WPARAM wP, LPARAM lP);         // ABOUT
+BOOL CHUUKOKU(HWND hW, UINT wM, WPARAM wP, LPARAM lP);      // CDIALOG: not a digit
+BOOL CHUUKOKU2(HWND hW, UINT wM, WPARAM wP, LPARAM lP);     // C2DIALOG: out of range
+BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM lP);     // C3DIALOG: no d.dat
+BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP);  // KDIALOG
+BOOL REKIPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM lP); // RCDIALOG (current rules)
 
 // --- DBITMAP ---------------------------------------------------------------------
 // Draws the whole bitmap unscaled into hdc, its upper-left corner at

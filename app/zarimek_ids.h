@@ -4,11 +4,12 @@
 // Names: docs/names.md
 #pragma once
 
-// Menu commands of MMENU (WM_COMMAND from the main window's menu).
+// Menu commands of MMENU and MMENU2 (WM_COMMAND from the main window's menu).
 #define IDM_ROKUYO 1  // "&Rｻﾞﾘﾒｸ": the rokuyō calendar, RDIALOG
 #define IDM_DATE 2    // "&Y日付入力": date entry, YDIALOG
 #define IDM_ABOUT 3   // "&J自己紹介": the About box, ABOUT
 #define IDM_KYUREKI 4 // "&K旧暦ｶﾚﾝﾀﾞ": the old-calendar view, KDIALOG
+#define IDM_REKICHU 5 // "&A暦注": the month's almanac, RCDIALOG (MMENU2, current rules)
 
 // The one push button of each dialog, the one that ends it.
 #define IDC_DATE_DONE 10    // YDIALOG "入力終り"
@@ -18,6 +19,7 @@
 #define IDC_ABOUT_OK 14     // ABOUT "了解"
 #define IDC_KYUREKI_END 15  // KDIALOG "終り"
 #define IDC_CHUUKOKU3_OK 16 // C3DIALOG "了解" (no new-moon table)
+#define IDC_REKICHU_END 17  // RCDIALOG "終り"
 
 // The two edit fields of YDIALOG.
 #define IDC_YEAR 20  // my_year, at most 4 bytes

@@ -10,6 +10,7 @@ where it matters, the screenshots.
 """
 
 import argparse
+import datetime
 import json
 import os
 import re
@@ -56,21 +57,23 @@ EXE = None
 KEEP = os.environ.get("E2E_KEEP")  # keep the work folders for a look
 
 
-def run(script, today="2019-05-10", cwd=None, exe=None):
-    """Runs the program on `script` (a list of lines); returns a Run."""
+def run(script, today="2019-05-10", cwd=None, exe=None, args=()):
+    """Runs the program on `script` (a list of lines) with the command-line
+    `args` (the classic rules unless they say otherwise); returns a Run."""
     work = tempfile.mkdtemp(prefix="zarimek-e2e-")
     script_path = os.path.join(work, "input.txt")
     trace_path = os.path.join(work, "trace.jsonl")
     with open(script_path, "w", encoding="utf-8") as f:
         f.write("\n".join(script) + "\n")
     env = dict(os.environ)
+    env.pop("ZARIMEK_RULES", None)
     env.update(ZARIMEK_BACKEND="headless", ZARIMEK_SCRIPT=script_path,
                ZARIMEK_TRACE=trace_path)
     if today is None:
         env.pop("ZARIMEK_TODAY", None)
     else:
         env["ZARIMEK_TODAY"] = today
-    p = subprocess.run([exe or EXE], cwd=cwd or os.path.dirname(EXE), env=env,
+    p = subprocess.run([exe or EXE] + list(args), cwd=cwd or os.path.dirname(EXE), env=env,
                        capture_output=True, timeout=120)
     events = []
     if os.path.exists(trace_path):
@@ -151,16 +154,17 @@ STRING = r'"((?:[^"\\]|\\.)*)"'
 
 
 def read_templates(path):
-    """The menu items and dialog templates of zrc's output: (menu, dialogs)
-    with menu a list of (text bytes, id, flags) in template order and
-    dialogs {name: ((x, y, cx, cy), [(class, id, (x, y, cx, cy))])}."""
+    """The menus and dialog templates of zrc's output: (menus, dialogs) with
+    menus {name: [(text bytes, id, flags)]} in template order and dialogs
+    {name: ((x, y, cx, cy), [(class, id, (x, y, cx, cy))])}."""
     with open(path, encoding="ascii") as f:
         text = f.read()
-    menu = [(c_bytes(t), int(i), 0 if fl == "0" else
-             (0x10 if "kMenuPopup" in fl else 0) | (0x80 if "kMenuEnd" in fl else 0))
-            for t, i, fl in re.findall(r"^    \{" + STRING + r", (\d+), ([^}]*)\},$",
-                                       text.split("// MENU MMENU", 1)[1].split("};", 1)[0],
-                                       re.M)]
+    menus = {}
+    for name, body in re.findall(r"^// MENU (\w+)\n[^\n]*\n(.*?)^\};", text, re.M | re.S):
+        menus[name] = [(c_bytes(t), int(i), 0 if fl == "0" else
+                        (0x10 if "kMenuPopup" in fl else 0) | (0x80 if "kMenuEnd" in fl else 0))
+                       for t, i, fl in re.findall(r"^    \{" + STRING + r", (\d+), ([^}]*)\},$",
+                                                  body, re.M)]
     items = {}
     for name, body in re.findall(r"^// DIALOG (\w+)\n[^\n]*\n(.*?)^\};", text, re.M | re.S):
         items[name] = [(cls, int(i), tuple(int(v) for v in rect))
@@ -173,7 +177,7 @@ def read_templates(path):
     for name, x, y, cx, cy in re.findall(
             r"^    \{\"(\w+)\", 0x[0-9a-f]+u, (-?\d+), (-?\d+), (-?\d+), (-?\d+), ", text, re.M):
         dialogs[name] = ((int(x), int(y), int(cx), int(cy)), items.get(name, []))
-    return menu, dialogs
+    return menus, dialogs
 
 
 # Where things are, in pixels of the main window (frame included), by the
@@ -190,14 +194,13 @@ MENU_ITEM_HEIGHT = 18
 DIALOG_FRAME = 4
 
 MENU_DATE = MENU_CALENDARS = MENU_ABOUT = POPUP_ROKUYO = POPUP_KYUREKI = None
+POPUP_REKICHU = None  # the almanac, third in the pop-up of the current rules' menu
+POPUP_ITEMS = {}      # {menu name: number of items in its pop-up}
 BUTTONS = {}
 
 
-def locate(templates_path, ids_path):
-    """Sets the click positions of the menu items and dialog buttons."""
-    global MENU_DATE, MENU_CALENDARS, MENU_ABOUT, POPUP_ROKUYO, POPUP_KYUREKI
-    ids = read_ids(ids_path)
-    menu, dialogs = read_templates(templates_path)
+def menu_places(menu):
+    """({bar id or "popup": centre}, {pop-up item id: centre}) of a menu."""
     bar, popups, x, k = {}, {}, 1, 0
     while k < len(menu):
         text, item_id, flags = menu[k]
@@ -217,6 +220,21 @@ def locate(templates_path, ids_path):
             bar[item_id] = centre
         x += width
         k += 1
+    return bar, popups
+
+
+def locate(templates_path, ids_path):
+    """Sets the click positions of the menu items and dialog buttons."""
+    global MENU_DATE, MENU_CALENDARS, MENU_ABOUT, POPUP_ROKUYO, POPUP_KYUREKI, POPUP_REKICHU
+    ids = read_ids(ids_path)
+    menus, dialogs = read_templates(templates_path)
+    bar, popups = menu_places(menus["MMENU"])
+    bar2, popups2 = menu_places(menus["MMENU2"])
+    # The current rules' menu is the classic one with one more pop-up item.
+    check(bar2 == bar and {k: v for k, v in popups2.items() if k in popups} == popups,
+          "MMENU2 places the items of MMENU where MMENU does")
+    POPUP_REKICHU = popups2[ids["IDM_REKICHU"]]
+    POPUP_ITEMS.update(MMENU=len(popups), MMENU2=len(popups2))
     MENU_DATE = bar[ids["IDM_DATE"]]
     MENU_ABOUT = bar[ids["IDM_ABOUT"]]
     MENU_CALENDARS = bar["popup"]
@@ -225,7 +243,7 @@ def locate(templates_path, ids_path):
     for template, button in [("YDIALOG", "IDC_DATE_DONE"), ("ABOUT", "IDC_ABOUT_OK"),
                              ("RDIALOG", "IDC_ROKUYO_END"), ("KDIALOG", "IDC_KYUREKI_END"),
                              ("CDIALOG", "IDC_CHUUKOKU_OK"), ("C2DIALOG", "IDC_CHUUKOKU2_OK"),
-                             ("C3DIALOG", "IDC_CHUUKOKU3_OK")]:
+                             ("C3DIALOG", "IDC_CHUUKOKU3_OK"), ("RCDIALOG", "IDC_REKICHU_END")]:
         (dx, dy, _, _), controls = dialogs[template]
         (bx, by, bw, bh), = [r for cls, i, r in controls if cls == "BUTTON" and i == ids[button]]
         left = CLIENT[0] + 2 * dx + DIALOG_FRAME
@@ -604,6 +622,216 @@ def table_missing():
     check(not r.textouts("RDIALOG") and not r.textouts("KDIALOG"),
           "no calendar is painted from an empty model", r)
     check("データ・ファイルがありませ～ん！" in r.stdout, "the readers' line on stdout", r)
+    check_closed_cleanly(r)
+
+
+# --- the month's almanac (current rules) ------------------------------------------------
+
+CURRENT = ["--rules=current"]
+REKICHU_KEYS = ["key Alt+C", "key A"]
+# F10 to the bar, right to ｶﾚﾝﾀﾞ出力, open it, down twice: the third item
+# under the current rules; round to the first under the classic ones.
+F10_THIRD = ["key F10", "key Right", "key Enter", "key Down", "key Down", "key Enter"]
+
+
+@case
+def almanac_menu():
+    """Under the current rules the calendars' pop-up has a third item, 暦注:
+    Alt+C A, F10 with the arrows and the mouse open RCDIALOG; Enter and a
+    click on its button end it, and the other commands work as before."""
+    r = run(REKICHU_KEYS + DISMISS + F10_THIRD + DISMISS +
+            [click(MENU_CALENDARS), click(POPUP_REKICHU), click(BUTTONS["RCDIALOG"])] +
+            ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS + ["key Alt+J"] + DISMISS,
+            today="2026-12-20", args=CURRENT)
+    check_each_ended(r, ["RCDIALOG"] * 3 + ["RDIALOG", "KDIALOG", "ABOUT"])
+    check_closed_cleanly(r)
+
+
+def popup_band(rows, row):
+    """The pixels of pop-up item `row` (0 first) of ｶﾚﾝﾀﾞ出力, across the
+    pop-up's width."""
+    x = MENU_CALENDARS[0]
+    top = POPUP_TOP - 1 + MENU_ITEM_HEIGHT * row  # the pop-up's frame is at y 38
+    return [rows[y][x - 40:x + 60] for y in range(top, top + MENU_ITEM_HEIGHT)]
+
+
+@case
+def almanac_not_in_classic():
+    """Under the classic rules the pop-up keeps its two items: A there
+    chooses nothing, a click where the third item stands under the current
+    rules opens nothing, two Downs come round to ｻﾞﾘﾒｸ; the pop-up is drawn
+    as under the current rules less its third item."""
+    with tempfile.TemporaryDirectory(prefix="zarimek-menu-") as tmp:
+        shots = {name: os.path.join(tmp, name + ".png") for name in ("classic", "current", "none")}
+        r = run(["key Alt+C", "shot " + shots["classic"], "key A", "key Escape", "key Escape",
+                 click(MENU_CALENDARS), click(POPUP_REKICHU)] + F10_THIRD + DISMISS +
+                ["key Alt+J"] + DISMISS + ["shot " + shots["none"]])
+        check_each_ended(r, ["RDIALOG", "ABOUT"])
+        check_closed_cleanly(r)
+        c = run(["key Alt+C", "shot " + shots["current"], "key Escape", "key Escape"],
+                today="2026-12-20", args=CURRENT)
+        check_closed_cleanly(c)
+        classic = read_png(shots["classic"])[2]
+        current = read_png(shots["current"])[2]
+        none = read_png(shots["none"])[2]
+    check(POPUP_ITEMS == {"MMENU": 2, "MMENU2": 3}, "pop-ups of 2 and 3 items: %s" % POPUP_ITEMS)
+    check(classic[:POPUP_TOP - 1 + 2 * MENU_ITEM_HEIGHT] ==
+          current[:POPUP_TOP - 1 + 2 * MENU_ITEM_HEIGHT],
+          "the first two items are drawn alike under both rules")
+    # Below the classic pop-up's closing line (the first row of the band)
+    # the window shows through.
+    check(popup_band(classic, 2)[1:] == popup_band(none, 2)[1:],
+          "nothing of a third item under the classic rules")
+    band = popup_band(current, 2)
+    check(sum(p == (0, 0, 0) for line in band for p in line) > 30,
+          "the current rules' third item holds dark text")
+
+
+# (year typed, month typed, what the almanac command opens under the current rules)
+ALMANAC_DATES = [
+    ("20x6", "12", "CDIALOG"),
+    ("1x", "13", "CDIALOG"),
+    ("2026", "１", "CDIALOG"),
+    ("2101", "1", "C2DIALOG"),
+    ("1869", "12", "C2DIALOG"),
+    ("2026", "13", "C2DIALOG"),
+    ("2026", "0", "C2DIALOG"),
+    ("", "5", "C2DIALOG"),
+    ("1870", "1", "RCDIALOG"),
+    ("2100", "12", "RCDIALOG"),
+    ("2026", "012", "RCDIALOG"),  # cut to 01
+]
+
+
+@case
+def almanac_date_checks():
+    """暦注 checks the date as the calendars do (the same two warnings, the
+    current rules' years 1870 to 2100) and, like them, needs no d.dat."""
+    script = []
+    for year, month, _ in ALMANAC_DATES:
+        script += enter_date(year, month) + REKICHU_KEYS + DISMISS
+    r = run(script, args=CURRENT)
+    got = [t for t in r.opened() if t != "YDIALOG"]
+    want = [w for _, _, w in ALMANAC_DATES]
+    check(got == want, "dialogs %s expected, %s opened" % (want, got), r)
+    check_closed_cleanly(r)
+    with tempfile.TemporaryDirectory(prefix="zarimek-noddat-") as bare:
+        exe = os.path.join(bare, "zarimek")
+        shutil.copy2(EXE, exe)
+        r = run(REKICHU_KEYS + DISMISS, cwd=bare, exe=exe, today="2026-12-20", args=CURRENT)
+    check_each_ended(r, ["RCDIALOG"])
+    check(r.textouts("RCDIALOG"), "the almanac is drawn", r)
+    check_closed_cleanly(r)
+
+
+def weekday_colour(day):
+    """The calendars' colour of a day without a holiday."""
+    sunday_first = (day.weekday() + 1) % 7
+    return {0: "ff0000", 6: "0000ff"}.get(sunday_first, "000000")
+
+
+def december_2026_kinds(lunar_day_of_8th):
+    """The 選日 of December 2026 by the rules of each kind, from the day's
+    sign ((JDN + 49) mod 60, 0 = 甲子), the solar month (大雪 on the 7th
+    begins month 11) and the old-calendar date (the 9th is 11/1; the 8th is
+    10/29 or 10/30)."""
+    branches = "子丑寅卯辰巳午未申酉戌亥"
+    kinds = {name: [] for name in ("一粒万倍日", "天赦日", "不成就日", "三隣亡", "寅の日",
+                                   "巳の日", "己巳の日", "甲子の日")}
+    for d in range(1, 32):
+        day = datetime.date(2026, 12, d)
+        sign = (day.toordinal() + 1721425 + 49) % 60
+        branch = branches[sign % 12]
+        solar = 10 if d < 7 else 11
+        lunar = (11, d - 8) if d >= 9 else (10, lunar_day_of_8th - (8 - d))
+        if branch in {10: "酉戌", 11: "亥子"}[solar]:
+            kinds["一粒万倍日"].append(d)
+        if sign == 0:  # winter: 甲子
+            kinds["天赦日"].append(d)
+        if lunar[1] in {10: (4, 12, 20, 28), 11: (5, 13, 21, 29)}[lunar[0]]:
+            kinds["不成就日"].append(d)
+        if branch == {10: "亥", 11: "寅"}[solar]:
+            kinds["三隣亡"].append(d)
+        if branch == "寅":
+            kinds["寅の日"].append(d)
+        if branch == "巳":
+            kinds["巳の日"].append(d)
+        if sign == 5:
+            kinds["己巳の日"].append(d)
+        if sign == 0:
+            kinds["甲子の日"].append(d)
+    return kinds
+
+
+@case
+def almanac_december_2026():
+    """December 2026 under the current rules: the title centred in the
+    calendars' title font, black; on the left the days with a term or a
+    phase, on the right each kind of 選日 with its days, in the cell font and
+    each day's colour, six days to a line; the same again after a repaint."""
+    r = run(REKICHU_KEYS + ["repaint"] + DISMISS + KYUREKI_KEYS + DISMISS, today="2026-12-20",
+            args=CURRENT)
+    check_each_ended(r, ["RCDIALOG", "KDIALOG"])
+    outs = r.textouts("RCDIALOG")
+    half = len(outs) // 2
+    check(half > 20 and outs[:half] == outs[half:], "the repaint draws the same texts", r)
+    title, body = outs[0], outs[1:half]
+    check(title["text"] == "令和８年 丙午 １２月" and title["y"] == 7 and
+          title["x"] == (512 - 12 * 20) // 2 and title["height"] == -25 and
+          title["color"] == "000000" and title["face"] == "MS 明朝",
+          "the title, centred, black, MS 明朝 -25: %s" % title, r)
+    check(all(e["height"] == -16 and e["face"] == "MS 明朝" for e in body),
+          "the lists in MS 明朝, -16", r)
+    lines = {}
+    for e in body:
+        lines.setdefault((e["x"] >= 272, e["y"]), []).append(e)
+    # The left: one line per day, its label at x 8, its events from x 48.
+    full = "０１２３４５６７８９"
+    listed = {}
+    for (right, y), line in sorted(lines.items()):
+        if right:
+            continue
+        label = line[0]["text"]
+        check(line[0]["x"] == 8 and re.fullmatch(r" [０-９] |[０-９]{2}", label) and
+              (y - 40) % 16 == 0, "a day label at x 8: %s" % line[0], r)
+        d = int("".join(str(full.index(c)) for c in label.strip()))
+        colour = weekday_colour(datetime.date(2026, 12, d))
+        check(all(e["color"] == colour for e in line), "day %d drawn in %s" % (d, colour), r)
+        check(line[1]["x"] == 48, "the events from x 48", r)
+        listed[d] = [e["text"] for e in line[1:]]
+    for d, name in [(7, "大雪"), (9, "新月"), (22, "冬至"), (24, "満月")]:
+        check(any(re.fullmatch(name + r" \d\d:\d\d", t) for t in listed.get(d, [])),
+              "%d December lists %s with its time: %s" % (d, name, listed.get(d)), r)
+    terms = [t for ts in listed.values() for t in ts if t[:2] in ("大雪", "冬至")]
+    phases = [t for ts in listed.values() for t in ts if t[:2] in ("新月", "上弦", "満月", "下弦")]
+    check(len(terms) == 2 and 4 <= len(phases) <= 5 and
+          len(terms) + len(phases) == sum(len(ts) for ts in listed.values()),
+          "December 2026: two terms, four or five phases, no 雑節: %s" % listed, r)
+    # The right: each kind a line at x 272, its days from x 360, 24 apart.
+    old = r.textouts("KDIALOG")
+    first = (datetime.date(2026, 12, 1).weekday() + 1) % 7
+    eighth = old[2 + 2 * (first + 7) + 1]["text"]
+    check(eighth in ("弐九", "参十"), "8 December is 10/29 or 10/30: %r" % eighth, r)
+    want = december_2026_kinds(29 if eighth == "弐九" else 30)
+    got, kind = {}, None
+    for (right, y), line in sorted(lines.items()):
+        if not right:
+            continue
+        if line[0]["x"] == 272:
+            kind = line[0]["text"]
+            check(line[0]["color"] == "000000", "a kind's name is black", r)
+            got[kind] = []
+            line = line[1:]
+        check(len(line) <= 6, "six days to a line", r)
+        for k, e in enumerate(line):
+            check(e["x"] == 360 + 24 * k, "days 24 apart from x 360: %s" % e, r)
+            if e["text"] == "－":
+                continue
+            d = int(e["text"])
+            check(e["color"] == weekday_colour(datetime.date(2026, 12, d)),
+                  "%s %d drawn in its day's colour" % (kind, d), r)
+            got[kind].append(d)
+    check(got == want, "the 選日 of December 2026:\n%s expected\n%s drawn" % (want, got), r)
     check_closed_cleanly(r)
 
 

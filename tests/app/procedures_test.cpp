@@ -87,6 +87,7 @@ const Procedure kProcedures[] = {
     {"CHUUKOKU2", CHUUKOKU2, IDC_CHUUKOKU2_OK},
     {"CHUUKOKU3", CHUUKOKU3, IDC_CHUUKOKU3_OK},
     {"KYUPROCEDURE", KYUPROCEDURE, IDC_KYUREKI_END},
+    {"REKIPROCEDURE", REKIPROCEDURE, IDC_REKICHU_END},
 };
 
 // Every command but the dialog's own button is left alone (FALSE), and so is
