@@ -6,6 +6,8 @@
 //   zarimek-cal --json YEAR | [-3] YEAR MONTH | YEAR MONTH YEAR2 MONTH2
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
+//   zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE
+//                                    a calendar to print (print_options.cpp)
 //
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits.
@@ -89,6 +91,25 @@ std::optional<bound> ics_bound(const std::string& text, const char* name, std::s
     return bound{{*year, *month}, {*year, *month}};
 }
 
+std::optional<output_form> form_of(const std::string& arg) {
+    if (arg == "--json") {
+        return output_form::json;
+    }
+    if (arg == "--ics") {
+        return output_form::ics;
+    }
+    if (arg == "--pdf") {
+        return output_form::pdf;
+    }
+    if (arg == "--svg") {
+        return output_form::svg;
+    }
+    if (arg == "--png") {
+        return output_form::png;
+    }
+    return std::nullopt;
+}
+
 bool is_option(const std::string& arg) {
     // "-5" and "-" are (bad) numbers, not options; "-3" is the option.
     return arg == "-3" || (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
@@ -102,13 +123,12 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
         req.help = true;
     } else if (arg == "--version") {
         req.version = true;
-    } else if (arg == "--json" || arg == "--ics") {
-        const output_form form = arg == "--json" ? output_form::json : output_form::ics;
-        if (req.form != output_form::text && req.form != form) {
-            error = "--json and --ics exclude each other";
+    } else if (const std::optional<output_form> form = form_of(arg)) {
+        if (req.form != output_form::text && req.form != *form) {
+            error = "--json, --ics, --pdf, --svg and --png exclude each other";
             return false;
         }
-        req.form = form;
+        req.form = *form;
     } else if (arg == "-3") {
         req.three = true;
     } else if (arg.starts_with("--rules=")) {
@@ -128,6 +148,8 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     } else if (arg.starts_with("--color=")) {
         error = quoted(arg) + ": --color is auto, always or never";
         return false;
+    } else if (const int taken = take_print_option(args, at, req.print, error); taken != 0) {
+        return taken > 0;
     } else {
         error = "unknown option " + quoted(arg);
         return false;
@@ -245,12 +267,22 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
-    if (req.form == output_form::ics && req.three) {
-        result.error = "-3 does not go with --ics";
+    const bool ranged = req.form == output_form::ics || is_print(req.form);
+    if (ranged && req.three) {
+        result.error = req.form == output_form::ics ? "-3 does not go with --ics"
+                                                    : "-3 does not go with --pdf, --svg or --png";
         return result;
     }
-    const bool ok = req.form == output_form::ics ? ics_span(positional, req, result.error)
-                                                 : month_span(positional, req, result.error);
+    if (!is_print(req.form) && !req.print.given.empty()) {
+        result.error = req.print.given + " goes with --pdf, --svg or --png";
+        return result;
+    }
+    if (is_print(req.form) && !req.print.output) {
+        result.error = "missing -o FILE (the file, name pattern or folder to write)";
+        return result;
+    }
+    const bool ok = ranged ? ics_span(positional, req, result.error)
+                           : month_span(positional, req, result.error);
     if (ok) {
         result.ok = req;
     }

@@ -19,7 +19,7 @@ inline bool operator==(year_month a, year_month b) {
     return a.year == b.year && a.month == b.month;
 }
 
-enum class output_form { text, json, ics };
+enum class output_form { text, json, ics, pdf, svg, png };
 enum class colour_choice { automatic, always, never };
 
 // What the positional arguments ask for.
@@ -29,6 +29,26 @@ enum class span {
     year,          // YEAR: the twelve months
     range,         // --json YEAR MONTH YEAR2 MONTH2, --ics FROM [TO]
 };
+
+// The options of the printed forms (--pdf, --svg, --png).
+struct print_request {
+    std::optional<std::string> output; // -o: a file, a name pattern or a folder
+    std::string paper = "a4";          // a4, a3 or letter
+    bool portrait = false;
+    bool monday = false; // weeks from Monday
+    bool fill = false;   // the neighbouring months' days, greyed
+    int dpi = 150;       // PNG
+    std::string given;   // the first print option given, for the error without a print form
+};
+
+inline bool is_print(output_form form) {
+    return form == output_form::pdf || form == output_form::svg || form == output_form::png;
+}
+
+// A print option at args[at] into `print` (moving `at` past its value):
+// 1 taken, 0 not a print option, -1 a bad one (with the error).
+int take_print_option(const std::vector<std::string>& args, std::size_t& at, print_request& print,
+                      std::string& error);
 
 struct request {
     bool help = false;
@@ -40,6 +60,7 @@ struct request {
     span asked = span::current_month;
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year
+    print_request print;
 };
 
 // The parsed request, or the one-line error naming the bad argument.
@@ -52,18 +73,25 @@ parse_result parse_arguments(const std::vector<std::string>& args);
 
 inline constexpr const char* usage_line =
     "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR [MONTH [YEAR2 MONTH2]] | "
-    "--ics FROM [TO]";
+    "--ics FROM [TO] | --pdf|--svg|--png FROM [TO] -o FILE";
 
 // The --help text, ending with a line end.
 inline constexpr const char* help_text =
     "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]]\n"
     "       zarimek-cal --json YEAR [MONTH [YEAR2 MONTH2]]\n"
     "       zarimek-cal --ics FROM [TO]     (FROM, TO: YEAR or YEAR-MONTH)\n"
+    "       zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE\n"
     "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
     "by default), a whole year, one JSON line per month, or an iCalendar file.\n"
     "  -3                 the months before and after too\n"
     "  --json             one JSON line per month\n"
     "  --ics              an iCalendar (RFC 5545) calendar of every day and holiday\n"
+    "  --pdf              a calendar to print, a page a month, into the PDF file -o FILE\n"
+    "  --svg, --png       a file a month; -o a name with %Y and %m, or a folder\n"
+    "  -o, --output=FILE  the file, name pattern or folder of --pdf, --svg, --png\n"
+    "  --paper=SIZE       a4 (default), a3 or letter; landscape unless --portrait\n"
+    "  --monday, --fill   weeks from Monday; the neighbouring months' days, greyed\n"
+    "  --dpi=N            the resolution of --png (default 150, 50-1200)\n"
     "  --rules=RULES      classic (the program's own, 1870-2020) or current (1870-2100)\n"
     "  --color=WHEN       auto (default: on a terminal), always or never\n"
     "  --help, --version  this text, the version\n"

@@ -1,5 +1,6 @@
 // zarimek-cal -- both month calendars of ザリメク in the terminal, a whole
-// year of compact months, one JSON line per month, or an iCalendar file.
+// year of compact months, one JSON line per month, an iCalendar file, or a
+// calendar to print (PDF, SVG, PNG).
 // `zarimek-cal --help` lists the forms and options.
 //
 // The rules are chosen first (--rules, else ZARIMEK_RULES, else classic).
@@ -11,6 +12,7 @@
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
+#include "month_print.h"
 #include "month_text.h"
 #include "output.h"
 #include "terminal.h"
@@ -20,6 +22,7 @@
 #include "month/month.h"
 #include "month/rules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
     }
 
     bool undated = false;
+    int status = 0;
     switch (req.form) {
     case output_form::json:
         write_json(months);
@@ -200,8 +204,16 @@ int main(int argc, char** argv) {
     case output_form::text:
         write_text(req, months, today, undated);
         break;
+    case output_form::pdf:
+    case output_form::svg:
+    case output_form::png:
+        status = write_print(req, months, undated);
+        if (status == 2) {
+            return status;
+        }
+        break;
     }
-    const int status = finish_output();
+    status = std::max(status, finish_output());
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
     if (undated && output_complete() &&

@@ -1,0 +1,140 @@
+// month_page.cpp -- month_page: a month's days as the printed page shows
+// them.  The drawing gets texts and places only; here they are chosen.
+//
+//   title     "2026年12月"
+//   subtitle  the era year of the month's first and last day ("令和8年",
+//             "昭和64年–平成元年") and the lunisolar months its dated days
+//             fall in ("旧10月–11月", "旧閏5月"), joined by " · "
+//   heads     日 .. 土 (月 .. 日 with --monday), Sunday red, Saturday blue
+//   cells     the weeks from the week of the 1st; a cell red on a Sunday or
+//             a holiday, blue on a Saturday; with --fill the days of the
+//             months before and after in the row's empty cells, grey, with
+//             their rokuyo and old-calendar date but no notes
+#include "month_page.h"
+
+#include "month_days.h"
+
+#include <algorithm>
+
+namespace zarimek::cal {
+namespace {
+
+constexpr std::array<const char*, 7> weekday_heads = {"日", "月", "火", "水", "木", "金", "土"};
+
+year_month next(year_month ym) {
+    return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
+}
+
+year_month previous(year_month ym) {
+    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
+}
+
+std::string lunar_month_name(int month, bool leap) {
+    return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
+}
+
+print::printed_cell cell_of(const day_info& day, bool neighbour) {
+    print::printed_cell cell;
+    cell.day = day.day;
+    if (neighbour) {
+        cell.colour = print::ink::grey;
+    } else if (day.holiday || day.weekday == 0) {
+        cell.colour = print::ink::red;
+    } else if (day.weekday == 6) {
+        cell.colour = print::ink::blue;
+    }
+    if (day.dated) {
+        cell.rokuyo = rokuyo_name(day.rokuyo);
+        cell.lunisolar = lunisolar_text(day.lunar_month, day.lunar_day, day.leap);
+    }
+    if (!neighbour) {
+        cell.holiday = day.holiday_name;
+    }
+    return cell;
+}
+
+// "旧10月–11月": the lunisolar months of the month's first and last dated
+// days; "" when no day is dated.
+std::string lunar_span(const std::vector<day_info>& days) {
+    const auto first = std::find_if(days.begin(), days.end(), [](const day_info& d) {
+        return d.dated;
+    });
+    const auto last = std::find_if(days.rbegin(), days.rend(), [](const day_info& d) {
+        return d.dated;
+    });
+    if (first == days.end()) {
+        return "";
+    }
+    std::string text = "旧" + lunar_month_name(first->lunar_month, first->leap);
+    if (first->lunar_month != last->lunar_month || first->leap != last->leap) {
+        text += "–" + lunar_month_name(last->lunar_month, last->leap);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string lunisolar_text(int month, int day, bool leap) {
+    if (month < 1 || day < 1) {
+        return "";
+    }
+    if (day == 1) {
+        return "旧" + lunar_month_name(month, leap);
+    }
+    return std::string(leap ? "旧閏" : "旧") + std::to_string(month) + "/" + std::to_string(day);
+}
+
+print::printed_month month_page(year_month ym, const page_request& request) {
+    print::printed_month page;
+    page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
+    const std::vector<day_info> days = month_days(ym.year, ym.month);
+    std::vector<std::string> parts;
+    if (std::string span = lunar_span(days); !span.empty()) {
+        parts.push_back(std::move(span));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        page.subtitle += (i == 0 ? "" : " · ") + parts[i];
+    }
+    const int start = request.monday ? 1 : 0;
+    for (std::size_t c = 0; c < 7; ++c) {
+        const std::size_t weekday = (c + static_cast<std::size_t>(start)) % 7;
+        page.heads[c] = weekday_heads[weekday];
+        page.head_colours[c] = weekday == 0   ? print::ink::red
+                               : weekday == 6 ? print::ink::blue
+                                              : print::ink::black;
+    }
+    page.foot = request.foot;
+
+    // The column of a weekday, and the cells in order from the week of the 1st.
+    const auto column = [start](int weekday) { return (weekday - start + 7) % 7; };
+    const int lead = column(days.front().weekday);
+    const int total = lead + static_cast<int>(days.size());
+    const int weeks = (total + 6) / 7;
+    page.weeks.resize(static_cast<std::size_t>(weeks));
+    const auto place = [&page](int index, print::printed_cell cell) {
+        page.weeks[static_cast<std::size_t>(index / 7)][static_cast<std::size_t>(index % 7)] =
+            std::move(cell);
+    };
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        place(lead + static_cast<int>(i), cell_of(days[i], false));
+    }
+    if (request.fill) {
+        const year_month before = previous(ym);
+        const year_month after = next(ym);
+        if (lead > 0 && before.year >= 1) {
+            const std::vector<day_info> tail = month_days(before.year, before.month);
+            for (int i = 0; i < lead; ++i) {
+                place(i, cell_of(tail[tail.size() - static_cast<std::size_t>(lead - i)], true));
+            }
+        }
+        if (total < weeks * 7 && after.year <= 9999) {
+            const std::vector<day_info> head = month_days(after.year, after.month);
+            for (int i = total; i < weeks * 7; ++i) {
+                place(i, cell_of(head[static_cast<std::size_t>(i - total)], true));
+            }
+        }
+    }
+    return page;
+}
+
+} // namespace zarimek::cal
