@@ -50,7 +50,8 @@ const rule_set* rules_named(std::string_view name) {
     return nullptr;
 }
 
-rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value) {
+rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value,
+                          const rule_set& fallback) {
     rules_choice choice;
     if (flag_value) {
         choice.rules = rules_named(*flag_value);
@@ -68,7 +69,7 @@ rules_choice choose_rules(std::optional<std::string_view> flag_value, const char
         }
         return choice;
     }
-    choice.rules = &classic;
+    choice.rules = &fallback;
     return choice;
 }
 

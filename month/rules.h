@@ -46,12 +46,14 @@ const rule_set* rules_named(std::string_view name);
 
 // The choice of a command line and its environment: the value of a
 // --rules=NAME flag when one was given, else ZARIMEK_RULES when set and not
-// empty, else classic.  A bad value leaves rules null and says why in one
+// empty, else the program's default (`fallback`: classic for the window,
+// current for the terminal calendar).  A bad value leaves rules null and says why in one
 // line naming the two values (without the program's name).
 struct rules_choice {
     const rule_set* rules = nullptr;
     std::string error;
 };
-rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value);
+rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value,
+                          const rule_set& fallback = classic_rules());
 
 } // namespace zarimek

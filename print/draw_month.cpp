@@ -32,14 +32,10 @@ namespace zarimek::print {
 namespace {
 
 struct g_unref {
-    void operator()(void* object) const {
-        g_object_unref(object);
-    }
+    void operator()(void* object) const { g_object_unref(object); }
 };
 struct font_free {
-    void operator()(PangoFontDescription* font) const {
-        pango_font_description_free(font);
-    }
+    void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
 };
 
 enum class align { left, right, centre };
@@ -54,7 +50,7 @@ std::string hex_of(rgb c) {
 
 // The texts of one page: a Pango context on the page's cairo context.
 class page_text {
-public:
+  public:
     page_text(cairo_t* cr, std::vector<text_run>& runs)
         : cr_(cr), runs_(runs), context_(pango_cairo_create_context(cr)) {
         cairo_font_options_t* options = cairo_font_options_create();
@@ -102,12 +98,11 @@ public:
         return e;
     }
 
-private:
+  private:
     std::unique_ptr<PangoLayout, g_unref> make(std::string_view text, const char* family,
                                                double size) {
         std::unique_ptr<PangoLayout, g_unref> layout(pango_layout_new(context_.get()));
-        const std::unique_ptr<PangoFontDescription, font_free> font(
-            pango_font_description_new());
+        const std::unique_ptr<PangoFontDescription, font_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), family);
         pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font.get());
@@ -187,9 +182,9 @@ void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed
     const double right = b.x + b.width - pad;
     const double inner = right - left;
 
-    const page_text::extent number = text.draw(std::to_string(cell.day), title_family,
-                                               l.type.number, colour, left, b.y + pad / 2, inner,
-                                               align::left);
+    const page_text::extent number =
+        text.draw(std::to_string(cell.day), title_family, l.type.number, colour, left,
+                  b.y + pad / 2, inner, align::left);
     const double side_left = left + number.width + pad;
     const double side = right - side_left;
     text.draw(cell.rokuyo, note_family, note, colour, side_left, b.y + pad, side, align::right);
@@ -197,8 +192,8 @@ void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed
     std::vector<cell_line> lines;
     if (!cell.lunisolar.empty()) {
         if (text.measure(cell.lunisolar, note_family, note).width <= side) {
-            text.draw(cell.lunisolar, note_family, note, colour, side_left,
-                      b.y + pad + line_height, side, align::right);
+            text.draw(cell.lunisolar, note_family, note, colour, side_left, b.y + pad + line_height,
+                      side, align::right);
         } else {
             lines.push_back({cell.lunisolar, colour});
         }

@@ -59,8 +59,7 @@ page_layout layout_of(const page_setup& setup, int weeks) {
     page_layout l;
     l.page = size_of(setup.size, setup.portrait);
     const page_size a4 = size_of(paper::a4, setup.portrait);
-    const double grow =
-        std::max(1.0, std::min(l.page.width / a4.width, l.page.height / a4.height));
+    const double grow = std::max(1.0, std::min(l.page.width / a4.width, l.page.height / a4.height));
     l.type = {22 * grow, 13 * grow, 11 * grow, 24 * grow, 9 * grow, 7 * grow};
     l.weeks = std::clamp(weeks, 1, 6);
 

@@ -29,23 +29,23 @@ enum class moon_phase { none, new_moon, first_quarter, full_moon, last_quarter }
 
 // One cell of the grid.  An empty cell (day 0) is drawn as a bare box.
 struct printed_cell {
-    int day = 0;              // the Gregorian day number, 0 for an empty cell
-    ink colour = ink::black;  // of the day number, the rokuyo and the old-calendar date
-    std::string rokuyo;       // "大安"; empty for a day the rules cannot date
-    std::string lunisolar;    // the old-calendar date as printed: "旧8日", "旧11月", "旧閏5月"
-    std::string holiday;      // the holiday's name, drawn red; empty for none
+    int day = 0;             // the Gregorian day number, 0 for an empty cell
+    ink colour = ink::black; // of the day number, the rokuyo and the old-calendar date
+    std::string rokuyo;      // "大安"; empty for a day the rules cannot date
+    std::string lunisolar; // the old-calendar date as printed: "旧8日", "旧11月", "旧閏5月"
+    std::string holiday;   // the holiday's name, drawn red; empty for none
     std::vector<std::string> notes; // the almanac's lines (term with time, 雑節, ...)
     moon_phase moon = moon_phase::none;
     std::string moon_text; // beside the disc: "満月 12:28"
 };
 
 struct printed_month {
-    std::string title;    // "2026年12月"
-    std::string subtitle; // "令和8年 · 旧10月–11月"
+    std::string title;                // "2026年12月"
+    std::string subtitle;             // "令和8年 · 旧10月–11月"
     std::array<std::string, 7> heads; // the weekday heads, left to right
     std::array<ink, 7> head_colours{};
     std::vector<std::array<printed_cell, 7>> weeks; // 4 to 6 rows
-    std::string foot; // the small line at the foot of the page
+    std::string foot;                               // the small line at the foot of the page
 };
 
 // --- the paper ---------------------------------------------------------------------
@@ -92,10 +92,10 @@ struct type_sizes {
 struct page_layout {
     page_size page;
     type_sizes type;
-    box title;        // the band of the title and the subtitle
-    box heads;        // the band of the weekday heads
-    box grid;         // the weeks' cells together
-    box foot;         // the band of the foot line
+    box title; // the band of the title and the subtitle
+    box heads; // the band of the weekday heads
+    box grid;  // the weeks' cells together
+    box foot;  // the band of the foot line
     int weeks = 0;
     double cell_width = 0;
     double cell_height = 0;

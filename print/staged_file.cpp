@@ -97,7 +97,7 @@ bool staged_file::commit() {
 
 cairo_status_t staged_write(void* closure, const unsigned char* data, unsigned int length) {
     return static_cast<staged_file*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                  : CAIRO_STATUS_WRITE_ERROR;
+                                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
 } // namespace zarimek::print

@@ -11,7 +11,7 @@
 namespace zarimek::print {
 
 class staged_file {
-public:
+  public:
     // Creates the temporary file "DIR/.NAME.XXXXXX" beside `path`; error()
     // says why when it cannot.
     explicit staged_file(std::string path);
@@ -27,15 +27,11 @@ public:
     // Renames the closed temporary file to the path; false with error().
     bool commit();
 
-    const std::string& path() const {
-        return path_;
-    }
+    const std::string& path() const { return path_; }
     // "" or one line: "cannot write PATH: REASON".
-    const std::string& error() const {
-        return error_;
-    }
+    const std::string& error() const { return error_; }
 
-private:
+  private:
     void fail(int code);
 
     std::string path_;

@@ -21,9 +21,7 @@ namespace zarimek::print {
 namespace {
 
 struct surface_destroy {
-    void operator()(cairo_surface_t* surface) const {
-        cairo_surface_destroy(surface);
-    }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using surface_ptr = std::unique_ptr<cairo_surface_t, surface_destroy>;
 
@@ -103,9 +101,9 @@ std::string write_svg(staged_file& file, const printed_month& month, const page_
 std::string write_png(staged_file& file, const printed_month& month, const page_setup& setup) {
     const page_size page = size_of(setup.size, setup.portrait);
     const double scale = setup.dpi / 72.0;
-    const surface_ptr surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(page.width * scale)),
-                                   static_cast<int>(std::lround(page.height * scale))));
+    const surface_ptr surface(cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(page.width * scale)),
+        static_cast<int>(std::lround(page.height * scale))));
     std::vector<text_run> runs;
     const cairo_status_t drawn = draw_page(surface.get(), scale, month, setup, runs);
     if (drawn != CAIRO_STATUS_SUCCESS) {

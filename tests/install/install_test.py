@@ -180,7 +180,8 @@ def run_programs(build, root, work, label):
     env = dict(os.environ)
     for k in ("ZARIMEK_RULES", "ZARIMEK_SCRIPT", "ZARIMEK_TRACE"):
         env.pop(k, None)
-    for args in (["2019", "5"], ["--json", "2017", "6"]):
+    # the classic rules, which need the installed d.dat
+    for args in (["--rules=classic", "2019", "5"], ["--rules=classic", "--json", "2017", "6"]):
         want = subprocess.run([os.path.join(build, "zarimek-cal")] + args, cwd=build, env=env,
                               capture_output=True)
         got = subprocess.run([os.path.join(root, "bin/zarimek-cal")] + args, cwd=elsewhere,

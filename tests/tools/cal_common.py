@@ -14,7 +14,7 @@ ESCAPE = re.compile(r"\x1b\[[0-9;]*m")
 def environment(extra=None, drop=()):
     env = {k: v for k, v in os.environ.items()
            if k not in ("ZARIMEK_RULES", "NO_COLOR", "COLUMNS", "ZARIMEK_TODAY",
-                        "SOURCE_DATE_EPOCH")}
+                        "SOURCE_DATE_EPOCH", "LC_ALL", "LC_CTYPE", "LANG")}
     env["TERM"] = "xterm"
     for name in drop:
         env.pop(name, None)

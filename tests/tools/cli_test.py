@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""zarimek-cal's command line: options and errors, help and version, the rule
-sets, the year view and -3 (wide and narrow terminals), colour and today's
-highlight, "--", a failed write, a closed pipe, the classic rules' hint and
-the message naming where d.dat was looked for.
+"""zarimek-cal's command line: options and errors, cal's MONTH YEAR order
+and its hint, YEAR-MONTH, -1, help and version, the rule sets (current by
+default) and what each says of days it cannot date, the year view and -3
+(wide and narrow terminals, pipes), colour and today's highlight, the
+locale's character set, "--", a failed write, a closed pipe and the message
+naming where d.dat was looked for.
 
 usage: cli_test.py ZARIMEK_CAL VERSION"""
 import json
@@ -51,6 +53,14 @@ USAGE_ERRORS = [
     (["--", "-3"], '"-3"'),
     (["-3", "9999", "12"], "9999"),
     (["-3", "1", "1"], "1-1"),
+    (["-1", "2019"], '"2019"'),
+    (["-1", "--ics", "2019"], "-1"),
+    (["-1", "--json", "2019", "1", "2019", "3"], "-1"),
+    (["2019-13"], '"13"'),
+    (["2019-5-1"], '"2019-5-1"'),
+    (["2019-"], '"2019-"'),
+    (["2019-05", "1"], '"1"'),
+    (["5", "13"], '"13"'),
 ]
 for args, named in USAGE_ERRORS:
     status, out, err = run(EXE, args)
@@ -61,6 +71,54 @@ for args, named in USAGE_ERRORS:
           f"{args}: error {err!r}")
     if len(lines) == 3:
         check(lines[1].startswith("usage: zarimek-cal"), f"{args}: usage {err!r}")
+
+# --- cal's order, MONTH YEAR: the error, then the command line meant, which
+# works; none where the swap would not help
+HINTS = [
+    (["12", "2026"], "zarimek-cal 2026 12"),
+    (["--json", "5", "2019"], "zarimek-cal --json 2019 5"),
+    (["-3", "--color=never", "1", "2027"], "zarimek-cal -3 --color=never 2027 1"),
+    (["--", "7", "2019"], "zarimek-cal -- 2019 7"),
+    (["2026", "13"], None),
+    (["5", "13"], None),
+    (["13", "2026"], None),
+    (["--json", "1", "2026", "2", "2026"], "zarimek-cal --json 2026 1 2 2026"),
+]
+for args, meant in HINTS:
+    status, out, err = run(EXE, args)
+    lines = err.splitlines()
+    check(status == 2 and out == "" and lines[-1].startswith("usage: zarimek-cal"),
+          f"hint {args}: {status} {err!r}")
+    if meant is None:
+        check(len(lines) == 2 and "did you mean" not in err, f"hint {args}: {err!r}")
+        continue
+    check(len(lines) == 3 and lines[1] == "zarimek-cal: did you mean: " + meant,
+          f"hint {args}: {err!r}")
+    if args[0] != "--json" or len(args) == 3:
+        check(run(EXE, meant.split()[1:])[0] == 0, f"hint {args}: {meant} fails")
+
+# --- YEAR-MONTH wherever YEAR MONTH stands, and -1 (one month, the last of
+# -1 and -3 counting): the same output as the long form
+SAME = [
+    (["2026-12"], ["2026", "12"]),
+    (["2026-1"], ["2026", "01"]),
+    (["-3", "2026-01"], ["-3", "2026", "1"]),
+    (["--json", "2026-12"], ["--json", "2026", "12"]),
+    (["--json", "2026-11", "2027-02"], ["--json", "2026", "11", "2027", "2"]),
+    (["--json", "-3", "2026-12"], ["--json", "-3", "2026", "12"]),
+    (["--", "2026-12"], ["2026", "12"]),
+    (["-1", "2026", "12"], ["2026", "12"]),
+    (["-1", "2026-12"], ["2026", "12"]),
+    (["-3", "-1", "2026", "12"], ["2026", "12"]),
+    (["-1", "-3", "2026", "12"], ["-3", "2026", "12"]),
+    (["-1"], []),
+    (["--json", "-1", "2026", "12"], ["--json", "2026", "12"]),
+]
+for short, long in SAME:
+    env = {"ZARIMEK_TODAY": "2026-12-20", "COLUMNS": "80"}
+    a, b = run(EXE, short, env), run(EXE, long, env)
+    check(a[0] == 0 and a == b, f"{short} is not {long}: {a[0]} {a[2]!r}")
+check(run(EXE, ["2026-12"])[1] != run(EXE, ["2026-11"])[1], "YEAR-MONTH reads the month")
 
 # --- the rule set: flag, variable, the flag winning, bad values in one line
 RULE_ERRORS = [
@@ -77,22 +135,27 @@ for args, env in RULE_ERRORS:
 
 HINT = "--rules=current"
 RULE_CHOICES = [  # args, env, the hint of the classic rules expected for 2026-12
-    (["2026", "12"], {}, True),
+    (["2026", "12"], {}, False),  # the current rules by default
     (["--rules=classic", "2026", "12"], {}, True),
+    (["2026", "12"], {"ZARIMEK_RULES": "classic"}, True),
+    (["--rules", "classic", "2026", "12"], {}, True),
     (["--rules=current", "2026", "12"], {}, False),
     (["--rules", "current", "2026", "12"], {}, False),
     (["2026", "12"], {"ZARIMEK_RULES": "current"}, False),
-    (["2026", "12"], {"ZARIMEK_RULES": ""}, True),
+    (["2026", "12"], {"ZARIMEK_RULES": ""}, False),
     (["--rules=classic", "2026", "12"], {"ZARIMEK_RULES": "current"}, True),
+    (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "classic"}, False),
     (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "bogus"}, False),
-    (["--json", "2026", "12"], {}, False),  # JSON: the blank cells say it
-    (["--ics", "2026-12"], {}, True),
-    (["2026"], {}, True),
-    (["--ics", "2020-11", "2021-02"], {}, True),
-    (["-3", "2021", "1"], {}, True),
-    (["2019", "5"], {}, False),
-    (["--json", "2019"], {}, False),
-    (["--ics", "2019-05"], {}, False),
+    (["--rules=classic", "--json", "2026", "12"], {}, False),  # JSON: the blank cells say it
+    (["--rules=classic", "--ics", "2026-12"], {}, True),
+    (["--rules=classic", "2026"], {}, True),
+    (["--rules=classic", "--ics", "2020-11", "2021-02"], {}, True),
+    (["--rules=classic", "-3", "2021", "1"], {}, True),
+    (["--rules=classic", "2019", "5"], {}, False),
+    (["--rules=classic", "--json", "2019"], {}, False),
+    (["--rules=classic", "--ics", "2019-05"], {}, False),
+    (["--ics", "2026"], {}, False),
+    (["2100"], {}, False),
 ]
 for args, env, hint in RULE_CHOICES:
     status, out, err = run(EXE, args, env)
@@ -103,6 +166,43 @@ for args, env, hint in RULE_CHOICES:
     else:
         check(err == "", f"{args} {env}: stderr {err!r}")
 
+# the default is the current rules, not the classic ones
+for view in (["2026", "12"], ["--json", "1985", "2"], ["2033"]):
+    default = run(EXE, view)[1]
+    check(default == run(EXE, ["--rules=current"] + view)[1]
+          and default != run(EXE, ["--rules=classic"] + view)[1], f"default rules {view}")
+
+# --- out of the current rules' range: one line naming it; the text views
+# are shown (blank below the days), an export of no datable day is refused
+RANGE = "the current rules date the days of 1870-2100 only"
+OUT_OF_RANGE = [  # args, exit status
+    (["2101", "1"], 0),
+    (["1869", "12"], 0),
+    (["1869"], 0),
+    (["-3", "2100", "12"], 0),
+    (["-3", "1870", "1"], 0),
+    (["--ics", "2101"], 2),
+    (["--ics", "1800", "1869-12"], 2),
+    (["--ics", "2101-01", "2200"], 2),
+    (["--json", "2101"], 2),
+    (["--json", "1869", "12"], 2),
+    (["--json", "1800", "1", "1869", "12"], 2),
+    (["--json", "-3", "2101", "2"], 2),
+    (["--ics", "1869-12", "1870-01"], 0),
+    (["--ics", "2100"], None),
+    (["--json", "2100", "12", "2101", "1"], None),
+    (["2100", "12"], None),
+    (["-3", "2100", "11"], None),
+]
+for args, status_wanted in OUT_OF_RANGE:
+    status, out, err = run(EXE, args, {"ZARIMEK_RULES": "current"})
+    if status_wanted is None:  # within the range: nothing said
+        check(status == 0 and out != "" and err == "", f"in range {args}: {status} {err!r}")
+        continue
+    check(status == status_wanted and err == f"zarimek-cal: {RANGE}\n",
+          f"out of range {args}: {status} {err!r}")
+    check((out == "") == (status == 2), f"out of range {args}: output {out[:40]!r}")
+
 # --- help and version, answered whatever else is on the line
 for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {}),
                   (["--help"], {"ZARIMEK_RULES": "bogus"})]:
@@ -112,6 +212,8 @@ for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {})
                  "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2"):
         check(word in out, f"{args}: help without {word}")
     check(len(out.split("\n")) < 30, "help is a few lines")
+    check(re.search(r"current \(the default", out) and "classic (the program's own" in out,
+          f"{args}: help names the default rules")
 status, out, err = run(EXE, ["--version"])
 check((status, out, err) == (0, f"zarimek-cal {VERSION}\n", ""), f"version {out!r}")
 
@@ -139,6 +241,16 @@ def stacked_blocks(text):
         elif title is not None:
             blocks[title].append(line)
     return blocks
+
+
+HOLIDAY_LINE = re.compile(r"^[0-9]+月[0-9]+日 \S+$")
+
+
+def widest(text):
+    """The widest line of a view but for its holiday lines, which run as long
+    as the names."""
+    return max(columns_of(line) for line in text.split("\n")
+               if not HOLIDAY_LINE.match(ESCAPE.sub("", line)))
 
 
 def expand(row):
@@ -189,42 +301,66 @@ def check_block(name, lines, obj):
         check(footer == want, f"{name}: footer {footer} want {want}")
 
 
-# piped: one below the other, each block checked against the JSON
-status, piped, err = run(EXE, ["2019"])
+# narrow: one below the other, each block checked against the JSON
+status, piped, err = run(EXE, ["2019"], {"COLUMNS": "40"})
 blocks = stacked_blocks(piped)
-check(status == 0 and err == "" and "\x1b" not in piped, "2019 piped")
-check(list(blocks) == [f"{m}月" for m in range(1, 13)], f"2019 piped titles {list(blocks)}")
-check(max(columns_of(line) for line in piped.split("\n")) <= 20, "2019 piped: 20 columns")
+check(status == 0 and err == "" and "\x1b" not in piped, "2019 narrow")
+check(list(blocks) == [f"{m}月" for m in range(1, 13)], f"2019 narrow titles {list(blocks)}")
+check(widest(piped) <= 20, "2019 narrow: 20 columns")
 for month, obj in enumerate(year_lines, start=1):
     if f"{month}月" in blocks:
         check_block(f"2019-{month}", blocks[f"{month}月"], obj)
 # a leap month (閏5月 from 2017-06-24 under the classic table) in the footer
-check("24日 旧閏5月1日" in run(EXE, ["2017"])[1], "2017: the leap month in the footer")
+check("24日 旧閏5月1日" in run(EXE, ["--rules=classic", "2017"])[1],
+      "2017: the leap month in the footer")
 
-# on terminals of different widths: three side by side from 80 columns on
-WIDTHS = [  # winsize columns, COLUMNS, side by side
-    (80, None, True), (120, None, True), (79, None, False), (40, None, False),
-    (120, "79", False), (60, "100", True), (0, None, True),
+# the three months side by side hold the same blocks as the stacked ones
+status, wide, err = run(EXE, ["2019"])
+rows = [line for line in wide.split("\n")]
+for start in range(0, 12, 3):
+    for offset, month in enumerate(range(start + 1, start + 4)):
+        column = [expand(line)[offset * 22:offset * 22 + 20].replace("\0", "").rstrip()
+                  for line in rows]
+        heads = [i for i, line in enumerate(column) if line.strip() == f"{month}月"]
+        check(len(heads) == 1, f"2019 side by side: {month}月 {len(heads)} times")
+        if heads:
+            block = column[heads[0] + 1:]
+            want = [line.rstrip() for line in blocks[f"{month}月"]]
+            check(block[:len(want)][:8] == want[:8], f"2019 side by side {month}月: "
+                  f"{block[:3]} for {want[:3]}")
+
+# three side by side wherever 64 columns fit: a terminal of that width (or
+# COLUMNS), a pipe or a file (80 columns, the width being unknown)
+WIDTHS = [  # winsize columns (None: a pipe), COLUMNS, side by side
+    (80, None, True), (120, None, True), (79, None, True), (64, None, True), (63, None, False),
+    (40, None, False), (120, "63", False), (60, "100", True), (60, "64", True), (0, None, True),
+    (None, None, True), (None, "63", False), (None, "64", True), (None, "0", True),
 ]
 for columns, env_columns, side in WIDTHS:
     env = {"COLUMNS": env_columns} if env_columns else {}
-    status, shown = run_on_terminal(EXE, ["--color=never", "2019"], env, columns)
+    if columns is None:
+        status, shown, _ = run(EXE, ["2019"], env)
+    else:
+        status, shown = run_on_terminal(EXE, ["--color=never", "2019"], env, columns)
     lines = shown.split("\n")
     check(status == 0, f"width {columns}/{env_columns}: exit {status}")
     heads = [line for line in lines if "日 月 火" in line]
     check(len(heads) == (4 if side else 12), f"width {columns}/{env_columns}: {len(heads)} heads")
     check(all(line.count("日 月 火") == (3 if side else 1) for line in heads),
           f"width {columns}/{env_columns}: heads per line")
-    check(max(columns_of(line) for line in lines) <= (64 if side else 20),
+    check(widest(shown) <= (64 if side else 20),
           f"width {columns}/{env_columns}: too wide")
 
 # -3: the months before and after, as blocks, and as JSON lines
-status, three, err = run(EXE, ["-3", "2019", "1"])
+status, three, err = run(EXE, ["-3", "2019", "1"], {"COLUMNS": "63"})
 check(list(stacked_blocks(three)) == ["2018年12月", "2019年1月", "2019年2月"], "-3 2019 1")
+check(sum("日 月 火" in line for line in run(EXE, ["-3", "2019", "1"])[1].split("\n")) == 1,
+      "-3 piped: side by side")
 status, three_json, err = run(EXE, ["--json", "-3", "2019", "1"])
 check([(o["year"], o["month"]) for o in map(json.loads, three_json.splitlines())]
       == [(2018, 12), (2019, 1), (2019, 2)], "--json -3 2019 1")
-status, three_now, err = run(EXE, ["-3", "--rules=current"], {"ZARIMEK_TODAY": "2026-01-15"})
+status, three_now, err = run(EXE, ["-3", "--rules=current"],
+                            {"ZARIMEK_TODAY": "2026-01-15", "COLUMNS": "40"})
 check(list(stacked_blocks(three_now)) == ["2025年12月", "2026年1月", "2026年2月"],
       f"-3 around ZARIMEK_TODAY {list(stacked_blocks(three_now))}")
 status, shown = run_on_terminal(EXE, ["-3", "--rules=current"], {"ZARIMEK_TODAY": "2026-01-15"},
@@ -269,8 +405,57 @@ status, out, err = run(EXE, [], {"ZARIMEK_TODAY": "2019-05-08"})
 check(out == run(EXE, ["2019", "5"])[1], "no arguments: the month of ZARIMEK_TODAY")
 
 # --- holiday names: none under the classic rules, whose table has none
-check(not re.search(r"^[0-9]+月[0-9]+日 ", run(EXE, ["2019", "5"])[1], re.M),
+check(not re.search(r"^[0-9]+月[0-9]+日 ", run(EXE, ["--rules=classic", "2019", "5"])[1], re.M),
       "classic: no holiday lines")
+check(re.search(r"^5月3日 憲法記念日$", run(EXE, ["2019", "5"])[1], re.M),
+      "current: the holidays named")
+
+# --- the text in the locale's character set (named in LC_ALL, LC_CTYPE or
+# LANG, in that order); JSON and iCalendar in UTF-8 whatever the locale
+CHARSETS = [  # the locale's variables, the codec the text views must be in
+    ({}, "utf-8"),
+    ({"LANG": "C"}, "utf-8"),
+    ({"LANG": "POSIX"}, "utf-8"),
+    ({"LC_ALL": "C.UTF-8"}, "utf-8"),
+    ({"LANG": "ja_JP.UTF-8"}, "utf-8"),
+    ({"LANG": "ja_JP.eucJP"}, "euc-jp"),
+    ({"LANG": "ja_JP.EUC-JP"}, "euc-jp"),
+    ({"LC_CTYPE": "ja_JP.ujis"}, "euc-jp"),
+    ({"LANG": "ja_JP.SJIS"}, "cp932"),
+    ({"LC_ALL": "ja_JP.Shift_JIS"}, "cp932"),
+    ({"LANG": "ja_JP.CP932"}, "cp932"),
+    ({"LC_ALL": "ja_JP.eucJP", "LANG": "C.UTF-8"}, "euc-jp"),
+    ({"LC_ALL": "C.UTF-8", "LANG": "ja_JP.eucJP"}, "utf-8"),
+    ({"LC_CTYPE": "ja_JP.SJIS", "LANG": "ja_JP.eucJP"}, "cp932"),
+    ({"LC_ALL": "", "LC_CTYPE": "ja_JP.eucJP@cjknarrow"}, "euc-jp"),
+]
+
+
+def raw_run(args, env):
+    r = subprocess.run([EXE] + args, capture_output=True, env=dict(environment(), **env))
+    return r.returncode, r.stdout, r.stderr
+
+
+from cal_common import environment  # noqa: E402
+
+for env, codec in CHARSETS:
+    fixed = {"ZARIMEK_TODAY": "2019-05-08", "SOURCE_DATE_EPOCH": "1", "COLUMNS": "80"}
+    for view in (["2019", "5"], ["2019"], ["-3", "2019", "5"], ["--color=always", "2019", "5"],
+                 ["--rules=classic", "2017", "6"]):
+        status, raw, err = raw_run(view, dict(fixed, **env))
+        want = run(EXE, view, fixed)[1]
+        try:
+            text = raw.decode(codec)
+        except UnicodeDecodeError:
+            text = None
+        check(status == 0 and text == want, f"{env} {view}: not {codec}")
+        if codec != "utf-8":
+            check(raw != want.encode("utf-8"), f"{env} {view}: UTF-8, not {codec}")
+    for view in (["--json", "2019", "5"], ["--ics", "2019-05"]):
+        check(raw_run(view, dict(fixed, **env))[1] == run(EXE, view, fixed)[1].encode("utf-8"),
+              f"{env} {view}: not UTF-8")
+    status, raw, err = raw_run(["2101", "1"], env)
+    check(err.decode("ascii") == f"zarimek-cal: {RANGE}\n", f"{env}: messages in ASCII")
 
 # --- a failed write: one message, exit 1
 for args in (["2019", "5"], ["2019"], ["--json", "1870", "1", "2019", "12"], ["--ics", "2019"],
@@ -296,15 +481,17 @@ if not any(os.path.exists(os.path.join(d, "d.dat"))
     with tempfile.TemporaryDirectory() as tmp:
         copy = os.path.join(tmp, "zarimek-cal")
         shutil.copy(EXE, copy)
-        status, out, err = run(copy, ["2019", "5"], cwd=tmp)
+        status, out, err = run(copy, ["--rules=classic", "2019", "5"], cwd=tmp)
         check(status == 1 and out == "" and one_line(err), f"no d.dat: {status} {err!r}")
         check(os.path.join(os.path.realpath(tmp), "d.dat") in err and "share/zarimek/d.dat" in err,
               f"no d.dat: places {err!r}")
         for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
             status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
             check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
-        status, out, err = run(copy, ["2022", "5"], cwd=tmp)
+        status, out, err = run(copy, ["--rules=classic", "2022", "5"], cwd=tmp)
         check(status == 0, "classic beyond the table's years needs no d.dat")
+        status, out, err = run(copy, ["2019", "5"], cwd=tmp)
+        check(status == 0 and err == "" and out != "", f"the default needs no d.dat: {err!r}")
 
 for f in failures:
     print("FAIL:", f)

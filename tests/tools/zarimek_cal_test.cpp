@@ -42,6 +42,9 @@ std::string drain(int fd) {
 // asked and cleared otherwise.  Never returns.
 [[noreturn]] void exec_zarimek_cal(std::vector<std::string>& args, bool no_color) {
     ::setenv("TERM", "xterm", 1); // TERM=dumb would turn colour off
+    for (const char* locale : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        ::unsetenv(locale); // the text views in UTF-8
+    }
     if (no_color) {
         ::setenv("NO_COLOR", "1", 1);
     } else {
@@ -145,7 +148,7 @@ TEST(ZarimekCal, BadArgumentsGetOneLineUsageAndExitTwo) {
 }
 
 TEST(ZarimekCal, TerminalFormShowsBothCalendars) {
-    const run_result piped = run({"2019", "5"});
+    const run_result piped = run({"--rules=classic", "2019", "5"});
     ASSERT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");
     EXPECT_EQ(piped.out.find('\x1b'), std::string::npos); // no colour into a pipe
@@ -156,12 +159,13 @@ TEST(ZarimekCal, TerminalFormShowsBothCalendars) {
     EXPECT_NE(piped.out.find(" 壱     弐     参     四     五     六     七"), std::string::npos)
         << piped.out;
 
-    const std::string coloured = run_on_terminal({"2019", "5"}, false);
+    const std::string coloured = run_on_terminal({"--rules=classic", "2019", "5"}, false);
     EXPECT_NE(coloured.find("\x1b[31m ５ "), std::string::npos); // Sunday and a holiday: red
     EXPECT_NE(coloured.find("\x1b[31m ３ "), std::string::npos); // Friday 3 May, a holiday
     EXPECT_NE(coloured.find("\x1b[34m ４ "), std::string::npos); // Saturday: blue
     EXPECT_EQ(coloured.find("\x1b[31m ６ "), std::string::npos); // a Monday stays plain
-    EXPECT_EQ(run_on_terminal({"2019", "5"}, true).find('\x1b'), std::string::npos);
+    EXPECT_EQ(run_on_terminal({"--rules=classic", "2019", "5"}, true).find('\x1b'),
+              std::string::npos);
 }
 
 TEST(ZarimekCal, WithoutArgumentsTheCurrentMonth) {
@@ -200,7 +204,7 @@ std::string expected_json(const independent::new_moon_table& table, int y, int m
 TEST(ZarimekCal, JsonOfEveryMonthOfTheTableMatchesTheIndependentCalendar) {
     const independent::new_moon_table table = independent::read_ddat("d.dat");
     ASSERT_FALSE(table.days.empty()) << "d.dat not readable";
-    const run_result r = run({"--json", "1870", "1", "2019", "12"});
+    const run_result r = run({"--rules=classic", "--json", "1870", "1", "2019", "12"});
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     std::istringstream lines(r.out);
@@ -220,7 +224,7 @@ TEST(ZarimekCal, JsonOfEveryMonthOfTheTableMatchesTheIndependentCalendar) {
 }
 
 TEST(ZarimekCal, JsonOutsideTheTableHasBlankLowerTexts) {
-    const run_result r = run({"--json", "1869", "12"});
+    const run_result r = run({"--rules=classic", "--json", "1869", "12"});
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"kyureki\":{\"sign\":\"    \",\"title\":\"    \""), std::string::npos);
     EXPECT_EQ(r.out.find("赤口"), std::string::npos);

@@ -1,8 +1,8 @@
 // arguments.cpp -- reads the command line of zarimek-cal:
 //
-//   zarimek-cal [-3]                 the current month (and its neighbours)
+//   zarimek-cal [-1|-3]              the current month (and its neighbours)
 //   zarimek-cal YEAR                 the twelve months of the year
-//   zarimek-cal [-3] YEAR MONTH      that month (and its neighbours)
+//   zarimek-cal [-1|-3] YEAR MONTH   that month (and its neighbours)
 //   zarimek-cal --json YEAR | [-3] YEAR MONTH | YEAR MONTH YEAR2 MONTH2
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
@@ -10,10 +10,13 @@
 //                                    a calendar to print (print_options.cpp)
 //
 // Options may stand anywhere before "--"; everything after it is a
-// positional argument.  Years are 1..9999, months 1..12, decimal digits.
+// positional argument.  Years are 1..9999, months 1..12, decimal digits;
+// wherever YEAR MONTH stands, YEAR-MONTH ("2026-12") may stand instead.
+// -1 and -3 are cal's: the last one given counts.
 #include "arguments.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace zarimek::cal {
 namespace {
@@ -111,8 +114,25 @@ std::optional<output_form> form_of(const std::string& arg) {
 }
 
 bool is_option(const std::string& arg) {
-    // "-5" and "-" are (bad) numbers, not options; "-3" is the option.
-    return arg == "-3" || (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
+    // "-5" and "-" are (bad) numbers, not options; "-1" and "-3" are options.
+    return arg == "-1" || arg == "-3" ||
+           (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "2026-12" as the two arguments "2026" "12"; any other text as it is.
+void add_positional(const std::string& arg, std::vector<std::string>& positional) {
+    const std::size_t dash = arg.find('-');
+    if (dash != std::string::npos && all_digits(std::string_view(arg).substr(0, dash)) &&
+        all_digits(std::string_view(arg).substr(dash + 1))) {
+        positional.push_back(arg.substr(0, dash));
+        positional.push_back(arg.substr(dash + 1));
+    } else {
+        positional.push_back(arg);
+    }
 }
 
 // One option into the request; false with the error when it is unknown.
@@ -129,8 +149,9 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
             return false;
         }
         req.form = *form;
-    } else if (arg == "-3") {
-        req.three = true;
+    } else if (arg == "-3" || arg == "-1") {
+        req.three = arg == "-3";
+        req.one = arg == "-1";
     } else if (arg.starts_with("--rules=")) {
         req.rules = arg.substr(8);
     } else if (arg == "--rules") {
@@ -200,8 +221,9 @@ bool month_span(const std::vector<std::string>& pos, request& req, std::string& 
         if (!number(pos[0], "YEAR", 1, 9999, error)) {
             return false;
         }
-        if (req.three) {
-            error = "-3 needs YEAR MONTH or nothing, not the year " + quoted(pos[0]) + " alone";
+        if (req.three || req.one) {
+            error = std::string(req.three ? "-3" : "-1") +
+                    " needs YEAR MONTH or nothing, not the year " + quoted(pos[0]) + " alone";
             return false;
         }
         const int year = std::stoi(pos[0]);
@@ -236,13 +258,32 @@ bool month_span(const std::vector<std::string>& pos, request& req, std::string& 
         error = "unexpected argument " + quoted(pos[4]);
         return false;
     }
-    if (req.three) {
-        error = "-3 does not go with a range YEAR MONTH YEAR2 MONTH2";
+    if (req.three || req.one) {
+        error = std::string(req.three ? "-3" : "-1") +
+                " does not go with a range YEAR MONTH YEAR2 MONTH2";
         return false;
     }
     req.asked = span::range;
     req.last = *last;
     return true;
+}
+
+// When the arguments were MONTH YEAR (cal's order: a month 1-12, then a
+// year of four digits) where YEAR MONTH is read: the same command line with
+// the two swapped, else "".
+std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_at,
+                         std::size_t month_at) {
+    std::string ignored;
+    if (!number(args[year_at], "", 1, 12, ignored) ||
+        !number(args[month_at], "", 1000, 9999, ignored)) {
+        return "";
+    }
+    std::string line = "did you mean: zarimek-cal";
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::size_t from = at == year_at ? month_at : at == month_at ? year_at : at;
+        line += " " + args[from];
+    }
+    return line;
 }
 
 } // namespace
@@ -251,6 +292,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     parse_result result;
     request req;
     std::vector<std::string> positional;
+    std::vector<std::size_t> given_at; // where each positional argument stands in args
     bool options_end = false;
     for (std::size_t at = 0; at < args.size(); ++at) {
         if (!options_end && args[at] == "--") {
@@ -261,6 +303,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             }
         } else {
             positional.push_back(args[at]);
+            given_at.push_back(at);
         }
     }
     if (req.help || req.version) {
@@ -268,9 +311,10 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         return result;
     }
     const bool ranged = req.form == output_form::ics || is_print(req.form);
-    if (ranged && req.three) {
-        result.error = req.form == output_form::ics ? "-3 does not go with --ics"
-                                                    : "-3 does not go with --pdf, --svg or --png";
+    if (ranged && (req.three || req.one)) {
+        result.error = std::string(req.three ? "-3" : "-1") +
+                       (req.form == output_form::ics ? " does not go with --ics"
+                                                     : " does not go with --pdf, --svg or --png");
         return result;
     }
     if (!is_print(req.form) && !req.print.given.empty()) {
@@ -281,10 +325,20 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.error = "missing -o FILE (the file, name pattern or folder to write)";
         return result;
     }
-    const bool ok = ranged ? ics_span(positional, req, result.error)
-                           : month_span(positional, req, result.error);
-    if (ok) {
+    if (ranged) {
+        if (ics_span(positional, req, result.error)) {
+            result.ok = req;
+        }
+        return result;
+    }
+    std::vector<std::string> expanded;
+    for (const std::string& arg : positional) {
+        add_positional(arg, expanded);
+    }
+    if (month_span(expanded, req, result.error)) {
         result.ok = req;
+    } else if (expanded.size() == positional.size() && positional.size() >= 2) {
+        result.hint = swapped_hint(args, given_at[0], given_at[1]);
     }
     return result;
 }

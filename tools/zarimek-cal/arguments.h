@@ -56,6 +56,7 @@ struct request {
     output_form form = output_form::text;
     colour_choice colour = colour_choice::automatic;
     bool three = false;               // -3: the month before and after too
+    bool one = false;                 // -1 given (one month, the default)
     std::optional<std::string> rules; // the value of --rules, when given
     span asked = span::current_month;
     year_month first; // unset for span::current_month
@@ -63,10 +64,13 @@ struct request {
     print_request print;
 };
 
-// The parsed request, or the one-line error naming the bad argument.
+// The parsed request, or the one-line error naming the bad argument and,
+// when the month and the year look swapped (cal's order, MONTH YEAR), the
+// command line that was probably meant ("did you mean: zarimek-cal 2026 12").
 struct parse_result {
     std::optional<request> ok;
     std::string error;
+    std::string hint;
 };
 
 parse_result parse_arguments(const std::vector<std::string>& args);
@@ -77,13 +81,14 @@ inline constexpr const char* usage_line =
 
 // The --help text, ending with a line end.
 inline constexpr const char* help_text =
-    "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]]\n"
+    "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]]   (YEAR MONTH also as YEAR-MONTH)\n"
     "       zarimek-cal --json YEAR [MONTH [YEAR2 MONTH2]]\n"
     "       zarimek-cal --ics FROM [TO]     (FROM, TO: YEAR or YEAR-MONTH)\n"
     "       zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE\n"
     "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
-    "by default), a whole year, one JSON line per month, or an iCalendar file.\n"
-    "  -3                 the months before and after too\n"
+    "by default), a whole year, one JSON line per month, an iCalendar file, or pages\n"
+    "to print.\n"
+    "  -1, -3             one month (the default), or the months before and after too\n"
     "  --json             one JSON line per month\n"
     "  --ics              an iCalendar (RFC 5545) calendar of every day and holiday\n"
     "  --pdf              a calendar to print, a page a month, into the PDF file -o FILE\n"
@@ -92,13 +97,15 @@ inline constexpr const char* help_text =
     "  --paper=SIZE       a4 (default), a3 or letter; landscape unless --portrait\n"
     "  --monday, --fill   weeks from Monday; the neighbouring months' days, greyed\n"
     "  --dpi=N            the resolution of --png (default 150, 50-1200)\n"
-    "  --rules=RULES      classic (the program's own, 1870-2020) or current (1870-2100)\n"
+    "  --rules=RULES      current (the default here: every day 1870-2100, holidays by\n"
+    "                     the law of each date) or classic (the program's own, 1870-2020)\n"
     "  --color=WHEN       auto (default: on a terminal), always or never\n"
     "  --help, --version  this text, the version\n"
     "  --                 ends the options\n"
     "Environment: ZARIMEK_RULES (as --rules; the flag wins), NO_COLOR (set and not empty:\n"
     "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
-    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP of --ics).\n"
+    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP of --ics),\n"
+    "LC_ALL, LC_CTYPE, LANG (the character set of the text: UTF-8, EUC-JP or Shift_JIS).\n"
     "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.\n";
 
 } // namespace zarimek::cal

@@ -3,12 +3,19 @@
 // calendar to print (PDF, SVG, PNG).
 // `zarimek-cal --help` lists the forms and options.
 //
-// The rules are chosen first (--rules, else ZARIMEK_RULES, else classic).
-// Bad arguments: one line on standard error naming the argument, the usage
-// line (none for a bad rule set), exit code 2, nothing on standard output.
+// The rules are chosen first (--rules, else ZARIMEK_RULES, else the current
+// rules: the terminal calendar shows today's calendar; the window program
+// keeps the classic ones as its default).
+// Bad arguments: one line on standard error naming the argument (and, for
+// cal's order MONTH YEAR, a line with the command probably meant), the
+// usage line (none for a bad rule set or a range the rules cannot date),
+// exit code 2, nothing on standard output.
 // The classic rules read the new-moon table d.dat; when it cannot be found
 // the run stops with exit 1 and a line naming every place searched.
+// The text views are written in the locale's character set (charset.h);
+// JSON and iCalendar are UTF-8 always.
 #include "arguments.h"
+#include "charset.h"
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
@@ -46,12 +53,31 @@ void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
+bool classic_active() {
+    return zarimek::active_rules().name == zarimek::classic_rules().name;
+}
+
+// The line said when a month shown has days the active rules cannot date.
+std::string undated_line() {
+    if (classic_active()) {
+        return "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
+               "end of their new-moon table); --rules=current dates every day of 1870-2100";
+    }
+    return "the current rules date the days of 1870-2100 only";
+}
+
+// Whether the current rules date no day of the months: their table covers
+// the years their date entry admits, whole.
+bool current_dates_none(year_month first, year_month last) {
+    const zarimek::rule_set& current = zarimek::current_rules();
+    return !classic_active() && (last.year < current.first_year || first.year > current.last_year);
+}
+
 // The classic conversion reads d.dat for months of 1869..2021 (it looks up
 // to two months either way); a table that cannot be opened would make its
 // readers write their message into our output, so it is refused first.
 bool needs_table(year_month first, year_month last) {
-    return zarimek::active_rules().name == zarimek::classic_rules().name && first.year <= 2021 &&
-           last.year >= 1869;
+    return classic_active() && first.year <= 2021 && last.year >= 1869;
 }
 
 std::string places_searched() {
@@ -126,14 +152,16 @@ void write_ics(const std::vector<year_month>& months, bool& undated) {
 void write_text(const request& req, const std::vector<year_month>& months, civil_date today,
                 bool& undated) {
     const bool colour = use_colour(req.colour);
+    const std::string charset = text_charset();
     if (req.asked != span::year && !req.three) {
         const year_month ym = months.front();
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(month_text(ym.year, ym.month, colour, today_day));
+        put(from_utf8(month_text(ym.year, ym.month, colour, today_day), charset));
         undated = model_has_undated_day();
         return;
     }
-    const bool side_by_side = output_is_terminal() && terminal_columns() >= 80;
+    // Three blocks and their two gaps: 64 columns.
+    const bool side_by_side = terminal_columns() >= 3 * block_width + 2 * block_gap;
     const int per_row = side_by_side ? 3 : 1;
     block_style style;
     style.colour = colour;
@@ -148,7 +176,7 @@ void write_text(const request& req, const std::vector<year_month>& months, civil
         out += heading + "\n\n";
     }
     out += month_blocks(months, per_row, style, undated);
-    put(out);
+    put(from_utf8(out, charset));
 }
 
 } // namespace
@@ -158,7 +186,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const parse_result parsed = parse_arguments(args);
     if (!parsed.ok) {
-        std::fprintf(stderr, "zarimek-cal: %s\n%s\n", parsed.error.c_str(), usage_line);
+        say(parsed.error);
+        if (!parsed.hint.empty()) {
+            say(parsed.hint);
+        }
+        std::fprintf(stderr, "%s\n", usage_line);
         return 2;
     }
     const request& req = *parsed.ok;
@@ -168,7 +200,7 @@ int main(int argc, char** argv) {
     }
     const zarimek::rules_choice rules = zarimek::choose_rules(
         req.rules ? std::optional<std::string_view>(*req.rules) : std::nullopt,
-        std::getenv("ZARIMEK_RULES"));
+        std::getenv("ZARIMEK_RULES"), zarimek::current_rules());
     if (rules.rules == nullptr) {
         say(rules.error);
         return 2;
@@ -184,6 +216,10 @@ int main(int argc, char** argv) {
     if (months.front().year < 1 || months.back().year > 9999) {
         say("the months around " + std::to_string(months[1].year) + "-" +
             std::to_string(months[1].month) + " leave the years 1-9999");
+        return 2;
+    }
+    if (req.form != output_form::text && current_dates_none(months.front(), months.back())) {
+        say(undated_line());
         return 2;
     }
     if (needs_table(months.front(), months.back()) && !zarimek::ddat_available()) {
@@ -216,10 +252,8 @@ int main(int argc, char** argv) {
     status = std::max(status, finish_output());
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
-    if (undated && output_complete() &&
-        zarimek::active_rules().name == zarimek::classic_rules().name) {
-        say("the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the end "
-            "of their new-moon table); --rules=current dates every day of 1870-2100");
+    if (undated && output_complete()) {
+        say(undated_line());
     }
     return status;
 }

@@ -56,12 +56,10 @@ print::printed_cell cell_of(const day_info& day, bool neighbour) {
 // "旧10月–11月": the lunisolar months of the month's first and last dated
 // days; "" when no day is dated.
 std::string lunar_span(const std::vector<day_info>& days) {
-    const auto first = std::find_if(days.begin(), days.end(), [](const day_info& d) {
-        return d.dated;
-    });
-    const auto last = std::find_if(days.rbegin(), days.rend(), [](const day_info& d) {
-        return d.dated;
-    });
+    const auto first =
+        std::find_if(days.begin(), days.end(), [](const day_info& d) { return d.dated; });
+    const auto last =
+        std::find_if(days.rbegin(), days.rend(), [](const day_info& d) { return d.dated; });
     if (first == days.end()) {
         return "";
     }

@@ -101,8 +101,8 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     page_request page;
     page.monday = req.print.monday;
     page.fill = req.print.fill;
-    page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " +
-                std::string(active_rules().name) + " · " + range;
+    page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(active_rules().name) +
+                " · " + range;
     std::vector<print::printed_month> pages;
     for (const year_month ym : months) {
         const std::vector<day_info> days = month_days(ym.year, ym.month);
