@@ -24,6 +24,8 @@ staged_file::staged_file(std::string path) : path_(std::move(path)) {
         error_ = "cannot write " + path_ + ": no file name";
         return;
     }
+    struct stat st {};
+    existed_ = lstat(path_.c_str(), &st) == 0;
     std::string pattern = folder + "." + name + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -81,6 +83,20 @@ bool staged_file::close() {
         fail(flushed ? errno : code);
     }
     return error_.empty();
+}
+
+bool staged_file::can_commit() {
+    struct stat st {};
+    if (stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fail(EISDIR);
+    }
+    return error_.empty();
+}
+
+void staged_file::withdraw() {
+    if (committed_ && !existed_) {
+        std::remove(path_.c_str());
+    }
 }
 
 bool staged_file::commit() {

@@ -24,8 +24,13 @@ class staged_file {
     bool write(const void* data, std::size_t size);
     // Flushes and closes the temporary file; false with error() on failure.
     bool close();
+    // False with error() when the path cannot take the file (it is a
+    // folder), so that a set of files can be checked before any is renamed.
+    bool can_commit();
     // Renames the closed temporary file to the path; false with error().
     bool commit();
+    // Removes a committed file again when it did not exist before.
+    void withdraw();
 
     const std::string& path() const { return path_; }
     // "" or one line: "cannot write PATH: REASON".
@@ -38,6 +43,7 @@ class staged_file {
     std::string temporary_;
     std::FILE* file_ = nullptr;
     bool committed_ = false;
+    bool existed_ = false; // the path named a file before
     std::string error_;
 };
 

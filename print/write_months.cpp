@@ -155,8 +155,17 @@ std::string write_months(page_format format, std::span<const printed_month> mont
         }
     }
     for (const std::unique_ptr<staged_file>& file : files) {
-        if (!file->commit()) {
+        if (!file->can_commit()) {
             return file->error();
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]->commit()) {
+            // Rare once every name was checked: take back the new ones.
+            for (std::size_t j = 0; j < i; ++j) {
+                files[j]->withdraw();
+            }
+            return files[i]->error();
         }
     }
     return "";
