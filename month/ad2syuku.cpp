@@ -4,6 +4,7 @@
 // The classic rules' holidays are a fixed table of month and day, the same every year,
 // plus the vernal and autumnal equinox days of the year (at 135 deg east).
 // No substitute holidays, no days between holidays, no weekday rules.
+#include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
 
@@ -44,6 +45,12 @@ void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day
         return;
     }
     if (active_rules().holiday(day) == 1) {
+        grid_cell(line3_data, at) = 0;
+    }
+}
+
+void grid_mark_holiday(code_grid& line3_data, grid_cursor at, const day_record& day) {
+    if (grid_on(at) && day.holiday) {
         grid_cell(line3_data, at) = 0;
     }
 }

@@ -103,8 +103,11 @@ void grid_advance(grid_cursor& at);
 int ad2syuku(time_parameter ad_tbl);
 
 // Marking: the cell at the cursor turns red (code 0) on a holiday of the
-// active rules (month/rules.h).
+// active rules (month/rules.h), or on a day whose record (month/day_record.h)
+// says it is one.
+struct day_record;
 void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day);
+void grid_mark_holiday(code_grid& line3_data, grid_cursor at, const day_record& day);
 
 // --- the two calendars ------------------------------------------------------------
 

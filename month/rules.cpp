@@ -15,10 +15,26 @@ int current_holiday(time_parameter ad_tbl) {
     return current::holiday_name(ad_tbl) != nullptr ? 1 : 0;
 }
 
-constexpr rule_set classic = {"classic", &adto9rek, &ad2syuku, &classic_holiday_name, 612, 2019};
-constexpr rule_set current_set = {"current",           &current::lunisolar_date,
-                                  &current_holiday,    &current::holiday_name,
-                                  current::kFirstYear, current::kLastYear};
+constexpr rule_set classic = {.name = "classic",
+                              .lunisolar = &adto9rek,
+                              .holiday = &ad2syuku,
+                              .holiday_name = &classic_holiday_name,
+                              .almanac = nullptr,
+                              .first_year = 612,
+                              .last_year = 2019,
+                              .dated_first_year = 1870,
+                              .dated_last_year = 2020,
+                              .reads_table = true};
+constexpr rule_set current_set = {.name = "current",
+                                  .lunisolar = &current::lunisolar_date,
+                                  .holiday = &current_holiday,
+                                  .holiday_name = &current::holiday_name,
+                                  .almanac = nullptr,
+                                  .first_year = current::kFirstYear,
+                                  .last_year = current::kLastYear,
+                                  .dated_first_year = current::kFirstYear,
+                                  .dated_last_year = current::kLastYear,
+                                  .reads_table = false};
 
 const rule_set* active = &classic;
 

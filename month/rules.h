@@ -3,17 +3,23 @@
 //
 //   classic  the program's own: adto9rek over the new-moon table d.dat
 //            (1870..2020), the fixed holiday table ad2syuku, date entry
-//            612..2019.  The default.
+//            612..2019, no almanac.  The default.
 //   current  every day 1870..2100 by the modern month rule over a compiled
 //            table, holidays by the law in force on each date, date entry
-//            1870..2100 (current/current.h).
+//            1870..2100 (current/current.h), the almanac of every day
+//            (current/almanac.h).
+//
+// Callers ask the rule set what it can do (reads_table, the dated years,
+// almanac) rather than its name.
 //
 // The rule set is chosen once at start-up (--rules=NAME or ZARIMEK_RULES)
 // and then only read.
 #pragma once
 
 #include "calendar/calendar.h"
+#include "current/almanac.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +35,20 @@ struct rule_set {
     // The holiday's Shift-JIS name, or nullptr when the day is none or the
     // rules know no names.
     const char* (*holiday_name)(time_parameter ad_tbl);
+    // The almanac of a day (a Julian Day Number), or nullptr when the rules
+    // have none.
+    std::optional<current::day_almanac> (*almanac)(std::int32_t jdn);
     // The years the date entry admits.
     int first_year;
     int last_year;
+    // The years whose days the rules date (the classic table's first and
+    // last years are dated only in part).
+    int dated_first_year;
+    int dated_last_year;
+    // True when the lunisolar dates are read from the new-moon table d.dat,
+    // which must then be found; a conversion reads the table up to two
+    // months either side of its day.
+    bool reads_table;
 };
 
 const rule_set& classic_rules();

@@ -7,9 +7,11 @@
 // in byte 4 of the cell on the days of a leap month.  The title is the
 // sign "  旧" ("旧閏" in a leap month) and the name of the lunisolar month
 // in which the 1st falls.  Conversions as in the rokuyo calendar, plus one
-// of the 1st for the title.  A day without a lunisolar date (the table
-// covers 1870..2020) gets the blank text, as do the title's sign and name
-// when the 1st has none; a month outside 1..12 leaves the grid cleared.
+// of the 1st for the title; the days are the month's records (ym2days).  A
+// day without a lunisolar date (the classic table covers 1870..2020) gets
+// the blank text, as do the title's sign and name when the 1st has none; a
+// month outside 1..12 leaves the grid cleared.
+#include "month/day_record.h"
 #include "month/kyureki_labels.h"
 #include "month/month.h"
 #include "month/rules.h"
@@ -18,7 +20,8 @@ namespace zarimek {
 namespace {
 
 // Module storage: the model stays after the fill for the dialog's paints
-// (kyureki_model); the records are the fill's working storage.
+// (kyureki_model); the records are the fill's working storage (q_tbl: the
+// lunisolar date of the 1st, for the title).
 kyureki_calendar model;
 std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
@@ -42,10 +45,8 @@ void ym2kcal(int yyyy, int mm) {
     // nothing is walked).
     const int length = grid_month_length(month_tbl, yyyy, mm);
 
-    // 4. The 1st under its weekday in the first row; the next day is to be
-    // converted (flg 'Y').
+    // 4. The 1st under its weekday in the first row.
     grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
-    char flg = 'Y';
 
     // 5. to 7. The lunisolar date of the 1st, and the title from it: the
     // sign "  旧" ("旧閏" in a leap month) and the lunisolar month's name;
@@ -60,30 +61,20 @@ void ym2kcal(int yyyy, int mm) {
         grid_set_text(model.line0_data, blank_text);
     }
 
-    // 8. The walk over the days: the day label, the lunisolar date (converted
-    // when flg is 'Y', else counted on), its day label with the leap mark in
-    // a leap month, the holiday colour; flg asks for a conversion once the
-    // day passes 27.
-    while (ad_tbl.dd <= length) {
+    // 8. The walk over the days: the day label, the day's lunisolar day
+    // with the leap mark in a leap month, the holiday colour.
+    const month_record days = ym2days(yyyy, mm, false);
+    while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
+        const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
-        if (flg == 'Y') {
-            q_tbl = active_rules().lunisolar(ad_tbl);
-        }
-        const bool has_date = dated(q_tbl);
-        if (has_date && grid_on(at)) {
+        if (day.dated && grid_on(at)) {
             auto& cell = grid_cell(model.line2_data, at);
-            grid_set_text(cell, hiQ_data[static_cast<std::size_t>(q_tbl.dd - 1)].data());
-            if (q_tbl.uruu == 'Y') {
+            grid_set_text(cell, hiQ_data[static_cast<std::size_t>(day.lunar_day - 1)].data());
+            if (day.leap) {
                 cell[4] = leap_mark;
             }
         }
-        if (has_date) {
-            q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);
-            flg = (q_tbl.dd > 27) ? 'Y' : 'N';
-        } else {
-            flg = 'Y';
-        }
-        grid_mark_holiday(model.line3_data, at, ad_tbl);
+        grid_mark_holiday(model.line3_data, at, day);
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }

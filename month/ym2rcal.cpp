@@ -4,24 +4,24 @@
 //
 // The title is the Gregorian month label; each day of the month stands
 // under its weekday with its day label above its rokuyo name; Sundays and
-// public holidays are red, Saturdays blue.  The lunisolar date is
-// converted on the 1st and on every day whose running lunisolar day passes
-// 27, and counted on by one in between, so the table file is read only
-// around the end of each lunar month.  A day without a lunisolar date (the
-// table covers 1870..2020) gets the blank text, and the next day is
-// converted again.  A month outside 1..12 leaves the grid cleared.
+// public holidays are red, Saturdays blue.  The days are the month's
+// records (ym2days), whose lunisolar date is converted on the 1st and on
+// every day whose running lunisolar day passes 27, and counted on by one in
+// between, so the table file is read only around the end of each lunar
+// month.  A day without a lunisolar date (the classic table covers
+// 1870..2020) gets the blank text.  A month outside 1..12 leaves the grid
+// cleared.
+#include "month/day_record.h"
 #include "month/month.h"
-#include "month/rules.h"
 
 namespace zarimek {
 namespace {
 
 // Module storage: the model stays after the fill for the dialog's paints
-// (rokuyo_model); the records are the fill's working storage.
+// (rokuyo_model); the request record is the fill's working storage.
 rokuyo_calendar model;
 std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
-qreki_parameter q_tbl;
 
 } // namespace
 
@@ -44,30 +44,19 @@ void ym2rcal(int yyyy, int mm) {
     // nothing is walked).
     const int length = grid_month_length(month_tbl, yyyy, mm);
 
-    // 5. The 1st under its weekday in the first row; the next day is to be
-    // converted (flg 'Y').
+    // 5. The 1st under its weekday in the first row.
     grid_cursor at = length > 0 ? grid_place_first(ad_tbl) : grid_cursor{};
-    char flg = 'Y';
 
-    // 6. The walk over the days: the day label, the lunisolar date (converted
-    // when flg is 'Y', else counted on), the rokuyo name from it, the
-    // holiday colour; flg asks for a conversion once the day passes 27.
-    while (ad_tbl.dd <= length) {
+    // 6. The walk over the days: the day label, the rokuyo name of the
+    // day's lunisolar date, the holiday colour.
+    const month_record days = ym2days(yyyy, mm, false);
+    while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
+        const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
-        if (flg == 'Y') {
-            q_tbl = active_rules().lunisolar(ad_tbl);
+        if (day.dated && grid_on(at)) {
+            grid_set_text(grid_cell(model.line2_data, at), rno2name(day.rokuyo));
         }
-        const bool dated = q_tbl.mm >= 1 && q_tbl.mm <= 12 && q_tbl.dd >= 1;
-        if (dated && grid_on(at)) {
-            grid_set_text(grid_cell(model.line2_data, at), rno2name((q_tbl.mm + q_tbl.dd - 1) % 6));
-        }
-        if (dated) {
-            q_tbl.dd = static_cast<std::int16_t>(q_tbl.dd + 1);
-            flg = (q_tbl.dd > 27) ? 'Y' : 'N';
-        } else {
-            flg = 'Y';
-        }
-        grid_mark_holiday(model.line3_data, at, ad_tbl);
+        grid_mark_holiday(model.line3_data, at, day);
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }

@@ -57,8 +57,8 @@ TEST(Layout, LegibleAndInsideThePageForEveryPaper) {
         for (const bool portrait : {false, true}) {
             for (int weeks = 4; weeks <= 6; ++weeks) {
                 const page_layout l = layout_of({size, portrait, 150}, weeks);
-                SCOPED_TRACE(std::to_string(static_cast<int>(size)) + (portrait ? " portrait " : " landscape ") +
-                             std::to_string(weeks));
+                SCOPED_TRACE(std::to_string(static_cast<int>(size)) +
+                             (portrait ? " portrait " : " landscape ") + std::to_string(weeks));
                 EXPECT_GE(l.type.number, 24);
                 EXPECT_GE(l.type.note, 9);
                 EXPECT_GT(l.title.y, 0);
@@ -85,9 +85,7 @@ TEST(Layout, LegibleAndInsideThePageForEveryPaper) {
 struct image {
     cairo_surface_t* surface = nullptr;
     double scale = 1; // pixels per point
-    ~image() {
-        cairo_surface_destroy(surface);
-    }
+    ~image() { cairo_surface_destroy(surface); }
     // 0xRRGGBB at a pixel
     unsigned pixel(int x, int y) const {
         const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -103,9 +101,9 @@ std::unique_ptr<image> drawn(const printed_month& month, const page_setup& setup
     auto out = std::make_unique<image>();
     const page_size page = size_of(setup.size, setup.portrait);
     out->scale = setup.dpi / 72.0;
-    out->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                              static_cast<int>(std::lround(page.width * out->scale)),
-                                              static_cast<int>(std::lround(page.height * out->scale)));
+    out->surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(page.width * out->scale)),
+        static_cast<int>(std::lround(page.height * out->scale)));
     cairo_t* cr = cairo_create(out->surface);
     cairo_scale(cr, out->scale, out->scale);
     std::vector<text_run> runs;
@@ -167,7 +165,8 @@ printed_month fixture() {
     m.title = "2026年12月";
     m.subtitle = "令和8年 · 旧10月–11月";
     m.heads = {"日", "月", "火", "水", "木", "金", "土"};
-    m.head_colours = {ink::red, ink::black, ink::black, ink::black, ink::black, ink::black, ink::blue};
+    m.head_colours = {ink::red,   ink::black, ink::black, ink::black,
+                      ink::black, ink::black, ink::blue};
     m.foot = "rules: current";
     std::array<printed_cell, 7> week = {day_cell(20, ink::red),   day_cell(21, ink::red),
                                         day_cell(22, ink::black), day_cell(23, ink::black),
@@ -241,9 +240,9 @@ TEST(Drawing, EveryTextIsDrawnAtTheSizeOfItsKind) {
             EXPECT_EQ(r.fill, "#0000ff");
         }
     }
-    for (const char* want : {"2026年12月", "令和8年 · 旧10月–11月", "日", "土", "20", "21", "26",
-                             "1", "大安", "旧11/8", "振替休日", "冬至 09:50", "満月 10:28",
-                             "rules: current"}) {
+    for (const char* want :
+         {"2026年12月", "令和8年 · 旧10月–11月", "日", "土", "20", "21", "26", "1", "大安",
+          "旧11/8", "振替休日", "冬至 09:50", "満月 10:28", "rules: current"}) {
         EXPECT_TRUE(texts.count(want)) << want;
     }
 }
@@ -310,8 +309,7 @@ TEST(Drawing, MoonDiscs) {
 TEST(SvgTexts, LayerBeforeTheEndEscaped) {
     const std::vector<text_run> runs = {{"大安", 10, 20.5, 9, "IPAMincho", "#ff0000"},
                                         {"a<b & \"c\">", 1, 2, 3, "IPAGothic", "#000000"}};
-    const std::string svg =
-        svg_with_texts("<svg><g>x</g></svg>\n", runs);
+    const std::string svg = svg_with_texts("<svg><g>x</g></svg>\n", runs);
     EXPECT_EQ(svg, "<svg><g>x</g><g fill-opacity=\"0\">\n"
                    "<text x=\"10.00\" y=\"20.50\" font-family=\"IPAMincho\" font-size=\"9.00\" "
                    "fill=\"#ff0000\">大安</text>\n"
@@ -329,9 +327,7 @@ struct folder {
         char name[] = "/tmp/test-print-XXXXXX";
         path = mkdtemp(name);
     }
-    ~folder() {
-        std::filesystem::remove_all(path);
-    }
+    ~folder() { std::filesystem::remove_all(path); }
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& entry : std::filesystem::directory_iterator(path)) {
@@ -396,7 +392,9 @@ TEST(Files, AFailureLeavesNothingBehind) {
     EXPECT_NE(write_months(page_format::pdf, months, pdf, setup, "t", "c"), "");
     EXPECT_EQ(dir.names(), std::set<std::string>{"taken.png"});
     // Two names for one PDF, none for a PNG.
-    EXPECT_NE(write_months(page_format::pdf, months, std::vector<std::string>{"a", "b"}, setup, "t", "c"), "");
+    EXPECT_NE(
+        write_months(page_format::pdf, months, std::vector<std::string>{"a", "b"}, setup, "t", "c"),
+        "");
     EXPECT_NE(write_months(page_format::png, months, {}, setup, "t", "c"), "");
     EXPECT_EQ(dir.names(), std::set<std::string>{"taken.png"});
 }

@@ -488,8 +488,15 @@ if not any(os.path.exists(os.path.join(d, "d.dat"))
         for args in (["2019", "5"], ["--json", "1870", "1", "2100", "12"], ["--ics", "2026"]):
             status, out, err = run(copy, ["--rules=current"] + args, cwd=tmp)
             check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
-        status, out, err = run(copy, ["--rules=classic", "2022", "5"], cwd=tmp)
-        check(status == 0, "classic beyond the table's years needs no d.dat")
+        # the classic table is read for the months of 1869..2021 (two months
+        # either way of the years it dates), for no others
+        for args, needs in ((["2022", "5"], False), (["1868", "12"], False), (["2021", "5"], True),
+                            (["1869", "1"], True), (["-3", "2022", "1"], True),
+                            (["--json", "1860", "1", "1868", "12"], False),
+                            (["--ics", "2022", "2030"], False), (["--ics", "1868", "1869"], True)):
+            status, out, err = run(copy, ["--rules=classic"] + args, cwd=tmp)
+            check(status == (1 if needs else 0) and ("d.dat" in err) == needs and (out == "") == needs,
+                  f"classic without d.dat {args}: {status} {err!r}")
         status, out, err = run(copy, ["2019", "5"], cwd=tmp)
         check(status == 0 and err == "" and out != "", f"the default needs no d.dat: {err!r}")
 

@@ -53,8 +53,9 @@ void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
+// The rules that read the classic new-moon table d.dat.
 bool classic_active() {
-    return zarimek::active_rules().name == zarimek::classic_rules().name;
+    return zarimek::active_rules().reads_table;
 }
 
 // The line said when a month shown has days the active rules cannot date.
@@ -67,17 +68,21 @@ std::string undated_line() {
 }
 
 // Whether the current rules date no day of the months: their table covers
-// the years their date entry admits, whole.
+// the years they date, whole.
 bool current_dates_none(year_month first, year_month last) {
-    const zarimek::rule_set& current = zarimek::current_rules();
-    return !classic_active() && (last.year < current.first_year || first.year > current.last_year);
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    return !classic_active() &&
+           (last.year < rules.dated_first_year || first.year > rules.dated_last_year);
 }
 
-// The classic conversion reads d.dat for months of 1869..2021 (it looks up
-// to two months either way); a table that cannot be opened would make its
-// readers write their message into our output, so it is refused first.
+// A conversion of rules that read d.dat looks up to two months either way
+// of its day, so months of the year before and after the dated ones read
+// the table too; a table that cannot be opened would make its readers
+// write their message into our output, so it is refused first.
 bool needs_table(year_month first, year_month last) {
-    return classic_active() && first.year <= 2021 && last.year >= 1869;
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    return rules.reads_table && first.year <= rules.dated_last_year + 1 &&
+           last.year >= rules.dated_first_year - 1;
 }
 
 std::string places_searched() {

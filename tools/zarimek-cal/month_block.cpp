@@ -5,7 +5,7 @@
 // to measure a text that holds colour escapes.
 #include "month_block.h"
 
-#include "month_days.h"
+#include "day_text.h"
 
 #include "platform/text/utf8.h"
 
@@ -57,7 +57,7 @@ std::string two_digits(int n) {
 }
 
 // The escape that starts a day number's style, or "" for none.
-std::string day_style(const day_info& d, bool today, bool colour) {
+std::string day_style(const day_record& d, bool today, bool colour) {
     if (!colour) {
         return "";
     }
@@ -73,18 +73,13 @@ std::string day_style(const day_info& d, bool today, bool colour) {
     return on;
 }
 
-std::string lunar_date(const day_info& d) {
-    return std::string("旧") + (d.leap ? "閏" : "") + std::to_string(d.lunar_month) + "月" +
-           std::to_string(d.lunar_day) + "日";
-}
-
 // A block: its title, heads and weeks, and below them its lunisolar dates.
 struct month_block {
     std::vector<line> grid;
     std::vector<line> footer;
 };
 
-month_block block(year_month ym, const std::vector<day_info>& days, const block_style& style) {
+month_block block(year_month ym, const month_record& days, const block_style& style) {
     month_block result;
     std::vector<line>& out = result.grid;
     line title;
@@ -106,22 +101,23 @@ month_block block(year_month ym, const std::vector<day_info>& days, const block_
     }
     out.push_back(head);
 
+    const std::size_t count = static_cast<std::size_t>(days.length);
     std::size_t next = 0;
-    while (next < days.size()) {
+    while (next < count) {
         std::array<line, 3> week; // day, rokuyo, lunisolar day
         for (int column = 0; column < 7; ++column) {
             for (line& l : week) {
                 l.pad_to(column * 3);
             }
-            if (next >= days.size() || days[next].weekday != column) {
+            if (next >= count || days.days[next].weekday != column) {
                 continue;
             }
-            const day_info& d = days[next++];
+            const day_record& d = days.days[next++];
             const bool is_today = style.today.year == ym.year && style.today.month == ym.month &&
-                                  style.today.day == d.day;
+                                  style.today.day == d.dd;
             const std::string on = day_style(d, is_today, style.colour);
             week[0].add(on, 0);
-            week[0].add(two_digits(d.day), 2);
+            week[0].add(two_digits(d.dd), 2);
             week[0].add(on.empty() ? "" : "\x1b[0m", 0);
             if (d.dated) {
                 week[1].add(rokuyo_letter(d.rokuyo), 2);
@@ -132,13 +128,13 @@ month_block block(year_month ym, const std::vector<day_info>& days, const block_
     }
 
     bool first_dated = true;
-    for (const day_info& d : days) {
+    for (const day_record& d : days) {
         if (!d.dated || (!first_dated && d.lunar_day != 1)) {
             continue;
         }
         first_dated = false;
         line l;
-        l.add(two_digits(d.day) + "日 " + lunar_date(d));
+        l.add(two_digits(d.dd) + "日 旧" + lunar_date(d));
         result.footer.push_back(l);
     }
     return result;
@@ -161,12 +157,12 @@ std::string month_blocks(const std::vector<year_month>& months, int per_row,
         std::vector<month_block> blocks;
         std::string holidays;
         for (std::size_t i = start; i < end; ++i) {
-            const std::vector<day_info> days = month_days(months[i].year, months[i].month);
-            for (const day_info& d : days) {
+            const month_record days = ym2days(months[i].year, months[i].month, false);
+            for (const day_record& d : days) {
                 undated = undated || !d.dated;
-                if (!d.holiday_name.empty()) {
-                    holidays += std::to_string(months[i].month) + "月" + std::to_string(d.day) +
-                                "日 " + d.holiday_name + "\n";
+                if (d.holiday_name != nullptr) {
+                    holidays += std::to_string(months[i].month) + "月" + std::to_string(d.dd) +
+                                "日 " + holiday_name(d) + "\n";
                 }
             }
             blocks.push_back(block(months[i], days, style));

@@ -6,8 +6,8 @@
 // calendar imported again updates its events instead of doubling them.
 #include "month_ics.h"
 
+#include "day_text.h"
 #include "ics_lines.h"
-#include "month_days.h"
 #include "today.h"
 
 #include <cerrno>
@@ -82,19 +82,16 @@ std::string ics_begin() {
 
 std::string ics_month(year_month ym, const std::string& stamp, bool& undated) {
     std::string out;
-    for (const day_info& d : month_days(ym.year, ym.month)) {
-        const std::string date = date_value(ym.year, ym.month, d.day);
+    for (const day_record& d : ym2days(ym.year, ym.month, false)) {
+        const std::string date = date_value(ym.year, ym.month, d.dd);
         if (d.dated) {
-            const std::string description = std::string("旧暦 ") + (d.leap ? "閏" : "") +
-                                            std::to_string(d.lunar_month) + "月" +
-                                            std::to_string(d.lunar_day) + "日";
-            out += event(date + "-rokuyo@zarimek", stamp, ym.year, ym.month, d.day,
-                         rokuyo_name(d.rokuyo), description);
+            out += event(date + "-rokuyo@zarimek", stamp, ym.year, ym.month, d.dd,
+                         rokuyo_name(d.rokuyo), "旧暦 " + lunar_date(d));
         } else {
             undated = true;
         }
-        if (!d.holiday_name.empty()) {
-            out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.day, d.holiday_name,
+        if (d.holiday_name != nullptr) {
+            out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.dd, holiday_name(d),
                          "祝日");
         }
     }

@@ -12,7 +12,9 @@
 //             their rokuyo and old-calendar date but no notes
 #include "month_page.h"
 
-#include "month_days.h"
+#include "day_text.h"
+
+#include "month/day_record.h"
 
 #include <algorithm>
 
@@ -33,9 +35,9 @@ std::string lunar_month_name(int month, bool leap) {
     return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
 }
 
-print::printed_cell cell_of(const day_info& day, bool neighbour) {
+print::printed_cell cell_of(const day_record& day, bool neighbour) {
     print::printed_cell cell;
-    cell.day = day.day;
+    cell.day = day.dd;
     if (neighbour) {
         cell.colour = print::ink::grey;
     } else if (day.holiday || day.weekday == 0) {
@@ -48,20 +50,22 @@ print::printed_cell cell_of(const day_info& day, bool neighbour) {
         cell.lunisolar = lunisolar_text(day.lunar_month, day.lunar_day, day.leap);
     }
     if (!neighbour) {
-        cell.holiday = day.holiday_name;
+        cell.holiday = holiday_name(day);
     }
     return cell;
 }
 
 // "旧10月–11月": the lunisolar months of the month's first and last dated
 // days; "" when no day is dated.
-std::string lunar_span(const std::vector<day_info>& days) {
-    const auto first =
-        std::find_if(days.begin(), days.end(), [](const day_info& d) { return d.dated; });
-    const auto last =
-        std::find_if(days.rbegin(), days.rend(), [](const day_info& d) { return d.dated; });
+std::string lunar_span(const month_record& days) {
+    const auto dated = [](const day_record& d) { return d.dated; };
+    const day_record* first = std::find_if(days.begin(), days.end(), dated);
     if (first == days.end()) {
         return "";
+    }
+    const day_record* last = days.end() - 1;
+    while (!last->dated) {
+        --last;
     }
     std::string text = "旧" + lunar_month_name(first->lunar_month, first->leap);
     if (first->lunar_month != last->lunar_month || first->leap != last->leap) {
@@ -85,7 +89,7 @@ std::string lunisolar_text(int month, int day, bool leap) {
 print::printed_month month_page(year_month ym, const page_request& request) {
     print::printed_month page;
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
-    const std::vector<day_info> days = month_days(ym.year, ym.month);
+    const month_record days = ym2days(ym.year, ym.month);
     std::vector<std::string> parts;
     if (std::string span = lunar_span(days); !span.empty()) {
         parts.push_back(std::move(span));
@@ -105,30 +109,31 @@ print::printed_month month_page(year_month ym, const page_request& request) {
 
     // The column of a weekday, and the cells in order from the week of the 1st.
     const auto column = [start](int weekday) { return (weekday - start + 7) % 7; };
-    const int lead = column(days.front().weekday);
-    const int total = lead + static_cast<int>(days.size());
+    const int lead = column(days.days[0].weekday);
+    const int total = lead + days.length;
     const int weeks = (total + 6) / 7;
     page.weeks.resize(static_cast<std::size_t>(weeks));
     const auto place = [&page](int index, print::printed_cell cell) {
         page.weeks[static_cast<std::size_t>(index / 7)][static_cast<std::size_t>(index % 7)] =
             std::move(cell);
     };
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        place(lead + static_cast<int>(i), cell_of(days[i], false));
+    for (int i = 0; i < days.length; ++i) {
+        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false));
     }
     if (request.fill) {
         const year_month before = previous(ym);
         const year_month after = next(ym);
         if (lead > 0 && before.year >= 1) {
-            const std::vector<day_info> tail = month_days(before.year, before.month);
+            const month_record tail = ym2days(before.year, before.month, false);
             for (int i = 0; i < lead; ++i) {
-                place(i, cell_of(tail[tail.size() - static_cast<std::size_t>(lead - i)], true));
+                place(i,
+                      cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true));
             }
         }
         if (total < weeks * 7 && after.year <= 9999) {
-            const std::vector<day_info> head = month_days(after.year, after.month);
+            const month_record head = ym2days(after.year, after.month, false);
             for (int i = total; i < weeks * 7; ++i) {
-                place(i, cell_of(head[static_cast<std::size_t>(i - total)], true));
+                place(i, cell_of(head.days[static_cast<std::size_t>(i - total)], true));
             }
         }
     }

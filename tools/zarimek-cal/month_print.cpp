@@ -2,9 +2,9 @@
 // names from -o, and the writing by the print library.
 #include "month_print.h"
 
-#include "month_days.h"
 #include "month_page.h"
 
+#include "month/day_record.h"
 #include "month/rules.h"
 #include "print/print.h"
 
@@ -105,8 +105,8 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
                 " · " + range;
     std::vector<print::printed_month> pages;
     for (const year_month ym : months) {
-        const std::vector<day_info> days = month_days(ym.year, ym.month);
-        const auto dated = [](const day_info& d) { return d.dated; };
+        const month_record days = ym2days(ym.year, ym.month, false);
+        const auto dated = [](const day_record& d) { return d.dated; };
         if (std::none_of(days.begin(), days.end(), dated)) {
             say("the " + std::string(active_rules().name) + " rules date no day of " +
                 month_name(ym) + "; nothing written");

@@ -6,10 +6,10 @@
 // cell_width columns before it is turned into UTF-8.
 #include "month_text.h"
 
-#include "today.h"
+#include "day_text.h"
 
+#include "month/day_record.h"
 #include "month/month.h"
-#include "month/rules.h"
 #include "platform/text/cp932.h"
 
 #include <array>
@@ -106,13 +106,12 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
 
 // The names of the month's holidays, a line each after a blank line, when
 // the rules know names; else nothing.
-std::string holiday_lines(int year, int month) {
+std::string holiday_lines(const month_record& days) {
     std::string lines;
-    for (int d = 1; d <= days_in_month(year, month); ++d) {
-        const time_parameter day = jst_midnight(year, month, d);
-        if (const char* name = active_rules().holiday_name(day); name != nullptr) {
-            lines += std::to_string(month) + "月" + std::to_string(d) + "日 " +
-                     cp932::to_utf8(name) + "\n";
+    for (const day_record& d : days) {
+        if (d.holiday_name != nullptr) {
+            lines +=
+                std::to_string(d.mm) + "月" + std::to_string(d.dd) + "日 " + holiday_name(d) + "\n";
         }
     }
     return lines.empty() ? lines : "\n" + lines;
@@ -140,7 +139,7 @@ std::string month_text(int year, int month, bool colour, int today) {
         .append(cp932::to_utf8(grid_text(k.line0_data)));
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
-    out += holiday_lines(year, month);
+    out += holiday_lines(ym2days(year, month, false));
     return out;
 }
 

@@ -1,0 +1,59 @@
+// day_record.h -- one day of a Gregorian month as the active rules see it:
+// its weekday, lunisolar date, rokuyo, holiday and (under rules that have
+// one) its almanac.  Every view of a day reads this record: the two fills
+// (ym2rcal, ym2kcal), and the terminal views, the JSON lines and the
+// iCalendar export of zarimek-cal.
+//
+// The records of a month are built in one place, ym2days, with the
+// conversion cadence of the fills: the lunisolar date is converted on the
+// 1st, on the day after an undated day and on every day whose running
+// lunisolar day, counted on by one from the day before, passes 27; in
+// between it is counted.  So the classic table d.dat is read only around
+// the end of each lunar month, as the program has always read it.
+// Texts are Shift-JIS.
+// Names: docs/names.md
+#pragma once
+
+#include "current/almanac.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace zarimek {
+
+struct day_record {
+    int yyyy = 0;
+    int mm = 0;
+    int dd = 0;
+    int weekday = 0;     // 0 = Sunday .. 6 = Saturday (ad2youbi of the day)
+    bool dated = false;  // the rules give the day a lunisolar date
+    int lunar_month = 0; // 1..12 when dated
+    int lunar_day = 0;   // 1..31 when dated
+    bool leap = false;   // in a leap month (when dated)
+    int rokuyo = -1;     // 0..5, rno2name's number (month + day - 1) mod 6, when dated
+    bool holiday = false;
+    const char* holiday_name = nullptr; // nullptr when none or the rules know no names
+    // The almanac of the day, under rules that have one (the current rules)
+    // and within its years; else empty.
+    std::optional<current::day_almanac> almanac;
+};
+
+// The days of a month, days[0] the 1st; `length` is 0 for a month outside
+// 1..12.  A range-for walks the month's days.
+struct month_record {
+    int yyyy = 0;
+    int mm = 0;
+    int length = 0;
+    std::array<day_record, 31> days{};
+
+    const day_record* begin() const { return days.data(); }
+    const day_record* end() const { return days.data() + length; }
+};
+
+// ym2days (year-month to days): the records of a month by the active rules
+// (month/rules.h).  Without `with_almanac` the almanac is left empty (the
+// fills show none of it).
+month_record ym2days(int yyyy, int mm, bool with_almanac = true);
+
+} // namespace zarimek
