@@ -12,6 +12,8 @@ done
 ((found)) || echo "bench: no benchmark programs in build/"
 echo "== zarimek-cal as a whole process"
 bash scripts/bench-cal.sh
+echo "== zarimek-cal: the calendars to print"
+bash scripts/bench-print.sh
 # The window program under X (its own Xvfb): start to first frame, memory.
 if [[ -x build/zarimek ]] && command -v Xvfb >/dev/null; then
     echo "== scripts/bench-x11.sh"
