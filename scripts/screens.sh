@@ -28,3 +28,6 @@ for script in docs/screens/*.txt; do
         ZARIMEK_TODAY=${today:-2019-05-10} "$prog" >/dev/null)
     echo "screens: docs/screens/$name.png"
 done
+# The printed page of the README: zarimek-cal's own PNG output.
+"$root/$build/zarimek-cal" --rules=current --png 2026-12 --dpi=100 -o docs/screens/print-2026-12.png
+echo "screens: docs/screens/print-2026-12.png"
