@@ -3,7 +3,8 @@
 # scripts beside them (docs/screens/*.txt), with build/zarimek.  A script's
 # first line "# today: YYYY-MM-DD" fixes the date the program takes as today;
 # a line "# no-table" runs a copy of the program in an empty folder, where it
-# finds no d.dat.
+# finds no d.dat.  The printed page (print-2026-12.png) is zarimek-cal's own
+# PNG output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
