@@ -1,6 +1,7 @@
 # The two set-up commands are `make run` and `make test`; both install what is
 # missing and build (scripts/setup.sh) before they do their work.
-# `make run RULES=current` starts the program with --rules=current.
+# `make run` starts the window with the current rules (today's calendar);
+# `make run RULES=classic` with the program's own, as it was.
 .PHONY: run test build build-types install uninstall ddat bench fuzz soak clean
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
@@ -9,7 +10,7 @@ PREFIX ?= /usr/local
 
 run:
 	bash scripts/setup.sh
-	bash scripts/run.sh $(if $(RULES),--rules=$(RULES))
+	bash scripts/run.sh --rules=$(or $(RULES),current)
 
 test:
 	bash scripts/setup.sh --asan

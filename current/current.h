@@ -59,5 +59,9 @@ qreki_parameter lunisolar_date(time_parameter ad_tbl);
 const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
 // The same with the equinox days of the table (nullptr outside its years).
 const char* holiday_name(time_parameter ad_tbl);
+// Whether the day's holiday is a rest day (休日: a 振替休日, a 国民の休日, or a
+// day made a rest day by a law of its own) rather than a 国民の祝日; false
+// on a day that is no holiday (rest_day.cpp).
+bool is_rest_day(time_parameter ad_tbl);
 
 } // namespace zarimek::current

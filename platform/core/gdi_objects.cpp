@@ -146,10 +146,14 @@ HFONT CreateFontIndirect(const LOGFONT* lplf) {
         say_once("font:" + request.face,
                  "font \"" + face + "\" cannot be loaded (" + error + "); using the system font");
         object->font = zarimek::gfx::system_font();
-    } else if (!request.face.empty() && object->font->family() != face) {
-        // One notice a run: the first face drawn with another family.
-        say_once("font-substituted", "font \"" + face + "\" is not installed; drawing it with " +
-                                         object->font->family());
+    } else if (!request.face.empty() && object->font->family() != face &&
+               !zarimek::gfx::japanese_font_installed()) {
+        // A Japanese font in place of the face asked for is what the program
+        // expects (the Windows faces are not installed here); only a font
+        // that cannot show the texts is worth a notice, once a run.
+        say_once("font-substituted", "no Japanese font is installed (Debian: fonts-ipafont-mincho "
+                                     "fonts-ipafont-gothic); drawing \"" +
+                                         face + "\" with " + object->font->family());
     }
     return make_handle<HFONT>(layer().objects.add(std::move(object)));
 }

@@ -121,14 +121,20 @@ std::optional<FontFile> find_font_family(std::string_view family, int weight) {
     return std::nullopt;
 }
 
-std::optional<FontFile> find_font_for_language(std::string_view lang, bool serif, int weight) {
+namespace {
+
+// The best font of the style (and of the language, when one is given; ""
+// for any), or nullopt.
+std::optional<FontFile> find_styled_font(std::string_view lang, bool serif, int weight) {
     std::lock_guard guard(fontconfig_lock());
     Pattern request(FcPatternCreate());
     if (!request) {
         return std::nullopt;
     }
     std::string keep_lang, keep_family;
-    FcPatternAddString(request.get(), FC_LANG, fc_str(lang, keep_lang));
+    if (!lang.empty()) {
+        FcPatternAddString(request.get(), FC_LANG, fc_str(lang, keep_lang));
+    }
     FcPatternAddString(request.get(), FC_FAMILY,
                        fc_str(serif ? "serif" : "sans-serif", keep_family));
     FcPatternAddInteger(request.get(), FC_SPACING, FC_MONO);
@@ -138,11 +144,22 @@ std::optional<FontFile> find_font_for_language(std::string_view lang, bool serif
         return std::nullopt;
     }
     FcLangSet* langs = nullptr;
-    if (FcPatternGetLangSet(font.get(), FC_LANG, 0, &langs) != FcResultMatch || !langs ||
-        FcLangSetHasLang(langs, fc_str(lang, keep_lang)) != FcLangEqual) {
+    if (!lang.empty() &&
+        (FcPatternGetLangSet(font.get(), FC_LANG, 0, &langs) != FcResultMatch || !langs ||
+         FcLangSetHasLang(langs, fc_str(lang, keep_lang)) != FcLangEqual)) {
         return std::nullopt;
     }
     return file_of(font.get());
+}
+
+} // namespace
+
+std::optional<FontFile> find_font_for_language(std::string_view lang, bool serif, int weight) {
+    return lang.empty() ? std::nullopt : find_styled_font(lang, serif, weight);
+}
+
+std::optional<FontFile> find_any_font(bool serif, int weight) {
+    return find_styled_font("", serif, weight);
 }
 
 } // namespace zarimek::gfx

@@ -21,6 +21,10 @@ std::optional<FontFile> find_font_family(std::string_view family, int weight);
 // sans-serif) when there is a choice; nullopt when none covers it.
 std::optional<FontFile> find_font_for_language(std::string_view lang, bool serif, int weight);
 
+// Whatever font fontconfig offers for the style, of any language, fixed
+// pitch when there is a choice; nullopt only when no font is installed.
+std::optional<FontFile> find_any_font(bool serif, int weight);
+
 // Whether two family names are the same name, as fontconfig compares them:
 // ASCII case and blanks do not count.
 bool same_family(std::string_view a, std::string_view b);

@@ -92,9 +92,13 @@ class Font {
 
 // Finds a font for the request: the face by name where it is installed,
 // otherwise a fixed-pitch Japanese font of the family (IPAMincho for Roman,
-// IPAGothic otherwise).  Fonts are cached by request.  Returns nullptr only
-// when no font at all can be loaded; the reason then goes to *error.
+// IPAGothic otherwise), otherwise any Japanese font, and failing that any
+// font at all.  Fonts are cached by request.  Returns nullptr only when no
+// font at all can be loaded; the reason then goes to *error.
 std::shared_ptr<const Font> open_font(const FontRequest& request, std::string* error = nullptr);
+
+// Whether fontconfig knows any font that covers Japanese.
+bool japanese_font_installed();
 
 // The system font: a 16-pixel Japanese Gothic (IPAGothic), 8 x 16 cells.
 std::shared_ptr<const Font> system_font();

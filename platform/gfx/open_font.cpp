@@ -61,7 +61,12 @@ std::shared_ptr<const Font> find_and_load(const FontRequest& request, std::strin
     if (auto font = try_file(find_font_for_language("ja", serif, request.weight))) {
         return font;
     }
-    reasons += "no font for Japanese is installed";
+    // Without a Japanese font the texts cannot be read, but the windows and
+    // the ASCII still can: any font rather than none.
+    if (auto font = try_file(find_any_font(serif, request.weight))) {
+        return font;
+    }
+    reasons += "no font is installed";
     return nullptr;
 }
 
@@ -84,6 +89,12 @@ std::shared_ptr<const Font> open_font(const FontRequest& request, std::string* e
     }
     c.fonts.emplace(key, font);
     return font;
+}
+
+bool japanese_font_installed() {
+    static const bool installed = find_font_for_language("ja", false, 400).has_value() ||
+                                  find_font_for_language("ja", true, 400).has_value();
+    return installed;
 }
 
 std::shared_ptr<const Font> system_font() {

@@ -1,6 +1,7 @@
 // sdl_backend.cpp -- an SDL2 desktop window showing the screen, each pixel
 // a whole number of pixels wide; keys, typed text and the mouse as input.
 #include "platform/backend.h"
+#include "platform/sdl/quiet_stderr.h"
 
 #include <SDL.h>
 
@@ -158,9 +159,12 @@ class SdlBackend final : public Backend {
             if (scale_ <= 0) {
                 scale_ = default_scale();
             }
-            window_ =
-                SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 w * scale_, h * scale_, SDL_WINDOW_SHOWN);
+            {
+                const QuietStderr quiet;
+                window_ =
+                    SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     w * scale_, h * scale_, SDL_WINDOW_SHOWN);
+            }
             if (!window_) {
                 throw InputError(std::string("cannot open a window: ") + SDL_GetError());
             }
@@ -297,8 +301,16 @@ std::unique_ptr<Backend> make_sdl_backend(int scale, std::string* error) {
         }
         return nullptr;
     }
-    // The video subsystem alone: no audio, joystick or sensors.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
+    // The video subsystem alone: no audio, joystick or sensors.  What SDL
+    // and its libraries say on the way is theirs (ZARIMEK_DEBUG shows it);
+    // a failure is told by the program, with SDL's reason.
+    quiet_sdl_log();
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetNumVideoDisplays() >= 1;
+    }
+    if (!started) {
         if (error) {
             *error = SDL_GetError();
         }

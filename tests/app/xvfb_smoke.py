@@ -175,6 +175,10 @@ def main():
                 print("FAIL: ended by Alt+F4, the program exited %d:\n%s" % (rc, output))
                 return 1
             print("ok: Alt+F4 ended the program with exit code 0")
+            if output:
+                print("FAIL: the program (or SDL under it) said on its way:\n" + output)
+                return 1
+            print("ok: nothing said on standard output or error")
             return 0
         finally:
             stop(prog, xvfb)

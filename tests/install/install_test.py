@@ -141,6 +141,51 @@ def case_tree(build, source, work):
     print("ok: %d files, icons at 32, 64 and 128 px" % len(EXPECTED))
 
 
+def desktop_groups(path):
+    """{group: {key: value}} of a desktop entry file."""
+    groups, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith("[") and line.endswith("]"):
+                group = groups.setdefault(line[1:-1], {})
+            elif "=" in line and group is not None and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                group[key] = value
+    return groups
+
+
+def check_desktop_commands(root, work):
+    """The menu entry starts the current rules, its action "classic" the
+    program's own: each command, run from the installed tree (headless),
+    opens the calendar of December 2026 (current) or the range warning
+    (classic: years up to 2019)."""
+    groups = desktop_groups(os.path.join(root, "share/applications/%s.desktop" % APP_ID))
+    entry = groups.get("Desktop Entry", {})
+    check(entry.get("Actions") == "classic;", "the desktop entry's actions: %r" %
+          entry.get("Actions"))
+    check(entry.get("TryExec") == "zarimek", "TryExec=%r" % entry.get("TryExec"))
+    commands = [(entry.get("Exec"), "zarimek --rules=current", "RDIALOG"),
+                (groups.get("Desktop Action classic", {}).get("Exec"), "zarimek --rules=classic",
+                 "C2DIALOG")]
+    script = os.path.join(work, "desktop-script.txt")
+    with open(script, "w") as f:
+        f.write("key Alt+C\nkey R\nkey Enter\n")
+    for command, want, opened in commands:
+        check(command == want, "desktop command %r, not %r" % (command, want))
+        argv = command.split()
+        trace = os.path.join(work, "desktop-trace.jsonl")
+        env = dict(os.environ, ZARIMEK_BACKEND="headless", ZARIMEK_SCRIPT=script,
+                   ZARIMEK_TRACE=trace, ZARIMEK_TODAY="2026-12-20")
+        env.pop("ZARIMEK_RULES", None)
+        p = subprocess.run([os.path.join(root, "bin", argv[0])] + argv[1:], env=env,
+                           capture_output=True, timeout=120)
+        with open(trace, encoding="utf-8") as f:
+            dialogs = [e["template"] for e in map(json.loads, f) if e["ev"] == "dialog"]
+        check(p.returncode == 0 and dialogs == [opened],
+              "%s opened %s (exit %d), not %s" % (command, dialogs, p.returncode, opened))
+
+
 def case_validators(build, source, work):
     root = install(build, os.path.join(work, "stage"))
     tools = ["desktop-file-validate", "appstreamcli", "man"]
@@ -157,6 +202,7 @@ def case_validators(build, source, work):
         if cmd[0] == "desktop-file-validate":
             check(p.stdout.strip() == "" and p.stderr.strip() == "",
                   "desktop-file-validate has something to say:\n" + p.stdout + p.stderr)
+    check_desktop_commands(root, work)
     for page in ("zarimek.1", "zarimek-cal.1"):
         path = os.path.join(root, "share/man/man1", page)
         for locale in ("C", "C.UTF-8"):

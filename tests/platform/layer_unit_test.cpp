@@ -240,11 +240,12 @@ TEST(BadInput, IsRefusedOrFallsBackWithoutACrash) {
                                                "dispatch ok"};
     EXPECT_EQ(seen, expected);
     for (const char* said :
-         {"BROKEN cannot be read", "no Bitmap resource MISSING",
-          "\"No Such Face 123\" is not installed", "already ended", "still selected",
+         {"BROKEN cannot be read", "no Bitmap resource MISSING", "already ended", "still selected",
           "only MM_TEXT", "no dialog template NONE", "no longer exists", "not an open dialog"}) {
         EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
     }
+    // a face drawn with a Japanese font in its place is no news
+    EXPECT_EQ(err.find("No Such Face 123"), std::string::npos) << err;
     // each said once
     EXPECT_EQ(err.find("already ended"), err.rfind("already ended"));
 }

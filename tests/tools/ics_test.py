@@ -3,7 +3,8 @@
 and compared with the JSON lines of the same run's rules and months: one
 all-day event for every day the rules date, its rokuyo as SUMMARY and its
 lunisolar date as DESCRIPTION; one event per holiday with its name (those
-of the text view); CRLF lines of at most 75 octets; UIDs stable from run to
+of the text view) and whether the law makes it a 祝日 or a 休日; no METHOD
+(a plain published calendar); CRLF lines of at most 75 octets; UIDs stable from run to
 run; DTSTAMP from SOURCE_DATE_EPOCH.
 
 usage: ics_test.py ZARIMEK_CAL"""
@@ -56,6 +57,7 @@ def compare(rules, first, last, ics_args):
     check(str(calendar["PRODID"]) == "-//zarimek//zarimek-cal 1.0//JA", f"{name}: PRODID")
     check(str(calendar["CALSCALE"]) == "GREGORIAN", f"{name}: CALSCALE")
     check(str(calendar.get("X-WR-CALNAME", "")) != "", f"{name}: X-WR-CALNAME")
+    check("METHOD" not in calendar, f"{name}: METHOD")
 
     rokuyo_events = {}
     holiday_events = {}
@@ -113,6 +115,10 @@ def compare(rules, first, last, ics_args):
     if holiday_events:
         check(red_weekdays <= set(holiday_events),
               f"{name}: red days without a holiday event {sorted(red_weekdays - set(holiday_events))[:5]}")
+    for date, (summary, description) in holiday_events.items():
+        rest_day = summary in ("振替休日", "国民の休日") or date in ONE_OFF_REST_DAYS
+        check(description == ("休日" if rest_day else "祝日"),
+              f"{name} {date}: {summary} described as {description!r}")
     for y, m in months_between(first, last):
         _, text, _ = run(EXE, [f"--rules={rules}", str(y), str(m)])
         listed = {(int(a), int(b), c) for a, b, c in
@@ -122,6 +128,13 @@ def compare(rules, first, last, ics_args):
         check(listed == events, f"{name} {y}-{m}: holidays listed {listed} and exported {events}")
     return raw, rokuyo_events, holiday_events
 
+
+# The days made rest days (休日) by laws of their own, one law each: the
+# imperial weddings of 1959 and 1993, the funeral of 1989, the enthronement
+# ceremonies of 1990 and 2019.
+ONE_OFF_REST_DAYS = {datetime.date(1959, 4, 10), datetime.date(1989, 2, 24),
+                     datetime.date(1990, 11, 12), datetime.date(1993, 6, 9),
+                     datetime.date(2019, 5, 1), datetime.date(2019, 10, 22)}
 
 # classic: the table's days, its leap months and its end (2020-12-14)
 raw, events, holidays = compare("classic", (2017, 1), (2017, 12), ["2017"])
@@ -134,6 +147,12 @@ check(len(events) == 31, "2019-05: 31 days")
 # current: whatever its table and law give, the export says the same as the JSON
 compare("current", (2025, 1), (2026, 12), ["2025", "2026"])
 compare("current", (2033, 8), (2034, 1), ["2033-08", "2034-01"])
+# the years of the rest days of their own laws, and of both kinds of 休日
+_, _, holidays = compare("current", (2019, 1), (2019, 12), ["2019"])
+check(sum(d == "休日" for _, d in holidays.values()) == 7, "2019: 3 振替休日, 2 国民の休日, 2 more")
+for year in (1959, 1989, 1990, 1993):
+    _, _, holidays = compare("current", (year, 1), (year, 12), [str(year)])
+    check(any(date in ONE_OFF_REST_DAYS for date in holidays), f"{year}: its rest day")
 
 # stable UIDs and reproducible output
 a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]

@@ -53,25 +53,23 @@ void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
-// The rules that read the classic new-moon table d.dat.
-bool classic_active() {
-    return zarimek::active_rules().reads_table;
-}
-
 // The line said when a month shown has days the active rules cannot date.
 std::string undated_line() {
-    if (classic_active()) {
+    const zarimek::rule_set& rules = zarimek::active_rules();
+    if (rules.reads_table) {
         return "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
                "end of their new-moon table); --rules=current dates every day of 1870-2100";
     }
-    return "the current rules date the days of 1870-2100 only";
+    return "the " + std::string(rules.name) + " rules date the days of " +
+           std::to_string(rules.dated_first_year) + "-" + std::to_string(rules.dated_last_year) +
+           " only";
 }
 
-// Whether the current rules date no day of the months: their table covers
-// the years they date, whole.
-bool current_dates_none(year_month first, year_month last) {
+// Whether rules of a compiled table (the current ones) date no day of the
+// months.  (The classic rules keep their exports of undated months.)
+bool dates_none(year_month first, year_month last) {
     const zarimek::rule_set& rules = zarimek::active_rules();
-    return !classic_active() &&
+    return !rules.reads_table &&
            (last.year < rules.dated_first_year || first.year > rules.dated_last_year);
 }
 
@@ -223,7 +221,7 @@ int main(int argc, char** argv) {
             std::to_string(months[1].month) + " leave the years 1-9999");
         return 2;
     }
-    if (req.form != output_form::text && current_dates_none(months.front(), months.back())) {
+    if (req.form != output_form::text && dates_none(months.front(), months.back())) {
         say(undated_line());
         return 2;
     }

@@ -3,12 +3,19 @@
 // Every event is an all-day one: DTSTART;VALUE=DATE the day, DTEND the next
 // day (exclusive, 3.6.1), TRANSP:TRANSPARENT so that calendars do not show
 // the day as busy.  UIDs are made of the date and the kind of event, so a
-// calendar imported again updates its events instead of doubling them.
+// calendar that matches events by UID updates them when the file is
+// imported again.  No METHOD: a plain published calendar needs none (and
+// METHOD:PUBLISH would want an ORGANIZER in every event).  A holiday's
+// DESCRIPTION says whether the law makes it a 祝日 or a 休日.  Only the
+// current rules name their holidays, so only they have holiday events.
 #include "month_ics.h"
 
 #include "day_text.h"
 #include "ics_lines.h"
 #include "today.h"
+
+#include "calendar/calendar.h"
+#include "current/current.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -75,7 +82,6 @@ std::string ics_begin() {
     out += "VERSION:2.0\r\n";
     out += ics_line("PRODID", "-//zarimek//zarimek-cal " ZARIMEK_VERSION "//JA");
     out += "CALSCALE:GREGORIAN\r\n";
-    out += "METHOD:PUBLISH\r\n";
     out += ics_line("X-WR-CALNAME", ics_text("六曜・旧暦 (ザリメク)"));
     return out;
 }
@@ -91,8 +97,9 @@ std::string ics_month(year_month ym, const std::string& stamp, bool& undated) {
             undated = true;
         }
         if (d.holiday_name != nullptr) {
+            const bool rest_day = current::is_rest_day(jst_midnight(d.yyyy, d.mm, d.dd));
             out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.dd, holiday_name(d),
-                         "祝日");
+                         rest_day ? "休日" : "祝日");
         }
     }
     return out;

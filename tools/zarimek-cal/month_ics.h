@@ -12,13 +12,13 @@ namespace zarimek::cal {
 // clock.  A bad SOURCE_DATE_EPOCH leaves `warning` set and uses the clock.
 std::string ics_stamp(std::string& warning);
 
-// The start of the VCALENDAR (VERSION, PRODID, CALSCALE, METHOD, X-WR-CALNAME).
+// The start of the VCALENDAR (VERSION, PRODID, CALSCALE, X-WR-CALNAME).
 std::string ics_begin();
 // The VEVENTs of one month: an all-day event a day the rules date (SUMMARY
 // the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
-// and one a holiday whose name the rules know (SUMMARY the name, UID
-// YYYYMMDD-holiday@zarimek).  `undated` is raised when a day has no
-// lunisolar date.
+// and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
+// 祝日 or, for a rest day, 休日, UID YYYYMMDD-holiday@zarimek).  `undated` is raised when a day has
+// no lunisolar date.
 std::string ics_month(year_month ym, const std::string& stamp, bool& undated);
 std::string ics_end();
 
