@@ -368,6 +368,23 @@ for args, want_status, named in BAD:
           os.listdir(os.path.join(bad_dir, "folder.pdf")) == [],
           f"{args}: left {os.listdir(bad_dir)}")
 
+# Without d.dat: the classic rules' pages need it for their months and, with
+# --fill, for the months either side.
+if not any(os.path.exists(os.path.join(d, "d.dat"))
+           for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
+    alone = os.path.join(tmp, "alone")
+    os.mkdir(alone)
+    copy = os.path.join(alone, "zarimek-cal")
+    subprocess.run(["cp", EXE, copy], check=True)
+    for args, want_status in ((["--pdf", "2022-01", "--fill"], 1), (["--pdf", "2022-02", "--fill"], 2),
+                              (["--pdf", "2020-01"], 1), (["--rules=current", "--pdf", "2020-01"], 0)):
+        rules = [] if args[0].startswith("--rules") else ["--rules=classic"]
+        status, out, err = run(copy, rules + args + ["-o", "x.pdf"], cwd=alone)
+        check(status == want_status and (("d.dat" in err) == (want_status == 1)),
+              f"without d.dat {args}: {status} {err!r}")
+        check(os.path.exists(os.path.join(alone, "x.pdf")) == (want_status == 0),
+              f"without d.dat {args}: {os.listdir(alone)}")
+
 subprocess.run(["rm", "-rf", tmp])
 if failures:
     print("\n".join(failures[:60]))

@@ -225,7 +225,11 @@ int main(int argc, char** argv) {
         say(undated_line());
         return 2;
     }
-    if (needs_table(months.front(), months.back()) && !zarimek::ddat_available()) {
+    // --fill prints days of the months either side too.
+    const bool fill = is_print(req.form) && req.print.fill;
+    if (needs_table(fill ? previous(months.front()) : months.front(),
+                    fill ? next(months.back()) : months.back()) &&
+        !zarimek::ddat_available()) {
         say("cannot find the new-moon table d.dat; looked for " + places_searched() +
             " (--rules=current needs no table)");
         return 1;
