@@ -1,11 +1,14 @@
 // The compiled table of the current rules (current/terms_table.cpp): its
 // order and rhythm over the whole span, the events that published
-// calendars give, and its new moons against those of the classic d.dat.
+// calendars give, and its new moons against those of the classic d.dat;
+// the timed events (sun_events, moon_events) the same way.
+#include "current/almanac.h"
 #include "current/current.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -213,6 +216,159 @@ TEST(CurrentTable, AgreesWithTheClassicTableOnEveryNewMoon1870To2020) {
                       << text_of(d);
     }
     EXPECT_EQ(classic.size(), current.size());
+}
+
+// --- the timed events -------------------------------------------------------------
+
+// Seconds from the table's first day to an instant, for differences.
+double seconds_of(const jst_instant& at) {
+    return (at.jdn - kSpanFirst) * 86400.0 + at.second;
+}
+
+std::string text_of(const jst_instant& at) {
+    char clock[40];
+    std::snprintf(clock, sizeof clock, " %02d:%02d:%02d", at.second / 3600, at.second / 60 % 60,
+                  at.second % 60);
+    return text_of(at.jdn) + clock;
+}
+
+// The thirty longitudes in the order the Sun reaches them from 0 deg.
+constexpr int kSunLongitudes[] = {0,   15,  27,  30,  45,  60,  75,  80,  90,  100,
+                                  105, 117, 120, 135, 150, 165, 180, 195, 207, 210,
+                                  225, 240, 255, 270, 285, 297, 300, 315, 330, 345};
+
+int position_of(int longitude) {
+    const auto at = std::find(std::begin(kSunLongitudes), std::end(kSunLongitudes), longitude);
+    return at == std::end(kSunLongitudes) ? -1 : static_cast<int>(at - std::begin(kSunLongitudes));
+}
+
+// Every event of the span, each longitude in turn, each a whole second of
+// its day, the time from the one before fitting the Sun's least and
+// greatest daily motion (0.953 and 1.019 deg).
+TEST(CurrentTable, SunEventsFollowTheSunLongitudeByLongitude) {
+    const auto sun = sun_events();
+    // 30 a year for 231.58 years.
+    ASSERT_GE(sun.size(), 6940u);
+    ASSERT_LE(sun.size(), 6950u);
+    EXPECT_GE(sun.front().at.jdn, kSpanFirst);
+    EXPECT_LT(sun.front().at.jdn - kSpanFirst, 16);
+    EXPECT_LE(sun.back().at.jdn, kSpanLast);
+    EXPECT_LT(kSpanLast - sun.back().at.jdn, 16);
+    for (std::size_t i = 0; i < sun.size(); ++i) {
+        ASSERT_GE(position_of(sun[i].longitude), 0) << text_of(sun[i].at);
+        ASSERT_TRUE(sun[i].at.second >= 0 && sun[i].at.second < 86400) << text_of(sun[i].at);
+        if (i == 0) {
+            continue;
+        }
+        ASSERT_EQ(position_of(sun[i].longitude), (position_of(sun[i - 1].longitude) + 1) % 30)
+            << text_of(sun[i].at);
+        const double days = (seconds_of(sun[i].at) - seconds_of(sun[i - 1].at)) / 86400.0;
+        const int degrees = (sun[i].longitude - sun[i - 1].longitude + 360) % 360;
+        ASSERT_GT(days, degrees / 1.02) << text_of(sun[i].at);
+        ASSERT_LT(days, degrees / 0.95) << text_of(sun[i].at);
+    }
+}
+
+// Every year 1870-2100 has the twenty-four terms, in order from 285 deg
+// (小寒, early January) to 270 deg (冬至, late December), each once.
+TEST(CurrentTable, EveryYearHasTheTwentyFourTermsInOrder) {
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        std::vector<int> terms;
+        for (const sun_event& e : sun_events()) {
+            if (jdn_to_civil(e.at.jdn).yyyy == y && e.longitude % 15 == 0) {
+                terms.push_back(e.longitude);
+            }
+        }
+        ASSERT_EQ(terms.size(), 24u) << y;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            ASSERT_EQ(terms[i], static_cast<int>((285 + 15 * i) % 360)) << y << " #" << i;
+        }
+    }
+}
+
+// New moon, first quarter, full moon, last quarter in turn, 6 to 9 days
+// apart (the Moon's speed varies by a quarter), from one phase to the same one 29.1 to 30 days.
+TEST(CurrentTable, MoonPhasesAlternateAQuarterOfALunationApart) {
+    const auto moon = moon_events();
+    // Four a lunation for 2864.5 lunations.
+    ASSERT_GE(moon.size(), 11454u);
+    ASSERT_LE(moon.size(), 11462u);
+    EXPECT_LT(moon.front().at.jdn - kSpanFirst, 9);
+    EXPECT_LT(kSpanLast - moon.back().at.jdn, 9);
+    for (std::size_t i = 0; i < moon.size(); ++i) {
+        ASSERT_TRUE(moon[i].elongation % 90 == 0 && moon[i].elongation >= 0 &&
+                    moon[i].elongation < 360)
+            << text_of(moon[i].at);
+        ASSERT_TRUE(moon[i].at.second >= 0 && moon[i].at.second < 86400) << text_of(moon[i].at);
+        if (i == 0) {
+            continue;
+        }
+        ASSERT_EQ(moon[i].elongation, (moon[i - 1].elongation + 90) % 360) << text_of(moon[i].at);
+        const double days = (seconds_of(moon[i].at) - seconds_of(moon[i - 1].at)) / 86400.0;
+        ASSERT_GT(days, 6.0) << text_of(moon[i].at);
+        ASSERT_LT(days, 9.0) << text_of(moon[i].at);
+        if (i >= 4) {
+            const double lunation = (seconds_of(moon[i].at) - seconds_of(moon[i - 4].at)) / 86400.0;
+            ASSERT_GT(lunation, 29.1) << text_of(moon[i].at);
+            ASSERT_LT(lunation, 30.0) << text_of(moon[i].at);
+        }
+    }
+}
+
+// The day lists the month rule reads are exactly the days of the timed
+// events of 0 deg (new moons) and of the multiples of 30 deg (principal terms).
+TEST(CurrentTable, DayListsAreTheDaysOfTheTimedEvents) {
+    std::vector<std::int32_t> moons;
+    for (const moon_event& e : moon_events()) {
+        if (e.elongation == 0) {
+            moons.push_back(e.at.jdn);
+        }
+    }
+    EXPECT_TRUE(
+        std::equal(moons.begin(), moons.end(), new_moon_days().begin(), new_moon_days().end()));
+    std::vector<std::pair<std::int32_t, int>> terms, listed;
+    for (const sun_event& e : sun_events()) {
+        if (e.longitude % 30 == 0) {
+            terms.emplace_back(e.at.jdn, e.longitude);
+        }
+    }
+    for (const principal_term& t : principal_terms()) {
+        listed.emplace_back(t.jdn, t.longitude);
+    }
+    EXPECT_EQ(terms, listed);
+}
+
+// Instants that published almanacs give (JST, to the minute); the table's
+// own, truncated to the second, must round to them.
+TEST(CurrentTable, HoldsThePublishedInstants) {
+    const struct {
+        bool sun;
+        int degrees, y, m, d, hh, mm;
+    } cases[] = {
+        {true, 315, 2026, 2, 4, 5, 2},     // 立春
+        {true, 240, 2019, 11, 22, 23, 59}, // 小雪, 23:58:55
+        {true, 0, 2024, 3, 20, 12, 6},     // 春分
+        {true, 270, 2025, 12, 22, 0, 3},   // 冬至
+    };
+    for (const auto& c : cases) {
+        const std::int32_t day = civil_to_jdn(c.y, c.m, c.d);
+        int found = -1;
+        for (const sun_event& e : sun_events()) {
+            if (e.at.jdn == day && e.longitude == c.degrees) {
+                found = (e.at.second + 30) / 60;
+            }
+        }
+        EXPECT_EQ(found, c.hh * 60 + c.mm) << c.y << "-" << c.m << "-" << c.d;
+    }
+    // 2026-12-09 new moon, 2026-12-24 full moon (days only).
+    const auto on = [](int elongation, int y, int m, int d) {
+        const auto moon = moon_events();
+        return std::any_of(moon.begin(), moon.end(), [&](const moon_event& e) {
+            return e.elongation == elongation && e.at.jdn == civil_to_jdn(y, m, d);
+        });
+    };
+    EXPECT_TRUE(on(0, 2026, 12, 9));
+    EXPECT_TRUE(on(180, 2026, 12, 24));
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 // The parts `mkddat --current` adds: the measured Delta T and its
 // extrapolation, the Sun's apparent longitude with nutation, the textbook
-// solar series that checks it, and the principal-term solver, each against
+// solar series that checks it, the solvers and lists of the Sun's events and
+// the Moon's phases and the writer's instants, each against
 // values from outside this code (Meeus' worked examples, the almanac).
+#include "apparent_longitudes.h"
 #include "delta_t_measured.h"
+#include "meeus_new_moon.h"
 #include "meeus_nutation.h"
 #include "meeus_sun.h"
+#include "new_moon_instant.h"
 #include "principal_term_instant.h"
-#include "principal_term_list.h"
 #include "sun_apparent_longitude.h"
+#include "sun_event_list.h"
 #include "terms_table_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace zarimek::mkddat {
 namespace {
@@ -118,23 +124,124 @@ TEST(PrincipalTermInstant, SolvesTheCrossing) {
     }
 }
 
-// One year of terms: twelve, in order, one each 30 deg.
-TEST(PrincipalTermList, ListsEveryTermOfAYearInOrder) {
+// One year of the Sun's events: the thirty longitudes, in order, each once,
+// each reached (to a thousandth of an arcsecond) at its instant, the time
+// between two of them fitting the Sun's least and greatest motion.
+TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
     const double from = 2461041.5; // 2026-01-01 0h UT
-    const auto terms = principal_terms_between(from, from + 365.0, delta_t_measured_seconds);
-    ASSERT_EQ(terms.size(), 12u);
-    EXPECT_EQ(terms.front().longitude, 300); // 2026-01-20, daikan
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-        EXPECT_EQ(terms[i].longitude, (terms[i - 1].longitude + 30) % 360);
-        EXPECT_GT(terms[i].jd_ut, terms[i - 1].jd_ut);
-        EXPECT_NEAR(terms[i].jde - terms[i].jd_ut, terms[i].delta_t_s / 86400.0, 1e-9);
+    const auto events = sun_events_between(from, from + 365.0, delta_t_measured_seconds);
+    ASSERT_EQ(events.size(), kSunEventLongitudes.size());
+    EXPECT_EQ(events.front().longitude, 285); // 2026-01-05, shokan
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const SunEvent& e = events[i];
+        EXPECT_NEAR(std::remainder(sun_apparent_longitude(e.jde) - e.longitude, 360.0), 0.0,
+                    0.001 / 3600.0)
+            << e.longitude;
+        EXPECT_NEAR(e.jde - e.jd_ut, e.delta_t_s / 86400.0, 1e-9);
+        if (i == 0) {
+            continue;
+        }
+        const SunEvent& before = events[i - 1];
+        const auto at = [](int lon) {
+            return std::find(kSunEventLongitudes.begin(), kSunEventLongitudes.end(), lon) -
+                   kSunEventLongitudes.begin();
+        };
+        EXPECT_EQ(at(e.longitude), (at(before.longitude) + 1) % 30) << e.longitude;
+        const double degrees = (e.longitude - before.longitude + 360) % 360;
+        EXPECT_GT(e.jd_ut - before.jd_ut, degrees / 1.02) << e.longitude;
+        EXPECT_LT(e.jd_ut - before.jd_ut, degrees / 0.95) << e.longitude;
+    }
+}
+
+// The principal terms of the longer list are those the solver finds from a
+// guess of its own a few days off: the list's guesses do not move a day.
+TEST(SunEventList, AgreesWithTheSolverFromAnotherGuess) {
+    const double from = 2415020.5; // 1900-01-01 0h UT
+    for (const SunEvent& e : sun_events_between(from, from + 800.0, delta_t_measured_seconds)) {
+        const double alone = sun_longitude_jde(sun_apparent_longitude, e.longitude, e.jde + 3.0);
+        EXPECT_NEAR(alone, e.jde, 0.01 / 86400.0) << e.longitude;
+    }
+}
+
+// One lunation of phases: new moon, first quarter, full moon, last quarter
+// in turn, a quarter of a lunation apart give or take the Moon's unequal
+// motion, each at its elongation and within half a minute of the textbook
+// series.
+TEST(MoonPhaseList, ListsTheFourPhasesInTurn) {
+    const double from = 2461041.5; // 2026-01-01 0h UT
+    const auto phases = moon_phases_between(from, from + 90.0, delta_t_measured_seconds);
+    ASSERT_GE(phases.size(), 12u);
+    ASSERT_LE(phases.size(), 13u);
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        const MoonPhase& p = phases[i];
+        EXPECT_EQ(p.elongation, 90 * p.quarter);
+        const MoonSunLongitudes l = apparent_longitudes(p.at.jde);
+        EXPECT_NEAR(std::remainder(l.moon - l.sun - p.elongation, 360.0), 0.0, 0.01 / 3600.0) << i;
+        EXPECT_NEAR(p.at.meeus_jde, p.at.jde, 30.0 / 86400.0) << i;
+        if (i > 0) {
+            EXPECT_EQ(p.quarter, (phases[i - 1].quarter + 1) % 4) << i;
+            const double gap = p.at.jd_ut - phases[i - 1].at.jd_ut;
+            EXPECT_GT(gap, 6.0) << i;
+            EXPECT_LT(gap, 9.0) << i;
+        }
+    }
+    // The full moon of 2026-01-03 (10:03 UT) comes first.
+    EXPECT_EQ(phases.front().quarter, 2);
+    EXPECT_NEAR(phases.front().at.jd_ut, 2461043.92, 0.01);
+}
+
+// The phases' new moons are those of the new-moon list, to the instant.
+TEST(MoonPhaseList, ItsNewMoonsAreThoseOfTheNewMoonList) {
+    const double from = 2451545.0;
+    const auto phases = moon_phases_between(from, from + 200.0, delta_t_measured_seconds);
+    const auto moons = new_moons_between(from, from + 200.0, delta_t_measured_seconds);
+    std::vector<double> of_phases;
+    for (const MoonPhase& p : phases) {
+        if (p.quarter == 0) {
+            of_phases.push_back(p.at.jd_ut);
+        }
+    }
+    ASSERT_EQ(of_phases.size(), moons.size());
+    for (std::size_t i = 0; i < moons.size(); ++i) {
+        EXPECT_EQ(of_phases[i], moons[i].jd_ut) << i;
+    }
+}
+
+// The textbook quarters and full moon against the libnova solution over the
+// whole span, every 97th lunation: within the series' half minute.
+TEST(MoonPhaseSeries, AgreesWithLibnovaForEveryPhase) {
+    for (int k = -1610; k < 1260; k += 97) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double series = meeus_moon_phase_jde(k, quarter);
+            EXPECT_NEAR(moon_phase_jde(series, 90 * quarter), series, 30.0 / 86400.0)
+                << k << " " << quarter;
+        }
+    }
+}
+
+// An instant is stored as its JST day and the seconds after that midnight,
+// truncated, so that the day is the one that holds it.
+TEST(TermsTableWriter, StoresTheDayThatHoldsTheInstant) {
+    const double midnight = 2461041.5 - 9.0 / 24.0; // 2026-01-01 00:00 JST
+    const struct {
+        double offset_s;
+        long jdn, second;
+    } cases[] = {
+        {0.0, 2461042, 0},         {0.4, 2461042, 0},      {59.9, 2461042, 59},
+        {-0.2, 2461041, 86399},    {-0.9, 2461041, 86399}, {43200.0, 2461042, 43200},
+        {86399.5, 2461042, 86399}, {86400.2, 2461043, 0},
+    };
+    for (const auto& c : cases) {
+        const JstInstant at = jst_instant_of(midnight + c.offset_s / 86400.0);
+        EXPECT_EQ(at.jdn, c.jdn) << c.offset_s;
+        EXPECT_EQ(at.second, c.second) << c.offset_s;
     }
 }
 
 TEST(TermsTableWriter, RefusesListsThatDoNotCoverTheSpan) {
-    const auto terms =
-        principal_terms_between(kCurrentFromJd, kCurrentFromJd + 400.0, delta_t_measured_seconds);
-    EXPECT_THROW(make_terms_table({}, terms), std::runtime_error);
+    const auto sun =
+        sun_events_between(kCurrentFromJd, kCurrentFromJd + 400.0, delta_t_measured_seconds);
+    EXPECT_THROW(make_terms_table({}, sun), std::runtime_error);
     EXPECT_EQ(jst_jdn(kCurrentFromJd + 1e-6), kCurrentFirstJdn);
     EXPECT_EQ(jst_jdn(kCurrentFromJd - 1e-6), kCurrentFirstJdn - 1);
     EXPECT_EQ(jst_jdn(kCurrentToJd + 1e-6), kCurrentEndJdn);

@@ -1,13 +1,13 @@
 // print_current_tsv, print_current_risky, print_current_crosscheck -- the
 // listings of `mkddat --current`.
 //
-//   moons, terms  the new moons and principal terms (UT instants, with their
-//                 textbook-series instants in TT)
+//   phases, sun  the Moon's phases and the Sun's events (UT instants, with
+//                their textbook-series instants in TT)
 //
 // An event near a JST midnight is one whose day depends on the last minutes
 // of the computation: chiefly on Delta T, which after 2025 is extrapolated.
 // The cross-check compares each libnova instant with the independent series
-// (Meeus ch. 49 for new moons, meeus_sun.cpp for principal terms) in TT, and
+// (Meeus ch. 49 for the Moon, meeus_sun.cpp for the Sun) in TT, and
 // the JST days both give with the same Delta T.
 #include "current_reports.h"
 
@@ -26,7 +26,8 @@ namespace {
 
 // One event of either kind, as the listings need it.
 struct Event {
-    std::string kind; // "new_moon" or "term_<longitude>"
+    std::string kind; // "new_moon" .. "last_quarter", "term_<lon>" or "sun_<lon>"
+    bool moon = false;
     double jde = 0.0;
     double delta_t_s = 0.0;
     double jd_ut = 0.0;
@@ -38,16 +39,20 @@ struct Event {
 // years (as for d.dat: about half a minute at worst).
 constexpr double kMoonSeriesAccuracySeconds = 30.0;
 
-std::vector<Event> events_of(const std::vector<NewMoon>& moons,
-                             const std::vector<PrincipalTerm>& terms) {
+std::vector<Event> events_of(const std::vector<MoonPhase>& phases,
+                             const std::vector<SunEvent>& sun) {
+    static constexpr const char* kPhaseKinds[] = {"new_moon", "first_quarter", "full_moon",
+                                                  "last_quarter"};
     std::vector<Event> events;
-    for (const NewMoon& m : moons) {
-        events.push_back(
-            {"new_moon", m.jde, m.delta_t_s, m.jd_ut, m.meeus_jde, kMoonSeriesAccuracySeconds});
+    for (const MoonPhase& p : phases) {
+        const NewMoon& m = p.at;
+        events.push_back({kPhaseKinds[p.quarter], true, m.jde, m.delta_t_s, m.jd_ut, m.meeus_jde,
+                          kMoonSeriesAccuracySeconds});
     }
-    for (const PrincipalTerm& p : terms) {
-        events.push_back({"term_" + std::to_string(p.longitude), p.jde, p.delta_t_s, p.jd_ut,
-                          p.series_jde, kMeeusSunAccuracySeconds});
+    for (const SunEvent& e : sun) {
+        events.push_back({(e.longitude % 15 == 0 ? "term_" : "sun_") + std::to_string(e.longitude),
+                          false, e.jde, e.delta_t_s, e.jd_ut, e.series_jde,
+                          kMeeusSunAccuracySeconds});
     }
     std::sort(events.begin(), events.end(),
               [](const Event& a, const Event& b) { return a.jd_ut < b.jd_ut; });
@@ -68,10 +73,10 @@ bool in_table(const Event& e) {
 
 } // namespace
 
-void print_current_tsv(const std::vector<NewMoon>& moons, const std::vector<PrincipalTerm>& terms) {
+void print_current_tsv(const std::vector<MoonPhase>& phases, const std::vector<SunEvent>& sun) {
     std::printf(
         "event\tjde_tt\tdelta_t_s\tut\tjst\tmin_from_jst_midnight\tseries_minus_libnova_s\n");
-    for (const Event& e : events_of(moons, terms)) {
+    for (const Event& e : events_of(phases, sun)) {
         std::printf("%s\t%.6f\t%.2f\t%s\t%s\t%+.2f\t%+.1f\n", e.kind.c_str(), e.jde, e.delta_t_s,
                     format_instant(e.jd_ut, 0.0).c_str(),
                     format_instant(e.jd_ut, kJstOffsetDays).c_str(),
@@ -79,12 +84,12 @@ void print_current_tsv(const std::vector<NewMoon>& moons, const std::vector<Prin
     }
 }
 
-void print_current_risky(const std::vector<NewMoon>& moons, const std::vector<PrincipalTerm>& terms,
+void print_current_risky(const std::vector<MoonPhase>& phases, const std::vector<SunEvent>& sun,
                          double minutes, int from_year, int to_year) {
     std::printf("# events %d-%d within %g minutes of a JST midnight (minutes: - before, + after)\n",
                 from_year, to_year, minutes);
     std::printf("event\tjst\tmin_from_midnight\ttable_day\tother_day\n");
-    for (const Event& e : events_of(moons, terms)) {
+    for (const Event& e : events_of(phases, sun)) {
         const long day = jst_jdn(e.jd_ut);
         const int year = civil_from_jdn(day).year;
         const double off = minutes_from_jst_midnight(e.jd_ut);
@@ -98,21 +103,21 @@ void print_current_risky(const std::vector<NewMoon>& moons, const std::vector<Pr
     }
 }
 
-int print_current_crosscheck(const std::vector<NewMoon>& moons,
-                             const std::vector<PrincipalTerm>& terms) {
+int print_current_crosscheck(const std::vector<MoonPhase>& phases,
+                             const std::vector<SunEvent>& sun) {
     int failures = 0;
     struct Worst {
         double diff_s = 0.0;
         const Event* event = nullptr;
     } worst_moon, worst_term;
     std::size_t moon_count = 0, term_count = 0;
-    const std::vector<Event> events = events_of(moons, terms);
+    const std::vector<Event> events = events_of(phases, sun);
     std::printf("# events whose JST day differs between libnova and the series\n");
     for (const Event& e : events) {
         if (!in_table(e)) {
             continue;
         }
-        const bool is_moon = e.kind == "new_moon";
+        const bool is_moon = e.moon;
         ++(is_moon ? moon_count : term_count);
         const double diff_s = (e.series_jde - e.jde) * 86400.0;
         Worst& worst = is_moon ? worst_moon : worst_term;
@@ -136,18 +141,18 @@ int print_current_crosscheck(const std::vector<NewMoon>& moons,
         }
     }
     for (const auto& [name, w, accuracy] :
-         {std::tuple{"new moons", worst_moon, kMoonSeriesAccuracySeconds},
-          std::tuple{"principal terms", worst_term, kMeeusSunAccuracySeconds}}) {
+         {std::tuple{"moon phases", worst_moon, kMoonSeriesAccuracySeconds},
+          std::tuple{"sun events", worst_term, kMeeusSunAccuracySeconds}}) {
         if (w.event != nullptr) {
             std::printf(
                 "%s: largest difference series - libnova %+.1f s at %s JST (bound %.0f s)\n", name,
                 w.diff_s, format_instant(w.event->jd_ut, kJstOffsetDays).c_str(), accuracy);
         }
     }
-    std::printf("%zu new moons, %zu principal terms in 1869-09-01 .. 2101-03-31\n", moon_count,
+    std::printf("%zu moon phases, %zu sun events in 1869-09-01 .. 2101-03-31\n", moon_count,
                 term_count);
-    // 231.6 years: 12.37 lunations and 12 terms a year.
-    if (moon_count < 2860 || term_count < 2775) {
+    // 231.6 years: 4 x 12.37 phases and 30 longitudes a year.
+    if (moon_count < 11450 || term_count < 6940) {
         std::printf("FAIL: too few events\n");
         ++failures;
     }

@@ -10,8 +10,10 @@
 //                         farther than that from a JST midnight
 //
 //   mkddat --current [-o FILE]       the current rules' table, C++ source
-//                                    (current/terms_table.cpp): every new
-//                                    moon and principal term 1869-09..2101-03
+//                                    (current/terms_table.cpp): every phase
+//                                    of the Moon and every 15 deg of the
+//                                    Sun (and 27, 80, 100, 117, 207, 297
+//                                    deg) 1869-09..2101-03
 //   mkddat --current --tsv           every event of it with its instants
 //   mkddat --current --risky-minutes N
 //                                    its events of 2021-2100 within N minutes
@@ -23,7 +25,7 @@
 #include "ddat_writer.h"
 #include "delta_t_measured.h"
 #include "new_moon_list.h"
-#include "principal_term_list.h"
+#include "sun_event_list.h"
 #include "terms_table_writer.h"
 
 #include <algorithm>
@@ -150,10 +152,10 @@ int run_current(const std::vector<std::string_view>& args) {
     if (!table && !tsv && !risky && !crosscheck) {
         return usage();
     }
-    const std::vector<NewMoon> moons =
-        new_moons_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
-    const std::vector<PrincipalTerm> terms =
-        principal_terms_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
+    const std::vector<MoonPhase> moons =
+        moon_phases_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
+    const std::vector<SunEvent> terms =
+        sun_events_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
     if (table) {
         return write_text(make_terms_table(moons, terms), args.empty() ? "" : args[1]);
     }

@@ -1,13 +1,16 @@
-// new_moons_between -- every new moon in a span of UT Julian Days, from
-// libnova, each with its textbook-series instant beside it.
+// new_moons_between, moon_phases_between -- every new moon, or every phase,
+// in a span of UT Julian Days, from libnova, each with its textbook-series
+// instant beside it.
 //
-//   from_jd, to_jd  UT Julian Days; new moons in [from_jd, to_jd) are listed
+//   from_jd, to_jd  UT Julian Days; events in [from_jd, to_jd) are listed
 //   delta_t         Delta T (s) of a Julian Day
-//   returns         the new moons in time order
+//   returns         the events in time order
 //
-// The series gives each lunation's instant to within a minute; it serves as
+// The series gives each phase's instant to within a minute; it serves as
 // the starting guess and as the independent check, and the libnova solution
-// must stay within half a day of it (it does, by minutes).
+// must stay within half a day of it (it does, by minutes).  The phases of a
+// lunation follow one another a quarter of it apart (6.5 to 8.5 days), so
+// a quarter too close to its neighbours means a solution slipped.
 #include "new_moon_list.h"
 
 #include "meeus_new_moon.h"
@@ -17,21 +20,29 @@
 #include <stdexcept>
 
 namespace zarimek::mkddat {
+namespace {
+
+NewMoon solve_phase(int k, int quarter, DeltaTFunction delta_t) {
+    NewMoon m;
+    m.lunation = k;
+    m.meeus_jde = meeus_moon_phase_jde(k, quarter);
+    m.jde = moon_phase_jde(m.meeus_jde, 90 * quarter);
+    if (std::fabs(m.jde - m.meeus_jde) > 0.5) {
+        throw std::runtime_error("moon phases: solution left its lunation");
+    }
+    // Delta T changes by milliseconds within a day: one refinement suffices.
+    m.delta_t_s = delta_t(m.jde - delta_t(m.jde) / 86400.0);
+    m.jd_ut = m.jde - m.delta_t_s / 86400.0;
+    return m;
+}
+
+} // namespace
 
 std::vector<NewMoon> new_moons_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
     std::vector<NewMoon> moons;
     // Start one lunation early: TT runs ahead of UT by Delta T.
     for (int k = first_lunation_after(from_jd) - 1;; ++k) {
-        NewMoon m;
-        m.lunation = k;
-        m.meeus_jde = meeus_new_moon_jde(k);
-        m.jde = new_moon_jde(m.meeus_jde);
-        if (std::fabs(m.jde - m.meeus_jde) > 0.5) {
-            throw std::runtime_error("new_moons_between: solution left its lunation");
-        }
-        // Delta T changes by milliseconds within a day: one refinement suffices.
-        m.delta_t_s = delta_t(m.jde - delta_t(m.jde) / 86400.0);
-        m.jd_ut = m.jde - m.delta_t_s / 86400.0;
+        const NewMoon m = solve_phase(k, 0, delta_t);
         if (m.jd_ut >= to_jd) {
             break;
         }
@@ -40,6 +51,30 @@ std::vector<NewMoon> new_moons_between(double from_jd, double to_jd, DeltaTFunct
         }
     }
     return moons;
+}
+
+std::vector<MoonPhase> moon_phases_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
+    std::vector<MoonPhase> phases;
+    // Two lunations early: the last quarter of the lunation before the first
+    // new moon may lie in the span.
+    for (int k = first_lunation_after(from_jd) - 2;; ++k) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const MoonPhase p{solve_phase(k, quarter, delta_t), quarter, 90 * quarter};
+            if (p.at.jd_ut >= to_jd) {
+                return phases;
+            }
+            if (p.at.jd_ut < from_jd) {
+                continue;
+            }
+            if (!phases.empty()) {
+                const double gap = p.at.jd_ut - phases.back().at.jd_ut;
+                if (gap < 6.0 || gap > 9.0) {
+                    throw std::runtime_error("moon_phases_between: phases out of step");
+                }
+            }
+            phases.push_back(p);
+        }
+    }
 }
 
 } // namespace zarimek::mkddat

@@ -1,4 +1,5 @@
-// new_moon_list.h -- every new moon of a span of time, with its instants.
+// new_moon_list.h -- every new moon, or every phase of the Moon, of a span
+// of time, with its instants.
 #pragma once
 
 #include "delta_t.h"
@@ -15,6 +16,13 @@ struct NewMoon {
     double meeus_jde = 0.0; // TT, textbook series (independent check)
 };
 
+// A phase: the new moon with its elongation and quarter beside it.
+struct MoonPhase {
+    NewMoon at;         // the instants; lunation the k of the new moon before
+    int quarter = 0;    // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+    int elongation = 0; // 90 * quarter, degrees
+};
+
 // Delta T in seconds as a function of a Julian Day.
 using DeltaTFunction = double (*)(double jd);
 
@@ -22,6 +30,10 @@ using DeltaTFunction = double (*)(double jd);
 // a Delta T (by default the Espenak-Meeus polynomials of d.dat).
 std::vector<NewMoon> new_moons_between(double from_jd, double to_jd,
                                        DeltaTFunction delta_t = delta_t_seconds);
+
+// Every phase (new moon, first quarter, full moon, last quarter) whose
+// instant lies in [from_jd, to_jd), in time order.
+std::vector<MoonPhase> moon_phases_between(double from_jd, double to_jd, DeltaTFunction delta_t);
 
 // The span the table is made from: every new moon whose JST day lies in
 // 1869-12 to 2021-01, one month beyond the table's years on each side.

@@ -1,12 +1,13 @@
 // make_terms_table -- writes current/terms_table.cpp, the compiled table of
 // the current rules.
 //
-//   moons, terms  the new moons and principal terms of the span (UT instants)
-//   returns       the C++ source: a header comment saying how it was made and
-//                 how to remake it, two std::arrays (JDNs of the JST days of
-//                 the new moons; {JDN, longitude} of the principal terms),
-//                 one entry a line with its JST instant as a comment, and the
-//                 two functions of current.h returning them as spans
+//   phases  the Moon's phases of the span (UT instants)
+//   sun     the Sun's events of the span (UT instants)
+//   returns the C++ source: a header comment saying how it was made and how
+//           to remake it, two std::arrays of {{JDN, second}, degrees} (the
+//           Sun's longitude; the Moon's elongation), one entry a line with
+//           its JST instant as a comment, and the two functions of
+//           almanac.h returning them as spans
 //
 // The text is wrapped in clang-format off/on so that formatting the tree
 // leaves it as the generator wrote it and the reproducibility check holds.
@@ -31,42 +32,53 @@ constexpr std::string_view kHeader =
 // bytes (test current.table_reproducible).  Method and checks:
 // docs/current-table.md.
 //
-// The JST (UTC+9) day, as a Julian Day Number, of every new moon and every
-// principal term (the Sun's apparent longitude a multiple of 30 deg) whose
+// The instants, as a JST (UTC+9) day (a Julian Day Number) and the whole
+// seconds after its midnight, of the Sun's apparent longitude reaching
+// every multiple of 15 deg and 27, 80, 100, 117, 207 and 297 deg, and of
+// the Moon's elongation from the Sun reaching 0, 90, 180 and 270 deg, whose
 // JST day lies in 1869-09-01 .. 2101-03-31, in time order.
-//  * New moon: the apparent geocentric longitudes of Moon and Sun equal;
-//    ELP 2000-82B (every term) and VSOP87 from libnova 0.16, both precessed
-//    to the ecliptic of date, the Moon's light time, the Sun's aberration.
-//  * Principal term: the Sun's apparent longitude (the same VSOP87 Sun plus
-//    the IAU 1980 nutation in longitude), true equinox of date.
+//  * Moon: the apparent geocentric longitudes of Moon and Sun differ by the
+//    elongation; ELP 2000-82B (every term) and VSOP87 from libnova 0.16,
+//    both precessed to the ecliptic of date, the Moon's light time, the
+//    Sun's aberration.
+//  * Sun: its apparent longitude (the same VSOP87 Sun plus the IAU 1980
+//    nutation in longitude), true equinox of date.
 //  * Both solved in TT and carried to UT with Delta T: the measured values
 //    1860..2025 interpolated, after 2025.0 69.14 s + 0.0031 s (y - 2025)^2.
-// Each entry's comment is the instant in JST.
+// Each entry's comment is the stored instant in JST.
 )";
-
-std::string jst_text(double jd_ut) {
-    return format_instant(jd_ut, kJstOffsetDays) + " JST";
-}
 
 bool in_span(double jd_ut) {
     const long d = jst_jdn(jd_ut);
     return d >= kCurrentFirstJdn && d < kCurrentEndJdn;
 }
 
-// Throws unless the JDNs ascend with gaps under 40 days and reach both ends.
-void check_cover(const std::vector<long>& days, const char* what) {
-    constexpr long kGap = 40;
-    if (days.empty() || days.front() - kCurrentFirstJdn >= kGap ||
-        kCurrentEndJdn - days.back() > kGap) {
+// Throws unless the JDNs ascend (or stay) with gaps under max_gap days and
+// reach both ends.
+void check_cover(const std::vector<long>& days, long max_gap, const char* what) {
+    if (days.empty() || days.front() - kCurrentFirstJdn >= max_gap ||
+        kCurrentEndJdn - days.back() > max_gap) {
         throw std::runtime_error(std::string("make_terms_table: the ") + what +
                                  " do not cover the span");
     }
     for (std::size_t i = 1; i < days.size(); ++i) {
-        if (days[i] <= days[i - 1] || days[i] - days[i - 1] >= kGap) {
+        if (days[i] < days[i - 1] || days[i] - days[i - 1] >= max_gap) {
             throw std::runtime_error(std::string("make_terms_table: the ") + what +
                                      " are out of order or leave a gap");
         }
     }
+}
+
+// One line of an array, "    {{jdn, second}, degrees}, // YYYY-MM-DD hh:mm:ss JST".
+std::string entry_line(double jd_ut, int degrees) {
+    const JstInstant at = jst_instant_of(jd_ut);
+    const CivilDate d = civil_from_jdn(at.jdn);
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "    {{%ld, %ld}, %d}, // %04d-%02d-%02d %02ld:%02ld:%02ld JST\n", at.jdn,
+                  at.second, degrees, d.year, d.month, d.day, at.second / 3600, at.second / 60 % 60,
+                  at.second % 60);
+    return line;
 }
 
 } // namespace
@@ -75,45 +87,45 @@ long jst_jdn(double jd_ut) {
     return static_cast<long>(std::floor(jd_ut + kJstOffsetDays + 0.5));
 }
 
-std::string make_terms_table(const std::vector<NewMoon>& moons,
-                             const std::vector<PrincipalTerm>& terms) {
+JstInstant jst_instant_of(double jd_ut) {
+    const double local = jd_ut + kJstOffsetDays + 0.5; // whole numbers are midnights
+    const long jdn = jst_jdn(jd_ut);
+    const long second = static_cast<long>(std::floor((local - std::floor(local)) * 86400.0));
+    return {jdn, second > 86399 ? 86399 : second};
+}
+
+std::string make_terms_table(const std::vector<MoonPhase>& phases,
+                             const std::vector<SunEvent>& sun) {
     std::string moon_lines;
     std::vector<long> moon_days;
-    for (const NewMoon& m : moons) {
-        if (in_span(m.jd_ut)) {
-            moon_days.push_back(jst_jdn(m.jd_ut));
-            char line[96];
-            std::snprintf(line, sizeof line, "    %ld, // %s\n", moon_days.back(),
-                          jst_text(m.jd_ut).c_str());
-            moon_lines += line;
+    for (const MoonPhase& p : phases) {
+        if (in_span(p.at.jd_ut)) {
+            moon_days.push_back(jst_jdn(p.at.jd_ut));
+            moon_lines += entry_line(p.at.jd_ut, p.elongation);
         }
     }
-    std::string term_lines;
-    std::vector<long> term_days;
-    for (const PrincipalTerm& p : terms) {
-        if (in_span(p.jd_ut)) {
-            term_days.push_back(jst_jdn(p.jd_ut));
-            char line[96];
-            std::snprintf(line, sizeof line, "    {%ld, %d}, // %s\n", term_days.back(),
-                          p.longitude, jst_text(p.jd_ut).c_str());
-            term_lines += line;
+    std::string sun_lines;
+    std::vector<long> sun_days;
+    for (const SunEvent& e : sun) {
+        if (in_span(e.jd_ut)) {
+            sun_days.push_back(jst_jdn(e.jd_ut));
+            sun_lines += entry_line(e.jd_ut, e.longitude);
         }
     }
-    check_cover(moon_days, "new moons");
-    check_cover(term_days, "principal terms");
+    check_cover(moon_days, 10, "moon phases");
+    check_cover(sun_days, 20, "sun events");
 
     std::string file(kHeader);
-    file += "#include \"current/current.h\"\n\n#include <array>\n\n";
+    file += "#include \"current/almanac.h\"\n\n#include <array>\n\n";
     file += "// clang-format off\nnamespace zarimek::current {\nnamespace {\n\n";
-    file += "constexpr std::array<std::int32_t, " + std::to_string(moon_days.size()) +
-            "> kNewMoonDays = {\n" + moon_lines + "};\n\n";
-    file += "constexpr std::array<principal_term, " + std::to_string(term_days.size()) +
-            "> kPrincipalTerms = {{\n" + term_lines + "}};\n\n";
-    file +=
-        "} // namespace\n\n"
-        "std::span<const std::int32_t> new_moon_days() {\n    return kNewMoonDays;\n}\n\n"
-        "std::span<const principal_term> principal_terms() {\n    return kPrincipalTerms;\n}\n\n"
-        "} // namespace zarimek::current\n// clang-format on\n";
+    file += "constexpr std::array<sun_event, " + std::to_string(sun_days.size()) +
+            "> kSunEvents = {{\n" + sun_lines + "}};\n\n";
+    file += "constexpr std::array<moon_event, " + std::to_string(moon_days.size()) +
+            "> kMoonEvents = {{\n" + moon_lines + "}};\n\n";
+    file += "} // namespace\n\n"
+            "std::span<const sun_event> sun_events() {\n    return kSunEvents;\n}\n\n"
+            "std::span<const moon_event> moon_events() {\n    return kMoonEvents;\n}\n\n"
+            "} // namespace zarimek::current\n// clang-format on\n";
     return file;
 }
 

@@ -1,9 +1,9 @@
-// terms_table_writer.h -- the C++ source of the current rules' table of new
-// moons and principal terms (current/terms_table.cpp).
+// terms_table_writer.h -- the C++ source of the current rules' table of the
+// Sun's and the Moon's timed events (current/terms_table.cpp).
 #pragma once
 
 #include "new_moon_list.h"
-#include "principal_term_list.h"
+#include "sun_event_list.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +21,19 @@ inline constexpr double kCurrentToJd = kCurrentEndJdn - 0.5 - 9.0 / 24.0;
 // The JDN of the JST day of a UT instant.
 long jst_jdn(double jd_ut);
 
+// An instant as the table stores it: the JST day and the whole seconds after
+// its midnight, truncated (0..86399), so that the day is always the one
+// that holds the instant.
+struct JstInstant {
+    long jdn = 0;
+    long second = 0;
+};
+JstInstant jst_instant_of(double jd_ut);
+
 // The whole source file.  Throws unless both lists are in time order and
-// cover the span (consecutive events under 40 days apart, the first within
-// 40 days of its start and the last within 40 days of its end).
-std::string make_terms_table(const std::vector<NewMoon>& moons,
-                             const std::vector<PrincipalTerm>& terms);
+// cover the span (consecutive Sun events under 20 days apart and Moon
+// phases under 10, the first and the last within that of its ends).
+std::string make_terms_table(const std::vector<MoonPhase>& phases,
+                             const std::vector<SunEvent>& sun);
 
 } // namespace zarimek::mkddat

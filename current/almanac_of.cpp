@@ -1,0 +1,47 @@
+// almanac_of -- the almanac of a JST day under the current rules.
+//
+//   jdn      a JST day (Julian Day Number)
+//   returns  every field of day_almanac (almanac.h), or nullopt outside
+//            1870-01-01 .. 2100-12-31
+//
+// Each field is its rule's (almanac_rules.h); the old-calendar month and
+// day the 不成就日 need come from the month list of the lunisolar date.
+// A handful of binary searches in the compiled table, no allocation.
+#include "current/almanac_rules.h"
+#include "current/month_rule.h"
+
+namespace zarimek::current {
+
+std::optional<day_almanac> almanac_of(std::int32_t jdn) {
+    static const std::int32_t first = civil_to_jdn(kFirstYear, 1, 1);
+    static const std::int32_t last = civil_to_jdn(kLastYear, 12, 31);
+    if (jdn < first || jdn > last) {
+        return std::nullopt;
+    }
+    day_almanac a;
+    a.kanshi = day_kanshi(jdn);
+    a.year_kanshi = year_kanshi_of(jdn_to_civil(jdn).yyyy);
+    const era_year e = era_year_of(jdn);
+    a.era = e.era;
+    a.era_year = e.year;
+    a.setsugetsu = setsugetsu_of(jdn);
+    const sekki_of_day s = sekki_of(jdn);
+    a.sekki = s.sekki;
+    a.sekki_minute = s.minute;
+    a.zassetsu = zassetsu_of(jdn);
+    const doyo_of_day d = doyo_of(jdn);
+    a.doyo = d.doyo;
+    a.ushi = d.ushi;
+    a.moon_age_tenths = moon_age_tenths_of(jdn);
+    const phase_of_day p = moon_phase_of(jdn);
+    a.moon_phase = p.phase;
+    a.moon_phase_minute = p.minute;
+    const lunar_month* month = month_of_day(table_months(), jdn);
+    const int lunisolar_month = month == nullptr ? 0 : month->mm;
+    const int lunisolar_day = month == nullptr ? 0 : jdn - month->first_day + 1;
+    a.senjitsu = senjitsu_of(a.kanshi, a.setsugetsu, lunisolar_month, lunisolar_day);
+    a.choku = choku_of(a.kanshi, a.setsugetsu);
+    return a;
+}
+
+} // namespace zarimek::current

@@ -1,0 +1,65 @@
+// sun_event_on, last_sun_event_by, moon_event_on,
+// last_new_moon_by, minute_of -- the lookups of the almanac in the
+// compiled table of timed events.
+//
+//   jdn        a JST day (Julian Day Number)
+//   at         an instant (JST day and second)
+//   returns    a pointer into the table, or nullptr when it holds no such
+//              event
+//
+// Both lists are in time order: a binary search finds the first event of a
+// day; a caller walks back from last_sun_event_by for the latest event of a
+// kind.
+#include "current/almanac_rules.h"
+
+#include <algorithm>
+
+namespace zarimek::current {
+namespace {
+
+template <class Event>
+const Event* first_on_or_after(std::span<const Event> events, std::int32_t jdn) {
+    return std::lower_bound(events.data(), events.data() + events.size(), jdn,
+                            [](const Event& e, std::int32_t day) { return e.at.jdn < day; });
+}
+
+} // namespace
+
+const sun_event* sun_event_on(std::int32_t jdn) {
+    const auto sun = sun_events();
+    const sun_event* e = first_on_or_after(sun, jdn);
+    return e != sun.data() + sun.size() && e->at.jdn == jdn ? e : nullptr;
+}
+
+const sun_event* last_sun_event_by(std::int32_t jdn) {
+    const auto sun = sun_events();
+    const sun_event* e = first_on_or_after(sun, jdn + 1);
+    return e == sun.data() ? nullptr : e - 1;
+}
+
+const moon_event* moon_event_on(std::int32_t jdn) {
+    const auto moon = moon_events();
+    const moon_event* e = first_on_or_after(moon, jdn);
+    return e != moon.data() + moon.size() && e->at.jdn == jdn ? e : nullptr;
+}
+
+const moon_event* last_new_moon_by(jst_instant at) {
+    const auto moon = moon_events();
+    const moon_event* e = std::upper_bound(
+        moon.data(), moon.data() + moon.size(), at, [](const jst_instant& a, const moon_event& m) {
+            return a.jdn < m.at.jdn || (a.jdn == m.at.jdn && a.second < m.at.second);
+        });
+    while (e != moon.data()) {
+        --e;
+        if (e->elongation == 0) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+int minute_of(std::int32_t second) {
+    return std::min((second + 30) / 60, 24 * 60 - 1);
+}
+
+} // namespace zarimek::current
