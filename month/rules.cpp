@@ -1,6 +1,7 @@
 // rules.cpp -- the two rule sets and the choice between them.
 #include "month/rules.h"
 
+#include "current/almanac.h"
 #include "current/current.h"
 #include "month/month.h"
 
@@ -29,7 +30,7 @@ constexpr rule_set current_set = {.name = "current",
                                   .lunisolar = &current::lunisolar_date,
                                   .holiday = &current_holiday,
                                   .holiday_name = &current::holiday_name,
-                                  .almanac = nullptr,
+                                  .almanac = &current::almanac_of,
                                   .first_year = current::kFirstYear,
                                   .last_year = current::kLastYear,
                                   .dated_first_year = current::kFirstYear,
