@@ -62,7 +62,7 @@ TEST(AlmanacFacts, TermsOf2026) {
         const char* name;
         const char* time; // "" when only the day is checked
     } cases[] = {
-        {1, 5, "小寒", ""},  {2, 4, "立春", "05:02"}, {3, 20, "春分", ""}, {6, 21, "夏至", ""},
+        {1, 5, "小寒", ""},  {2, 4, "立春", "05:02"}, {3, 20, "春分", ""},  {6, 21, "夏至", ""},
         {9, 23, "秋分", ""}, {12, 7, "大雪", ""},     {12, 22, "冬至", ""},
     };
     for (const auto& c : cases) {
@@ -83,10 +83,18 @@ TEST(AlmanacFacts, ZassetsuOf2026) {
         int m, d;
         names expected;
     } cases[] = {
-        {2, 3, {"節分"}},        {3, 17, {"彼岸入り"}},   {3, 23, {"彼岸明け"}},
-        {3, 25, {"春社日"}},     {5, 2, {"八十八夜"}},    {6, 11, {"入梅"}},
-        {7, 2, {"半夏生"}},      {7, 20, {"夏土用入り"}}, {9, 1, {"二百十日"}},
-        {3, 15, {}},             {2, 4, {}},              {3, 20, {}},
+        {2, 3, {"節分"}},
+        {3, 17, {"彼岸入り"}},
+        {3, 23, {"彼岸明け"}},
+        {3, 25, {"春社日"}},
+        {5, 2, {"八十八夜"}},
+        {6, 11, {"入梅"}},
+        {7, 2, {"半夏生"}},
+        {7, 20, {"夏土用入り"}},
+        {9, 1, {"二百十日"}},
+        {3, 15, {}},
+        {2, 4, {}},
+        {3, 20, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(zassetsu_names(on(2026, c.m, c.d).zassetsu), c.expected) << c.m << "-" << c.d;
@@ -136,13 +144,13 @@ TEST(AlmanacFacts, EraYears) {
         const char* era;
         int year;
     } cases[] = {
-        {1870, 1, 1, "明治", 2},    {1870, 1, 31, "明治", 2},  {1870, 2, 1, "明治", 3},
-        {1871, 2, 18, "明治", 3},   {1871, 2, 19, "明治", 4},  {1872, 2, 8, "明治", 4},
-        {1872, 2, 9, "明治", 5},    {1872, 12, 31, "明治", 5}, {1873, 1, 1, "明治", 6},
-        {1912, 7, 29, "明治", 45},  {1912, 7, 30, "大正", 1},  {1926, 12, 24, "大正", 15},
-        {1926, 12, 25, "昭和", 1},  {1927, 1, 1, "昭和", 2},   {1989, 1, 7, "昭和", 64},
-        {1989, 1, 8, "平成", 1},    {2019, 4, 30, "平成", 31}, {2019, 5, 1, "令和", 1},
-        {2026, 12, 16, "令和", 8},  {2100, 12, 31, "令和", 82},
+        {1870, 1, 1, "明治", 2},   {1870, 1, 31, "明治", 2},   {1870, 2, 1, "明治", 3},
+        {1871, 2, 18, "明治", 3},  {1871, 2, 19, "明治", 4},   {1872, 2, 8, "明治", 4},
+        {1872, 2, 9, "明治", 5},   {1872, 12, 31, "明治", 5},  {1873, 1, 1, "明治", 6},
+        {1912, 7, 29, "明治", 45}, {1912, 7, 30, "大正", 1},   {1926, 12, 24, "大正", 15},
+        {1926, 12, 25, "昭和", 1}, {1927, 1, 1, "昭和", 2},    {1989, 1, 7, "昭和", 64},
+        {1989, 1, 8, "平成", 1},   {2019, 4, 30, "平成", 31},  {2019, 5, 1, "令和", 1},
+        {2026, 12, 16, "令和", 8}, {2100, 12, 31, "令和", 82},
     };
     for (const auto& c : cases) {
         const day_almanac a = on(c.y, c.m, c.d);
@@ -174,17 +182,15 @@ TEST(AlmanacFacts, ShanichiTieFollowsTheEquinoxInstant) {
         std::int32_t second;
         int expected_offset;
     } cases[] = {
-        {mizunoto_2026, 0, -5},         {mizunoto_2026, 43199, -5},
-        {mizunoto_2026, 43200, +5},     {mizunoto_2026, 86399, +5},
-        {mizunoto_1880, 43200, -5},     {mizunoto_1880, 86399, -5},
+        {mizunoto_2026, 0, -5},         {mizunoto_2026, 43199, -5},     {mizunoto_2026, 43200, +5},
+        {mizunoto_2026, 86399, +5},     {mizunoto_1880, 43200, -5},     {mizunoto_1880, 86399, -5},
         {mizunoto_2026 + 1, 50000, +4}, // 甲: 戊 is 4 days on, 6 back
         {mizunoto_2026 + 2, 50000, +3}, {mizunoto_2026 + 6, 50000, -1}, // 己
-        {mizunoto_2026 + 5, 50000, 0},  // 戊 itself
+        {mizunoto_2026 + 5, 50000, 0},                                  // 戊 itself
     };
     for (const auto& c : cases) {
         const sun_event equinox{{c.day, c.second}, 0};
-        EXPECT_EQ(shanichi_of(equinox) - c.day, c.expected_offset)
-            << c.day << " " << c.second;
+        EXPECT_EQ(shanichi_of(equinox) - c.day, c.expected_offset) << c.day << " " << c.second;
     }
     EXPECT_EQ(zassetsu_names(on(2026, 3, 25).zassetsu), (names{"春社日"}));
 }
@@ -195,8 +201,8 @@ TEST(AlmanacFacts, TimesRoundToTheMinuteWithinTheDay) {
     const struct {
         std::int32_t second;
         int minute;
-    } cases[] = {{0, 0},         {29, 0},       {30, 1},       {89, 1},     {90, 2},
-                 {18149, 302},   {86369, 1439}, {86370, 1439}, {86399, 1439}};
+    } cases[] = {{0, 0},       {29, 0},       {30, 1},       {89, 1},      {90, 2},
+                 {18149, 302}, {86369, 1439}, {86370, 1439}, {86399, 1439}};
     for (const auto& c : cases) {
         EXPECT_EQ(minute_of(c.second), c.minute) << c.second;
     }
@@ -210,10 +216,10 @@ TEST(AlmanacFacts, Names) {
     for (int i = 0; i < 24; ++i) {
         EXPECT_EQ(utf8(sekki_name(i)), sekki[i]) << i;
     }
-    EXPECT_EQ(zassetsu_names(0x3fff),
-              (names{"節分", "彼岸入り", "彼岸明け", "春社日", "秋社日", "八十八夜", "入梅",
-                     "半夏生", "春土用入り", "夏土用入り", "秋土用入り", "冬土用入り", "二百十日",
-                     "二百二十日"}));
+    EXPECT_EQ(
+        zassetsu_names(0x3fff),
+        (names{"節分", "彼岸入り", "彼岸明け", "春社日", "秋社日", "八十八夜", "入梅", "半夏生",
+               "春土用入り", "夏土用入り", "秋土用入り", "冬土用入り", "二百十日", "二百二十日"}));
     EXPECT_EQ(senjitsu_names(0xff), (names{"一粒万倍日", "天赦日", "不成就日", "三隣亡", "寅の日",
                                            "巳の日", "己巳の日", "甲子の日"}));
     const std::string choku[] = {"建", "除", "満", "平", "定", "執",
@@ -230,10 +236,10 @@ TEST(AlmanacFacts, Names) {
     EXPECT_EQ(utf8(ushi_name(2)) + utf8(ushi_name(3)), "二の丑三の丑");
     EXPECT_EQ(utf8(moon_phase_name(1)) + utf8(moon_phase_name(3)), "上弦下弦");
     EXPECT_EQ(utf8(era_name(0)) + utf8(era_name(4)), "明治令和");
-    for (const char* out : {sekki_name(-1), sekki_name(24), zassetsu_name(14), doyo_name(0),
-                            doyo_name(5), ushi_name(0), ushi_name(4), moon_phase_name(4),
-                            senjitsu_name(8), choku_name(12), kanshi_name(60), kanshi_name(-1),
-                            era_name(5)}) {
+    for (const char* out :
+         {sekki_name(-1), sekki_name(24), zassetsu_name(14), doyo_name(0), doyo_name(5),
+          ushi_name(0), ushi_name(4), moon_phase_name(4), senjitsu_name(8), choku_name(12),
+          kanshi_name(60), kanshi_name(-1), era_name(5)}) {
         EXPECT_STREQ(out, "");
     }
 }

@@ -148,9 +148,9 @@ FACTS = [  # (year, month, day, rokuyo, old-calendar text, holiday)
     (2033, 12, 22, "大安", "旧閏11月", None),
     (2033, 12, 23, "赤口", "旧閏11/2", None),
 ]
-for year, month, titles in [(2026, 12, ["2026年12月", "旧10月–11月"]),
-                            (2026, 5, ["2026年5月", "旧3月–4月"]),
-                            (2033, 12, ["2033年12月", "旧11月–閏11月"])]:
+for year, month, titles in [(2026, 12, ["2026年12月", "令和8年 · 旧10月–11月"]),
+                            (2026, 5, ["2026年5月", "令和8年 · 旧3月–4月"]),
+                            (2033, 12, ["2033年12月", "令和15年 · 旧11月–閏11月"])]:
     pdf = path(f"{year}-{month}.pdf")
     status, _, err = run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
     check(status == 0, f"--pdf {year}-{month}: {err}")
@@ -170,7 +170,8 @@ for year, month, titles in [(2026, 12, ["2026年12月", "旧10月–11月"]),
         want = [str(day), rokuyo, lunisolar] + ([holidays[day]] if day in holidays else [])
         check(all(t in texts for t in want),
               f"{year}-{month}-{day}: cell ({row},{column}) holds {texts}, not {want}")
-        check(texts[:1] == [str(day)], f"{year}-{month}-{day}: the number first: {texts}")
+        numbers = [w for w in words if in_box(w, cell_box(row, column, weeks)) and w[3] - w[1] > 20]
+        check([w[4] for w in numbers] == [str(day)], f"{year}-{month}-{day}: the large text: {numbers}")
     for fy, fm, fd, rokuyo, lunisolar, holiday in FACTS:
         if (fy, fm) == (year, month):
             row, column, r, l, _ = days[fd]
@@ -181,6 +182,59 @@ for year, month, titles in [(2026, 12, ["2026年12月", "旧10月–11月"]),
     check(re.search(rf"rules: current · {year}-{month:02d}", layout) is not None,
           f"{year}-{month}: foot line: {layout[-200:]!r}")
 
+
+# --- the almanac's lines (the default kinds: terms, zassetsu, moon) in the cells
+# of their days, and the era years of the title
+ALMANAC = [  # (year, month, day, texts of the day's cell)
+    (2026, 1, 5, ["小寒"]), (2026, 2, 3, ["節分"]), (2026, 2, 4, ["立春", "05:02"]),
+    (2026, 3, 20, ["春分"]), (2026, 3, 25, ["春社日"]), (2026, 5, 2, ["八十八夜"]),
+    (2026, 6, 11, ["入梅"]), (2026, 6, 21, ["夏至"]), (2026, 7, 2, ["半夏生"]),
+    (2026, 7, 20, ["夏土用入り"]), (2026, 7, 26, ["夏土用", "一の丑"]), (2026, 9, 1, ["二百十日"]),
+    (2026, 9, 23, ["秋分"]), (2026, 12, 7, ["大雪"]), (2026, 12, 22, ["冬至"]),
+    (2026, 12, 9, ["新月"]), (2026, 12, 24, ["満月"]),
+]
+ERAS = [(2026, 12, "令和8年"), (2019, 4, "平成31年"), (2019, 5, "令和元年"),
+        (1989, 1, "昭和64年–平成元年"), (1912, 7, "明治45年–大正元年"), (1870, 1, "明治2年"), (1871, 2, "明治3年–4年")]
+TERMS = ["小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
+         "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"]
+TIME = re.compile(r"\d\d:\d\d")
+pages = {}
+
+
+def page_words(year, month):
+    if (year, month) not in pages:
+        pdf = path(f"almanac-{year}-{month}.pdf")
+        status, _, err = run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
+        check(status == 0, f"--pdf {year}-{month}: {err}")
+        pages[(year, month)] = (expected_month(year, month)[0], words_of(pdf))
+    return pages[(year, month)]
+
+
+for year, month, day, want in ALMANAC:
+    days, words = page_words(year, month)
+    row, column = days[day][0], days[day][1]
+    weeks = max(d[0] for d in days.values()) + 1
+    texts = [w[4] for w in words if in_box(w, cell_box(row, column, weeks))]
+    check(all(t in texts for t in want), f"{year}-{month}-{day}: {want} not in the cell: {texts}")
+for month in range(1, 13):
+    days, words = page_words(2026, month)
+    terms = [w for w in words if w[4] in TERMS]
+    check([w[4] for w in sorted(terms, key=lambda w: (w[1], w[0]))] == TERMS[2 * month - 2:2 * month],
+          f"2026-{month}: terms {[w[4] for w in terms]}")
+    # each term with its time right after it on its line
+    for t in terms:
+        after = [w for w in words if abs(w[1] - t[1]) < 1 and 0 < w[0] - t[2] < 10]
+        check(len(after) == 1 and TIME.fullmatch(after[0][4]), f"2026-{month} {t[4]}: time {after}")
+    phases = [w[4] for w in words if w[4] in ("新月", "上弦", "満月", "下弦")]
+    check(3 <= len(phases) <= 5, f"2026-{month}: phases {phases}")
+    check(not any(w[4] in ("天赦日", "一粒万倍日", "十二直") for w in words),
+          f"2026-{month}: senjitsu or choku without --with")
+for year, month, era in ERAS:
+    pdf = path("era.pdf")
+    run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
+    _, layout, _ = tool("pdftotext", "-layout", pdf, "-")
+    check(re.search(rf"{year}年{month}月\s+{era} · 旧", layout) is not None,
+          f"{year}-{month}: era {era} not in {layout[:80]!r}")
 
 # --- pixels: the PNG output and the PDF through pdftoppm
 def read_ppm(file):
@@ -253,9 +307,15 @@ def inks(pixel, box, dpi):
     return red, blue, black, grey
 
 
+def top_of(box):
+    """The band of a cell that holds the day number, the rokuyo and the
+    old-calendar date, all in the day's colour (the notes below are black)."""
+    return (box[0], box[1], box[2], 28)
+
+
 def check_colours(what, pixel, dpi, days, holidays, weeks):
     for day, (row, column, _, _, colour) in days.items():
-        red, blue, black, _ = inks(pixel, cell_box(row, column, weeks), dpi)
+        red, blue, black, _ = inks(pixel, top_of(cell_box(row, column, weeks)), dpi)
         want_red = colour == 0 or column == 0 or day in holidays
         want_blue = column == 6 and not want_red
         check((red > 10) == want_red and (blue > 10) == want_blue and (black > 10) != (want_red or want_blue),
@@ -313,7 +373,8 @@ check(root.tag == "{http://www.w3.org/2000/svg}svg", f"SVG root {root.tag}")
 check(root.get("width", "").endswith("pt") and abs(float(root.get("width")[:-2]) - A4[0]) < 0.01,
       f"SVG width {root.get('width')}")
 texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
-for want in ["2026年12月", "旧10月–11月"] + [str(d) for d in days] + \
+check("令和8年 · 旧10月–11月" in texts, f"SVG: no subtitle among {texts[:3]}")
+for want in ["2026年12月"] + [str(d) for d in days] + \
         [d[2] for d in days.values()] + [d[3] for d in days.values()]:
     check(want in texts, f"SVG: {want!r} not among its texts")
 root = ET.parse(os.path.join(svg_dir, "zarimek-2027-01.svg")).getroot()

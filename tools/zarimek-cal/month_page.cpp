@@ -10,13 +10,20 @@
 //             a holiday, blue on a Saturday; with --fill the days of the
 //             months before and after in the row's empty cells, grey, with
 //             their rokuyo and old-calendar date but no notes
+//   notes     from the day's almanac, the kinds asked for, a line each: the
+//             term with its time ("冬至 09:50"), each zassetsu, the doyo's
+//             ox day ("夏土用 一の丑"), the senjitsu together on one line,
+//             the 十二直 ("十二直 定"); the moon's phase with its time goes
+//             beside its disc ("満月 12:28")
 #include "month_page.h"
 
 #include "day_text.h"
 
 #include "month/day_record.h"
+#include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zarimek::cal {
 namespace {
@@ -35,7 +42,60 @@ std::string lunar_month_name(int month, bool leap) {
     return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
 }
 
-print::printed_cell cell_of(const day_record& day, bool neighbour) {
+std::string utf8(const char* sjis) {
+    return cp932::to_utf8(sjis);
+}
+
+std::string clock_time(int minute) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60 % 100, minute % 60);
+    return text;
+}
+
+void add_almanac(print::printed_cell& cell, const current::day_almanac& a,
+                 const almanac_kinds& with) {
+    if (with.sekki && a.sekki >= 0) {
+        cell.notes.push_back(utf8(current::sekki_name(a.sekki)) + " " + clock_time(a.sekki_minute));
+    }
+    if (with.zassetsu) {
+        for (int bit = 0; bit < current::kZassetsuCount; ++bit) {
+            if ((a.zassetsu >> bit) & 1u) {
+                cell.notes.push_back(utf8(current::zassetsu_name(bit)));
+            }
+        }
+        if (a.ushi > 0) {
+            cell.notes.push_back(utf8(current::doyo_name(a.doyo)) + " " +
+                                 utf8(current::ushi_name(a.ushi)));
+        }
+    }
+    if (with.senjitsu && a.senjitsu != 0) {
+        std::string line;
+        for (int bit = 0; bit < current::kSenjitsuCount; ++bit) {
+            if ((a.senjitsu >> bit) & 1u) {
+                if (!line.empty()) {
+                    line += ' ';
+                }
+                line += utf8(current::senjitsu_name(bit));
+            }
+        }
+        cell.notes.push_back(line);
+    }
+    if (with.choku) {
+        std::string line = "十二直 ";
+        line += utf8(current::choku_name(a.choku));
+        cell.notes.push_back(line);
+    }
+    if (with.moon && a.moon_phase >= 0 && a.moon_phase < 4) {
+        static constexpr std::array<print::moon_phase, 4> phases = {
+            print::moon_phase::new_moon, print::moon_phase::first_quarter,
+            print::moon_phase::full_moon, print::moon_phase::last_quarter};
+        cell.moon = phases[static_cast<std::size_t>(a.moon_phase)];
+        cell.moon_text =
+            utf8(current::moon_phase_name(a.moon_phase)) + " " + clock_time(a.moon_phase_minute);
+    }
+}
+
+print::printed_cell cell_of(const day_record& day, bool neighbour, const almanac_kinds& with) {
     print::printed_cell cell;
     cell.day = day.dd;
     if (neighbour) {
@@ -51,6 +111,9 @@ print::printed_cell cell_of(const day_record& day, bool neighbour) {
     }
     if (!neighbour) {
         cell.holiday = holiday_name(day);
+        if (day.almanac) {
+            add_almanac(cell, *day.almanac, with);
+        }
     }
     return cell;
 }
@@ -74,7 +137,32 @@ std::string lunar_span(const month_record& days) {
     return text;
 }
 
+// "令和8年", or "昭和64年–平成元年" when an era begins within the month
+// ("明治3年–4年" when a year of 明治 began on the old new year); "" without
+// an almanac.
+std::string era_span(const month_record& days) {
+    const day_record& first = days.days[0];
+    const day_record& last = days.days[static_cast<std::size_t>(days.length - 1)];
+    if (!first.almanac || !last.almanac) {
+        return "";
+    }
+    const std::string from = era_year_text(*first.almanac);
+    std::string to = era_year_text(*last.almanac);
+    if (from == to) {
+        return from;
+    }
+    if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
+        to.erase(0, utf8(current::era_name(last.almanac->era)).size());
+    }
+    return from + "–" + to;
+}
+
 } // namespace
+
+std::string era_year_text(const current::day_almanac& almanac) {
+    return utf8(current::era_name(almanac.era)) +
+           (almanac.era_year == 1 ? std::string("元") : std::to_string(almanac.era_year)) + "年";
+}
 
 std::string lunisolar_text(int month, int day, bool leap) {
     if (month < 1 || day < 1) {
@@ -91,6 +179,9 @@ print::printed_month month_page(year_month ym, const page_request& request) {
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
     const month_record days = ym2days(ym.year, ym.month);
     std::vector<std::string> parts;
+    if (std::string era = era_span(days); !era.empty()) {
+        parts.push_back(std::move(era));
+    }
     if (std::string span = lunar_span(days); !span.empty()) {
         parts.push_back(std::move(span));
     }
@@ -118,7 +209,7 @@ print::printed_month month_page(year_month ym, const page_request& request) {
             std::move(cell);
     };
     for (int i = 0; i < days.length; ++i) {
-        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false));
+        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.with));
     }
     if (request.fill) {
         const year_month before = previous(ym);
@@ -126,14 +217,15 @@ print::printed_month month_page(year_month ym, const page_request& request) {
         if (lead > 0 && before.year >= 1) {
             const month_record tail = ym2days(before.year, before.month, false);
             for (int i = 0; i < lead; ++i) {
-                place(i,
-                      cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true));
+                place(i, cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true,
+                                 request.with));
             }
         }
         if (total < weeks * 7 && after.year <= 9999) {
             const month_record head = ym2days(after.year, after.month, false);
             for (int i = total; i < weeks * 7; ++i) {
-                place(i, cell_of(head.days[static_cast<std::size_t>(i - total)], true));
+                place(i,
+                      cell_of(head.days[static_cast<std::size_t>(i - total)], true, request.with));
             }
         }
     }
