@@ -24,8 +24,9 @@ sekki_of_day sekki_of(std::int32_t jdn) {
 
 const char* sekki_name(int sekki) {
     static constexpr std::array<const char*, 24> kNames = {
-        "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑", "白露",
-        "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄"};
+        "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑",
+        "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬",
+        "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄"};
     return sekki >= 0 && sekki < 24 ? kNames[static_cast<std::size_t>(sekki)] : "";
 }
 

@@ -27,9 +27,18 @@ namespace zarimek::current {
 namespace {
 
 // Branches: 子 0, 丑 1, 寅 2, 卯 3, 辰 4, 巳 5, 午 6, 未 7, 申 8, 酉 9, 戌 10, 亥 11.
-constexpr std::array<std::array<int, 2>, 12> kIchiryuBranches = {
-    {{1, 6}, {2, 9}, {0, 3}, {3, 4}, {5, 6}, {6, 9}, {0, 7}, {3, 8}, {6, 9}, {9, 10}, {11, 0},
-     {0, 3}}};
+constexpr std::array<std::array<int, 2>, 12> kIchiryuBranches = {{{1, 6},
+                                                                  {2, 9},
+                                                                  {0, 3},
+                                                                  {3, 4},
+                                                                  {5, 6},
+                                                                  {6, 9},
+                                                                  {0, 7},
+                                                                  {3, 8},
+                                                                  {6, 9},
+                                                                  {9, 10},
+                                                                  {11, 0},
+                                                                  {0, 3}}};
 // 戊寅, 甲午, 戊申, 甲子 as signs (stem k mod 10, branch k mod 12).
 constexpr std::array<int, 4> kTenshaSigns = {14, 30, 44, 0};
 constexpr std::array<int, 6> kFujojuFirstDays = {3, 2, 1, 4, 5, 6};
@@ -44,7 +53,8 @@ std::uint8_t senjitsu_of(int kanshi, int setsugetsu, int lunisolar_month, int lu
     if (setsugetsu >= 1 && setsugetsu <= 12) {
         const auto& pair = kIchiryuBranches[static_cast<std::size_t>(setsugetsu - 1)];
         bits |= bit_if(branch == pair[0] || branch == pair[1], ichiryu_manbai);
-        bits |= bit_if(kanshi == kTenshaSigns[static_cast<std::size_t>((setsugetsu - 1) / 3)], tensha);
+        bits |=
+            bit_if(kanshi == kTenshaSigns[static_cast<std::size_t>((setsugetsu - 1) / 3)], tensha);
         bits |= bit_if(branch == kSanrinboBranches[static_cast<std::size_t>((setsugetsu - 1) % 3)],
                        sanrinbo);
     }

@@ -14,7 +14,6 @@
 // most one zassetsu longitude).
 #include "current/almanac_rules.h"
 
-
 namespace zarimek::current {
 
 int setsugetsu_of(std::int32_t jdn) {

@@ -44,9 +44,9 @@ std::int32_t shanichi_of(const sun_event& equinox) {
 
 std::uint16_t zassetsu_of(std::int32_t jdn) {
     const auto sun = sun_events();
-    const sun_event* e = std::lower_bound(
-        sun.data(), sun.data() + sun.size(), jdn - 219,
-        [](const sun_event& s, std::int32_t day) { return s.at.jdn < day; });
+    const sun_event* e =
+        std::lower_bound(sun.data(), sun.data() + sun.size(), jdn - 219,
+                         [](const sun_event& s, std::int32_t day) { return s.at.jdn < day; });
     const sun_event* end = sun.data() + sun.size();
     unsigned bits = 0;
     for (; e != end && e->at.jdn <= jdn + 5; ++e) {
@@ -93,9 +93,8 @@ std::uint16_t zassetsu_of(std::int32_t jdn) {
 
 const char* zassetsu_name(int bit_index) {
     static constexpr std::array<const char*, kZassetsuCount> kNames = {
-        "節分",       "彼岸入り",   "彼岸明け",   "春社日",     "秋社日",
-        "八十八夜",   "入梅",       "半夏生",     "春土用入り", "夏土用入り",
-        "秋土用入り", "冬土用入り", "二百十日",   "二百二十日"};
+        "節分",   "彼岸入り",   "彼岸明け",   "春社日",     "秋社日",     "八十八夜", "入梅",
+        "半夏生", "春土用入り", "夏土用入り", "秋土用入り", "冬土用入り", "二百十日", "二百二十日"};
     return bit_index >= 0 && bit_index < kZassetsuCount
                ? kNames[static_cast<std::size_t>(bit_index)]
                : "";

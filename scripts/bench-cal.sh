@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Wall time of zarimek-cal runs as whole processes (start, conversion of
-# every day, output), the best of five of each; the goal for the first is
-# 0.3 s.  Usage: scripts/bench-cal.sh [ZARIMEK_CAL]
+# every day, output), the best of five of each; the goal for the first (every
+# day's almanac in its "days") is 0.5 s.  Usage: scripts/bench-cal.sh [ZARIMEK_CAL]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${1:-build/zarimek-cal}
@@ -17,7 +17,7 @@ time_of() { # the best wall time in seconds of five runs of "$@"
     done
     printf '%d.%03d' $((best / 1000000)) $((best % 1000000 / 1000))
 }
-printf 'zarimek-cal --rules=current --json 1870 1 2100 12   %s s (goal <= 0.3 s)\n' \
+printf 'zarimek-cal --rules=current --json 1870 1 2100 12   %s s (goal <= 0.5 s)\n' \
     "$(time_of "$exe" --rules=current --json 1870 1 2100 12)"
 printf 'zarimek-cal --rules=classic --json 1870 1 2020 12   %s s\n' \
     "$(time_of "$exe" --rules=classic --json 1870 1 2020 12)"
@@ -25,3 +25,5 @@ printf 'zarimek-cal --rules=current --ics 1870 2100         %s s\n' \
     "$(time_of "$exe" --rules=current --ics 1870 2100)"
 printf 'zarimek-cal --rules=classic --ics 1870 2020         %s s\n' \
     "$(time_of "$exe" --rules=classic --ics 1870 2020)"
+printf 'zarimek-cal --rules=current --ics --with=all 1870 2100   %s s\n' \
+    "$(time_of "$exe" --rules=current --ics --with=all 1870 2100)"

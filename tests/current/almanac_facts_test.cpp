@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zarimek::current {
@@ -156,6 +157,15 @@ TEST(AlmanacFacts, EraYears) {
         const day_almanac a = on(c.y, c.m, c.d);
         EXPECT_EQ(utf8(era_name(a.era)), c.era) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(a.era_year, c.year) << c.y << "-" << c.m << "-" << c.d;
+    }
+    // Those old new years are the lunisolar 1/1 of the current rules too.
+    for (const auto& [y, m, d] : {std::tuple{1870, 2, 1}, {1871, 2, 19}, {1872, 2, 9}}) {
+        time_parameter t;
+        t.yyyy = static_cast<std::int16_t>(y);
+        t.mm = static_cast<std::int16_t>(m);
+        t.dd = static_cast<std::int16_t>(d);
+        const qreki_parameter q = lunisolar_date(t);
+        EXPECT_TRUE(q.mm == 1 && q.dd == 1 && q.uruu == 'N') << y;
     }
 }
 

@@ -1,7 +1,7 @@
 // The day records of a month (ym2days): the conversion cadence on scripted
 // rules, the fills drawing nothing but the records, and every day of
-// 1870..2100 under the current rules against the conversion, the weekday
-// and the holiday of that day alone.
+// 1870..2100 under the current rules against the conversion, the weekday,
+// the holiday and the almanac of that day alone.
 #include "current/current.h"
 #include "month/day_record.h"
 #include "month/month.h"
@@ -12,6 +12,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -178,6 +179,17 @@ TEST(Ym2days, TheFillsDrawTheRecordsAndConvertAsBefore) {
 
 // --- the real rules ------------------------------------------------------------
 
+// Both present and equal in every field.
+bool same_almanac(const std::optional<zarimek::current::day_almanac>& a,
+                  const std::optional<zarimek::current::day_almanac>& b) {
+    const auto fields = [](const zarimek::current::day_almanac& x) {
+        return std::tie(x.kanshi, x.year_kanshi, x.era, x.era_year, x.setsugetsu, x.sekki,
+                        x.sekki_minute, x.zassetsu, x.doyo, x.ushi, x.moon_age_tenths, x.moon_phase,
+                        x.moon_phase_minute, x.senjitsu, x.choku);
+    };
+    return a && b && fields(*a) == fields(*b);
+}
+
 TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
     const rules_scope scope(zarimek::current_rules());
     int mismatches = 0;
@@ -191,10 +203,12 @@ TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
                 const zarimek::time_parameter at = zarimek::jst_midnight(y, m, r.dd);
                 const zarimek::qreki_parameter q = zarimek::current::lunisolar_date(at);
                 const char* name = zarimek::current::holiday_name(at);
+                const std::int32_t jdn = zarimek::current::civil_to_jdn(y, m, r.dd);
                 const bool same = r.yyyy == y && r.mm == m && r.weekday == weekday_of(y, m, r.dd) &&
                                   r.dated && r.lunar_month == q.mm && r.lunar_day == q.dd &&
                                   r.leap == (q.uruu == 'Y') && r.rokuyo == (q.mm + q.dd - 1) % 6 &&
-                                  r.holiday == (name != nullptr) && r.holiday_name == name;
+                                  r.holiday == (name != nullptr) && r.holiday_name == name &&
+                                  same_almanac(r.almanac, zarimek::current::almanac_of(jdn));
                 if (!same && ++mismatches <= 10) {
                     ADD_FAILURE() << y << "-" << m << "-" << r.dd;
                 }
@@ -212,6 +226,7 @@ TEST(Ym2days, NoAlmanacWhenNotAskedOutsideItsYearsOrUnderTheClassicRules) {
         bool want_almanac, want_dated;
     };
     const almanac_case cases[] = {
+        {zarimek::current_rules(), 2026, 12, true, true, true},
         {zarimek::current_rules(), 2026, 12, false, false, true},
         {zarimek::current_rules(), 1869, 12, true, false, false},
         {zarimek::current_rules(), 2101, 1, true, false, false},

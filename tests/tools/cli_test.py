@@ -61,6 +61,14 @@ USAGE_ERRORS = [
     (["2019-"], '"2019-"'),
     (["2019-05", "1"], '"1"'),
     (["5", "13"], '"13"'),
+    (["--with=bogus", "2026", "12"], '"bogus"'),
+    (["--with=", "2026", "12"], "--with="),
+    (["--with=sekki,", "2026", "12"], "--with=sekki,"),
+    (["--with=all,moon", "2026", "12"], '"all"'),
+    (["--with"], "--with"),
+    (["--json", "--with=moon", "2026", "12"], "--json"),
+    (["-3", "--with=moon", "2026", "12"], "-3"),
+    (["--with=moon", "2026"], "year"),
 ]
 for args, named in USAGE_ERRORS:
     status, out, err = run(EXE, args)
@@ -202,6 +210,16 @@ for args, status_wanted in OUT_OF_RANGE:
     check(status == status_wanted and err == f"zarimek-cal: {RANGE}\n",
           f"out of range {args}: {status} {err!r}")
     check((out == "") == (status == 2), f"out of range {args}: output {out[:40]!r}")
+# --with under the classic rules, which have no almanac: one line, exit 2
+# (none asks for nothing and is no error)
+for args, env in [(["--rules=classic", "--with=moon", "2019", "5"], {}),
+                  (["--rules=classic", "--ics", "--with=all", "2019"], {}),
+                  (["--with=sekki", "2019", "5"], {"ZARIMEK_RULES": "classic"})]:
+    status, out, err = run(EXE, args, env)
+    check(status == 2 and out == "" and one_line(err) and "--rules=current" in err,
+          f"classic {args}: {status} {err!r}")
+check(run(EXE, ["--rules=classic", "--with=none", "2019", "5"]) ==
+      run(EXE, ["--rules=classic", "2019", "5"]), "classic --with=none")
 
 # --- help and version, answered whatever else is on the line
 for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {}),
@@ -209,7 +227,8 @@ for args, env in [(["--help"], {}), (["-h"], {}), (["--help", "2019", "13"], {})
     status, out, err = run(EXE, args, env)
     check(status == 0 and err == "", f"{args}: {status} {err!r}")
     for word in ("usage: zarimek-cal", "--rules", "--color", "--ics", "--json", "-3",
-                 "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2"):
+                 "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2", "--with",
+                 "sekki,zassetsu,moon,senjitsu,choku", "all", "none"):
         check(word in out, f"{args}: help without {word}")
     check(len(out.split("\n")) < 30, "help is a few lines")
     check(re.search(r"current \(the default", out) and "classic (the program's own" in out,

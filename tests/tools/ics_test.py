@@ -120,7 +120,8 @@ def compare(rules, first, last, ics_args):
         check(description == ("休日" if rest_day else "祝日"),
               f"{name} {date}: {summary} described as {description!r}")
     for y, m in months_between(first, last):
-        _, text, _ = run(EXE, [f"--rules={rules}", str(y), str(m)])
+        # (without the almanac's lines, which follow the holidays')
+        _, text, _ = run(EXE, [f"--rules={rules}", "--with=none", str(y), str(m)])
         listed = {(int(a), int(b), c) for a, b, c in
                   re.findall(r"^([0-9]+)月([0-9]+)日 (\S+)$", text, re.M)}
         events = {(d.month, d.day, s) for d, (s, _) in holiday_events.items()

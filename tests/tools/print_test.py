@@ -229,6 +229,26 @@ for month in range(1, 13):
     check(3 <= len(phases) <= 5, f"2026-{month}: phases {phases}")
     check(not any(w[4] in ("天赦日", "一粒万倍日", "十二直") for w in words),
           f"2026-{month}: senjitsu or choku without --with")
+# --with chooses the kinds as for the text view
+WITH = [  # (--with, day of 2026-12, texts that must be in its cell, texts that must not)
+    ("senjitsu,choku", 16, ["一粒万倍日", "天赦日", "甲子の日", "十二直"], ["大雪", "満月"]),
+    ("senjitsu,choku", 20, ["十二直", "定"], []),
+    ("none", 22, [], ["冬至", "十二直"]),
+    ("none", 24, [], ["満月"]),
+    ("moon", 24, ["満月"], []),
+    ("moon", 22, [], ["冬至"]),
+    ("all", 22, ["冬至", "十二直"], []),
+]
+days, _ = expected_month(2026, 12)
+for kinds, day, present, absent in WITH:
+    pdf = path("with.pdf")
+    status, _, err = run(EXE, ["--pdf", "2026-12", f"--with={kinds}", "-o", pdf])
+    check(status == 0, f"--with={kinds}: {err}")
+    words = words_of(pdf)
+    texts = [w[4] for w in words if in_box(w, cell_box(days[day][0], days[day][1], 5))]
+    check(all(t in texts for t in present) and not any(t in texts for t in absent),
+          f"--with={kinds} 2026-12-{day}: {texts}")
+
 for year, month, era in ERAS:
     pdf = path("era.pdf")
     run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
@@ -415,6 +435,7 @@ BAD = [  # (arguments, exit status, text of the first line)
     (["--pdf", "--svg", "2026", "-o", target], 2, "exclude each other"),
     (["-3", "--pdf", "2026", "-o", target], 2, "-3 does not go with --pdf"),
     (["--pdf", "2026", "-o", ""], 2, "empty"),
+    (["--rules=classic", "--pdf", "2019", "--with=moon", "-o", target], 2, "--with"),
 ]
 for args, want_status, named in BAD:
     status, out, err = run(EXE, args)

@@ -9,6 +9,9 @@
 //   zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE
 //                                    a calendar to print (print_options.cpp)
 //
+// --with=LIST (the almanac's kinds) goes with one month's view, --ics and
+// the pages to print.
+//
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits;
 // wherever YEAR MONTH stands, YEAR-MONTH ("2026-12") may stand instead.
@@ -160,6 +163,15 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
             return false;
         }
         req.rules = args[++at];
+    } else if (arg.starts_with("--with=") || arg == "--with") {
+        if (arg == "--with" && at + 1 >= args.size()) {
+            error = "--with needs a value: sekki,zassetsu,moon,senjitsu,choku, all or none";
+            return false;
+        }
+        req.with = parse_kinds(arg == "--with" ? args[++at] : arg.substr(7), error);
+        if (!req.with) {
+            return false;
+        }
     } else if (arg == "--color" || arg == "--color=always") {
         req.colour = colour_choice::always;
     } else if (arg == "--color=auto") {
@@ -325,20 +337,28 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.error = "missing -o FILE (the file, name pattern or folder to write)";
         return result;
     }
+    bool ok = false;
     if (ranged) {
-        if (ics_span(positional, req, result.error)) {
-            result.ok = req;
+        ok = ics_span(positional, req, result.error);
+    } else {
+        std::vector<std::string> expanded;
+        for (const std::string& arg : positional) {
+            add_positional(arg, expanded);
         }
+        ok = month_span(expanded, req, result.error);
+        if (!ok && expanded.size() == positional.size() && positional.size() >= 2) {
+            result.hint = swapped_hint(args, given_at[0], given_at[1]);
+        }
+    }
+    if (ok && req.with && (req.form == output_form::json || req.three || req.asked == span::year)) {
+        result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
+                       std::string(req.form == output_form::json ? "--json"
+                                   : req.three                   ? "-3"
+                                                                 : "the year view");
         return result;
     }
-    std::vector<std::string> expanded;
-    for (const std::string& arg : positional) {
-        add_positional(arg, expanded);
-    }
-    if (month_span(expanded, req, result.error)) {
+    if (ok) {
         result.ok = req;
-    } else if (expanded.size() == positional.size() && positional.size() >= 2) {
-        result.hint = swapped_hint(args, given_at[0], given_at[1]);
     }
     return result;
 }

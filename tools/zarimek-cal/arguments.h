@@ -1,6 +1,8 @@
 // arguments.h -- the command line of zarimek-cal.
 #pragma once
 
+#include "almanac_kinds.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ struct request {
     bool three = false;               // -3: the month before and after too
     bool one = false;                 // -1 given (one month, the default)
     std::optional<std::string> rules; // the value of --rules, when given
+    std::optional<unsigned> with;     // --with=LIST: almanac_kind bits, when given
     span asked = span::current_month;
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year
@@ -91,14 +94,15 @@ inline constexpr const char* help_text =
     "  -1, -3             one month (the default), or the months before and after too\n"
     "  --json             one JSON line per month\n"
     "  --ics              an iCalendar (RFC 5545) calendar of every day and holiday\n"
-    "  --pdf              a calendar to print, a page a month, into the PDF file -o FILE\n"
-    "  --svg, --png       a file a month; -o a name with %Y and %m, or a folder\n"
-    "  -o, --output=FILE  the file, name pattern or folder of --pdf, --svg, --png\n"
-    "  --paper=SIZE       a4 (default), a3 or letter; landscape unless --portrait\n"
-    "  --monday, --fill   weeks from Monday; the neighbouring months' days, greyed\n"
-    "  --dpi=N            the resolution of --png (default 150, 50-1200)\n"
+    "  --pdf|--svg|--png  pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
+    "                     (a file a month) -o a folder or a name with %Y and %m\n"
+    "  --paper=SIZE       a4 (default), a3 or letter; --portrait, --monday, --fill (the\n"
+    "                     days around the month, grey); --dpi=N of PNG (150, 50-1200)\n"
     "  --rules=RULES      current (the default here: every day 1870-2100, holidays by\n"
     "                     the law of each date) or classic (the program's own, 1870-2020)\n"
+    "  --with=LIST        the almanac (current rules) below a month, on a page and in\n"
+    "                     --ics: of sekki,zassetsu,moon,senjitsu,choku, all or none\n"
+    "                     (default sekki,zassetsu,moon; for --ics none)\n"
     "  --color=WHEN       auto (default: on a terminal), always or never\n"
     "  --help, --version  this text, the version\n"
     "  --                 ends the options\n"

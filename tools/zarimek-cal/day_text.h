@@ -2,9 +2,12 @@
 // the terminal views and the iCalendar export print them.
 #pragma once
 
+#include "almanac_kinds.h"
+
 #include "month/day_record.h"
 
 #include <string>
+#include <vector>
 
 namespace zarimek::cal {
 
@@ -20,5 +23,32 @@ std::string holiday_name(const day_record& day);
 // The lunisolar date of a dated day: "閏" before a leap month, then "M月D日"
 // ("11月8日", "閏5月1日").
 std::string lunar_date(const day_record& day);
+
+// --- the almanac (current/almanac.h) -------------------------------------------
+
+// A time of day in minutes after midnight as "HH:MM".
+std::string clock_text(int minute);
+
+// The era year: "令和8年", "平成元年".
+std::string era_year_text(const current::day_almanac& almanac);
+
+// The year's sexagenary sign ("丙午") and the moon's age ("11.1").
+std::string kanshi_text(int kanshi);
+std::string moon_age_text(int tenths);
+
+// One thing of a day's almanac as the month view and the export show it.
+struct almanac_item {
+    almanac_kind kind = kind_sekki;
+    std::string name; // "冬至", "夏土用 一の丑", "満月", "一粒万倍日", "十二直 定"
+    std::string time; // "HH:MM" of a term or a phase, else ""
+    std::string key;  // unique within the day: "sekki", "zassetsu-6", "ushi", ...
+};
+
+// The items of the kinds asked for, in the order sekki, zassetsu (then the
+// ox day), moon, senjitsu, choku; none for a day without an almanac.
+std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds);
+
+// The name of a kind as a category: 二十四節気, 雑節, 月相, 選日, 十二直.
+std::string kind_category(almanac_kind kind);
 
 } // namespace zarimek::cal

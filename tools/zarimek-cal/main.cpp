@@ -135,7 +135,7 @@ void write_json(const std::vector<year_month>& months) {
     }
 }
 
-void write_ics(const std::vector<year_month>& months, bool& undated) {
+void write_ics(const std::vector<year_month>& months, unsigned kinds, bool& undated) {
     std::string warning;
     const std::string stamp = ics_stamp(warning);
     if (!warning.empty()) {
@@ -145,7 +145,7 @@ void write_ics(const std::vector<year_month>& months, bool& undated) {
         return;
     }
     for (const year_month ym : months) {
-        if (!put(ics_month(ym, stamp, undated))) {
+        if (!put(ics_month(ym, stamp, undated, kinds))) {
             return;
         }
     }
@@ -159,7 +159,9 @@ void write_text(const request& req, const std::vector<year_month>& months, civil
     if (req.asked != span::year && !req.three) {
         const year_month ym = months.front();
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(from_utf8(month_text(ym.year, ym.month, colour, today_day), charset));
+        put(from_utf8(
+            month_text(ym.year, ym.month, colour, today_day, req.with.value_or(kinds_text_default)),
+            charset));
         undated = model_has_undated_day();
         return;
     }
@@ -209,6 +211,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     zarimek::use_rules(*rules.rules);
+    if (req.with && *req.with != kinds_none && rules.rules->almanac == nullptr) {
+        say("--with: the " + std::string(rules.rules->name) +
+            " rules have no almanac (--rules=current has)");
+        return 2;
+    }
 
     std::string warning;
     const civil_date today = zarimek::cal::today(warning);
@@ -242,7 +249,7 @@ int main(int argc, char** argv) {
         write_json(months);
         break;
     case output_form::ics:
-        write_ics(months, undated);
+        write_ics(months, req.with.value_or(kinds_none), undated);
         break;
     case output_form::text:
         write_text(req, months, today, undated);

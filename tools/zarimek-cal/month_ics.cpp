@@ -39,7 +39,8 @@ std::string next_day_value(int year, int month, int day) {
 }
 
 std::string event(const std::string& uid, const std::string& stamp, int year, int month, int day,
-                  const std::string& summary, const std::string& description) {
+                  const std::string& summary, const std::string& description,
+                  const std::string& category = "") {
     std::string out = "BEGIN:VEVENT\r\n";
     out += ics_line("UID", uid);
     out += ics_line("DTSTAMP", stamp);
@@ -48,6 +49,9 @@ std::string event(const std::string& uid, const std::string& stamp, int year, in
     out += ics_line("SUMMARY", ics_text(summary));
     if (!description.empty()) {
         out += ics_line("DESCRIPTION", ics_text(description));
+    }
+    if (!category.empty()) {
+        out += ics_line("CATEGORIES", ics_text(category));
     }
     out += "TRANSP:TRANSPARENT\r\n";
     out += "END:VEVENT\r\n";
@@ -86,9 +90,9 @@ std::string ics_begin() {
     return out;
 }
 
-std::string ics_month(year_month ym, const std::string& stamp, bool& undated) {
+std::string ics_month(year_month ym, const std::string& stamp, bool& undated, unsigned kinds) {
     std::string out;
-    for (const day_record& d : ym2days(ym.year, ym.month, false)) {
+    for (const day_record& d : ym2days(ym.year, ym.month, kinds != 0)) {
         const std::string date = date_value(ym.year, ym.month, d.dd);
         if (d.dated) {
             out += event(date + "-rokuyo@zarimek", stamp, ym.year, ym.month, d.dd,
@@ -100,6 +104,12 @@ std::string ics_month(year_month ym, const std::string& stamp, bool& undated) {
             const bool rest_day = current::is_rest_day(jst_midnight(d.yyyy, d.mm, d.dd));
             out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.dd, holiday_name(d),
                          rest_day ? "休日" : "祝日");
+        }
+        for (const almanac_item& item : almanac_items(d, kinds)) {
+            const std::string category = kind_category(item.kind);
+            out +=
+                event(date + "-" + item.key + "@zarimek", stamp, ym.year, ym.month, d.dd, item.name,
+                      item.time.empty() ? category : category + " " + item.time, category);
         }
     }
     return out;

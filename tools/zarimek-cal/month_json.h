@@ -9,7 +9,17 @@ namespace zarimek::cal {
 // {"year":Y,"month":M,"rokuyo":{"title":..,"cells":[..]},
 //  "kyureki":{"sign":..,"title":..,"cells":[..]}}, without a line end.
 // cells[i][j] is column i (weekday), row j (week); texts are the models'
-// bytes in UTF-8, untrimmed.
+// bytes in UTF-8, untrimmed.  Under rules with an almanac the line ends
+// with "days":[..], one object a day in order:
+//   {"date":"2026-12-16","kanshi":"甲子","year_kanshi":"丙午",
+//    "era":{"name":"令和","year":8},"setsugetsu":11,
+//    "sekki":null|{"name":"冬至","time":"HH:MM"},"zassetsu":[..],
+//    "doyo":null|"夏土用","ushi":0|N,"moon_age":7.1,
+//    "moon_phase":null|{"name":"満月","time":"HH:MM"},"senjitsu":[..],
+//    "choku":"建","lunisolar":{"month":11,"day":8,"leap":false},
+//    "rokuyo":"赤口","holiday":null|"name"}
+// (the almanac's fields null or empty on a day without one, the last
+// three null on a day the rules cannot date or that is no holiday).
 std::string month_json(int year, int month);
 
 } // namespace zarimek::cal

@@ -10,11 +10,11 @@
 //             a holiday, blue on a Saturday; with --fill the days of the
 //             months before and after in the row's empty cells, grey, with
 //             their rokuyo and old-calendar date but no notes
-//   notes     from the day's almanac, the kinds asked for, a line each: the
-//             term with its time ("冬至 09:50"), each zassetsu, the doyo's
-//             ox day ("夏土用 一の丑"), the senjitsu together on one line,
-//             the 十二直 ("十二直 定"); the moon's phase with its time goes
-//             beside its disc ("満月 12:28")
+//   notes     the day's almanac items of the kinds asked for (--with), as the
+//             month view names them, a line each: the term with its time
+//             ("冬至 09:50"), each zassetsu, the doyo's ox day ("夏土用 一の丑"),
+//             the senjitsu together on one line, the 十二直 ("十二直 定"); the
+//             moon's phase with its time goes beside its disc ("満月 12:28")
 #include "month_page.h"
 
 #include "day_text.h"
@@ -42,60 +42,30 @@ std::string lunar_month_name(int month, bool leap) {
     return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
 }
 
-std::string utf8(const char* sjis) {
-    return cp932::to_utf8(sjis);
-}
-
-std::string clock_time(int minute) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60 % 100, minute % 60);
-    return text;
-}
-
-void add_almanac(print::printed_cell& cell, const current::day_almanac& a,
-                 const almanac_kinds& with) {
-    if (with.sekki && a.sekki >= 0) {
-        cell.notes.push_back(utf8(current::sekki_name(a.sekki)) + " " + clock_time(a.sekki_minute));
-    }
-    if (with.zassetsu) {
-        for (int bit = 0; bit < current::kZassetsuCount; ++bit) {
-            if ((a.zassetsu >> bit) & 1u) {
-                cell.notes.push_back(utf8(current::zassetsu_name(bit)));
+// The almanac's items of the kinds asked for: the moon's phase beside its
+// disc, the senjitsu together on one line, every other item a line.
+void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds) {
+    static constexpr std::array<print::moon_phase, 4> phases = {
+        print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
+        print::moon_phase::last_quarter};
+    std::size_t senjitsu_line = cell.notes.size() + 1; // none yet
+    for (const almanac_item& item : almanac_items(day, kinds)) {
+        const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
+        if (item.kind == kind_moon) {
+            cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
+            cell.moon_text = text;
+        } else if (item.kind == kind_senjitsu && senjitsu_line < cell.notes.size()) {
+            cell.notes[senjitsu_line] += " " + text;
+        } else {
+            if (item.kind == kind_senjitsu) {
+                senjitsu_line = cell.notes.size();
             }
+            cell.notes.push_back(text);
         }
-        if (a.ushi > 0) {
-            cell.notes.push_back(utf8(current::doyo_name(a.doyo)) + " " +
-                                 utf8(current::ushi_name(a.ushi)));
-        }
-    }
-    if (with.senjitsu && a.senjitsu != 0) {
-        std::string line;
-        for (int bit = 0; bit < current::kSenjitsuCount; ++bit) {
-            if ((a.senjitsu >> bit) & 1u) {
-                if (!line.empty()) {
-                    line += ' ';
-                }
-                line += utf8(current::senjitsu_name(bit));
-            }
-        }
-        cell.notes.push_back(line);
-    }
-    if (with.choku) {
-        std::string line = "十二直 ";
-        line += utf8(current::choku_name(a.choku));
-        cell.notes.push_back(line);
-    }
-    if (with.moon && a.moon_phase >= 0 && a.moon_phase < 4) {
-        static constexpr std::array<print::moon_phase, 4> phases = {
-            print::moon_phase::new_moon, print::moon_phase::first_quarter,
-            print::moon_phase::full_moon, print::moon_phase::last_quarter};
-        cell.moon = phases[static_cast<std::size_t>(a.moon_phase)];
-        cell.moon_text =
-            utf8(current::moon_phase_name(a.moon_phase)) + " " + clock_time(a.moon_phase_minute);
     }
 }
 
-print::printed_cell cell_of(const day_record& day, bool neighbour, const almanac_kinds& with) {
+print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds) {
     print::printed_cell cell;
     cell.day = day.dd;
     if (neighbour) {
@@ -111,9 +81,7 @@ print::printed_cell cell_of(const day_record& day, bool neighbour, const almanac
     }
     if (!neighbour) {
         cell.holiday = holiday_name(day);
-        if (day.almanac) {
-            add_almanac(cell, *day.almanac, with);
-        }
+        add_almanac(cell, day, kinds);
     }
     return cell;
 }
@@ -152,17 +120,12 @@ std::string era_span(const month_record& days) {
         return from;
     }
     if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
-        to.erase(0, utf8(current::era_name(last.almanac->era)).size());
+        to.erase(0, cp932::to_utf8(current::era_name(last.almanac->era)).size());
     }
     return from + "–" + to;
 }
 
 } // namespace
-
-std::string era_year_text(const current::day_almanac& almanac) {
-    return utf8(current::era_name(almanac.era)) +
-           (almanac.era_year == 1 ? std::string("元") : std::to_string(almanac.era_year)) + "年";
-}
 
 std::string lunisolar_text(int month, int day, bool leap) {
     if (month < 1 || day < 1) {
@@ -209,7 +172,7 @@ print::printed_month month_page(year_month ym, const page_request& request) {
             std::move(cell);
     };
     for (int i = 0; i < days.length; ++i) {
-        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.with));
+        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.kinds));
     }
     if (request.fill) {
         const year_month before = previous(ym);
@@ -218,14 +181,14 @@ print::printed_month month_page(year_month ym, const page_request& request) {
             const month_record tail = ym2days(before.year, before.month, false);
             for (int i = 0; i < lead; ++i) {
                 place(i, cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true,
-                                 request.with));
+                                 request.kinds));
             }
         }
         if (total < weeks * 7 && after.year <= 9999) {
             const month_record head = ym2days(after.year, after.month, false);
             for (int i = total; i < weeks * 7; ++i) {
                 place(i,
-                      cell_of(head.days[static_cast<std::size_t>(i - total)], true, request.with));
+                      cell_of(head.days[static_cast<std::size_t>(i - total)], true, request.kinds));
             }
         }
     }

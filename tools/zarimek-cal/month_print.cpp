@@ -101,6 +101,7 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     page_request page;
     page.monday = req.print.monday;
     page.fill = req.print.fill;
+    page.kinds = req.with.value_or(kinds_text_default);
     page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(active_rules().name) +
                 " · " + range;
     std::vector<print::printed_month> pages;

@@ -117,19 +117,64 @@ std::string holiday_lines(const month_record& days) {
     return lines.empty() ? lines : "\n" + lines;
 }
 
+// The era years of the month's days, in order, each once ("令和8年", or
+// "昭和64年・平成元年"), and the year's sign after them; "" without an
+// almanac.
+std::string era_heading(const month_record& days) {
+    std::string eras;
+    std::string last;
+    std::string sign;
+    for (const day_record& d : days) {
+        if (!d.almanac) {
+            continue;
+        }
+        const std::string era = era_year_text(*d.almanac);
+        if (era != last) {
+            eras += (eras.empty() ? "" : "・") + era;
+            last = era;
+        }
+        sign = kanshi_text(d.almanac->year_kanshi);
+    }
+    return eras.empty() ? eras : "  " + eras + " " + sign;
+}
+
+// The almanac lines of the kinds asked for, one a day that has any, after
+// a blank line; else nothing.
+std::string almanac_lines(const month_record& days, unsigned kinds) {
+    std::string lines;
+    for (const day_record& d : days) {
+        const std::vector<almanac_item> items = almanac_items(d, kinds);
+        if (items.empty()) {
+            continue;
+        }
+        std::string line = std::to_string(d.mm) + "月" + std::to_string(d.dd) + "日 ";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            line += (i > 0 ? "、" : "") + items[i].name;
+            line += items[i].time.empty() ? "" : " " + items[i].time;
+        }
+        lines += line + "\n";
+    }
+    return lines.empty() ? lines : "\n" + lines;
+}
+
 } // namespace
 
-std::string month_text(int year, int month, bool colour, int today) {
+std::string month_text(int year, int month, bool colour, int today, unsigned kinds) {
     ym2rcal(year, month);
     ym2kcal(year, month);
     const rokuyo_calendar& r = rokuyo_model();
     const kyureki_calendar& k = kyureki_model();
+    const month_record days = ym2days(year, month);
 
     std::string year_text = std::to_string(year);
     year_text.append("年");
     std::string out;
     const std::string month_title = cp932::to_utf8(grid_text(r.line0_data));
-    out.append("六曜  ").append(year_text).append(month_title).append("\n");
+    out.append("六曜  ")
+        .append(year_text)
+        .append(month_title)
+        .append(era_heading(days))
+        .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";
     out += grid(r.line1_data, r.line2_data, r.line3_data, colour, today_label);
@@ -139,7 +184,8 @@ std::string month_text(int year, int month, bool colour, int today) {
         .append(cp932::to_utf8(grid_text(k.line0_data)));
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
-    out += holiday_lines(ym2days(year, month, false));
+    out += holiday_lines(days);
+    out += almanac_lines(days, kinds);
     return out;
 }
 

@@ -11,6 +11,12 @@ namespace zarimek::cal {
 // blue (ANSI escapes), and the label of day `today` (0: none) is in reverse
 // video.  When the rules know the names of holidays, those of the month
 // follow, after a blank line, one a line ("5月3日 憲法記念日").
-std::string month_text(int year, int month, bool colour, int today = 0);
+//
+// Under rules with an almanac the first title also names the era year and
+// the year's sign ("六曜  2026年１２月  令和8年 丙午"; both era years when
+// the era or its year changes within the month), and the almanac of the
+// kinds in `kinds` (almanac_kind bits) follows, after a blank line, one
+// line a day that has any: "12月22日 冬至 09:50、…".
+std::string month_text(int year, int month, bool colour, int today = 0, unsigned kinds = 0);
 
 } // namespace zarimek::cal
