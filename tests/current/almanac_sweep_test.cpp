@@ -78,8 +78,7 @@ TEST(AlmanacSweep, TermsAndPhasesFallOnTheDaysThatHoldThem) {
         ASSERT_EQ((std::pair{at(d).sekki, at(d).sekki_minute}), want_term) << text_of(d);
         const auto p = phases.find(d);
         const std::pair<int, int> want_phase = p == phases.end() ? std::pair{-1, -1} : p->second;
-        ASSERT_EQ((std::pair{at(d).moon_phase, at(d).moon_phase_minute}), want_phase)
-            << text_of(d);
+        ASSERT_EQ((std::pair{at(d).moon_phase, at(d).moon_phase_minute}), want_phase) << text_of(d);
         terms_a_year[jdn_to_civil(d).yyyy] += at(d).sekki >= 0 ? 1 : 0;
     }
     for (const auto& [year, count] : terms_a_year) {
@@ -89,8 +88,8 @@ TEST(AlmanacSweep, TermsAndPhasesFallOnTheDaysThatHoldThem) {
 
 // The solar month, marked forward from each 節; it changes only on a 節 day.
 TEST(AlmanacSweep, SolarMonthsBeginOnTheirSetsu) {
-    const std::map<int, int> month_of_setsu = {{315, 1}, {345, 2}, {15, 3},   {45, 4},
-                                               {75, 5},  {105, 6}, {135, 7},  {165, 8},
+    const std::map<int, int> month_of_setsu = {{315, 1}, {345, 2},  {15, 3},   {45, 4},
+                                               {75, 5},  {105, 6},  {135, 7},  {165, 8},
                                                {195, 9}, {225, 10}, {255, 11}, {285, 12}};
     std::map<std::int32_t, int> begins;
     int month = 0;
@@ -305,30 +304,28 @@ TEST(AlmanacSweep, SignsAdvanceDayByDayAndYearByYear) {
 // The 直 advances by one a day and repeats on each 節 day; in every solar
 // month the day of the month's branch is 建.
 TEST(AlmanacSweep, ChokuRepeatsOnEachSetsuDay) {
-    const std::string month_branch[] = {"", "寅", "卯", "辰", "巳", "午", "未",
+    const std::string month_branch[] = {"",   "寅", "卯", "辰", "巳", "午", "未",
                                         "申", "酉", "戌", "亥", "子", "丑"};
     for (std::int32_t d = kFirst + 1; d <= kLast; ++d) {
         const bool setsu = at(d).sekki >= 0 && at(d).sekki % 2 == 1;
-        ASSERT_EQ(at(d).choku, setsu ? at(d - 1).choku : (at(d - 1).choku + 1) % 12)
-            << text_of(d);
-        ASSERT_EQ(at(d).choku == 0,
-                  branch_name(at(d).kanshi) == month_branch[at(d).setsugetsu])
+        ASSERT_EQ(at(d).choku, setsu ? at(d - 1).choku : (at(d - 1).choku + 1) % 12) << text_of(d);
+        ASSERT_EQ(at(d).choku == 0, branch_name(at(d).kanshi) == month_branch[at(d).setsugetsu])
             << text_of(d);
     }
 }
 
 TEST(AlmanacSweep, SenjitsuByTheirTables) {
     const std::string ichiryu_branches[] = {"",     "丑午", "寅酉", "子卯", "卯辰", "巳午", "午酉",
-                                   "子未", "卯申", "午酉", "酉戌", "亥子", "子卯"};
-    const std::string sanrinbo_branch[] = {"", "亥", "寅", "午", "亥", "寅", "午",
-                                    "亥", "寅", "午", "亥", "寅", "午"};
+                                            "子未", "卯申", "午酉", "酉戌", "亥子", "子卯"};
+    const std::string sanrinbo_branch[] = {"",   "亥", "寅", "午", "亥", "寅", "午",
+                                           "亥", "寅", "午", "亥", "寅", "午"};
     const std::set<int> fujoju_days[] = {{},
-                                    {3, 11, 19, 27},
-                                    {2, 10, 18, 26},
-                                    {1, 9, 17, 25},
-                                    {4, 12, 20, 28},
-                                    {5, 13, 21, 29},
-                                    {6, 14, 22, 30}};
+                                         {3, 11, 19, 27},
+                                         {2, 10, 18, 26},
+                                         {1, 9, 17, 25},
+                                         {4, 12, 20, 28},
+                                         {5, 13, 21, 29},
+                                         {6, 14, 22, 30}};
     const std::string tensha_sign[] = {"戊寅", "甲午", "戊申", "甲子"};
     std::set<std::pair<int, std::string>> tensha_signs;
     for (std::int32_t d = kFirst; d <= kLast; ++d) {
@@ -366,10 +363,10 @@ TEST(AlmanacSweep, SenjitsuByTheirTables) {
 // The era year changes only on 1 January, on an era's first day, or on the
 // old new year of 1870-1872; within an era it only grows.
 TEST(AlmanacSweep, EraYearsChangeOnlyWhereTheyBegin) {
-    const std::set<std::int32_t> changes = {
-        civil_to_jdn(1870, 2, 1),   civil_to_jdn(1871, 2, 19), civil_to_jdn(1872, 2, 9),
-        civil_to_jdn(1912, 7, 30),  civil_to_jdn(1926, 12, 25), civil_to_jdn(1989, 1, 8),
-        civil_to_jdn(2019, 5, 1)};
+    const std::set<std::int32_t> changes = {civil_to_jdn(1870, 2, 1),   civil_to_jdn(1871, 2, 19),
+                                            civil_to_jdn(1872, 2, 9),   civil_to_jdn(1912, 7, 30),
+                                            civil_to_jdn(1926, 12, 25), civil_to_jdn(1989, 1, 8),
+                                            civil_to_jdn(2019, 5, 1)};
     for (std::int32_t d = kFirst + 1; d <= kLast; ++d) {
         const day_almanac& a = at(d);
         const day_almanac& b = at(d - 1);
