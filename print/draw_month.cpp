@@ -15,9 +15,10 @@
 // A cell: the day number at its top left; at its top right the rokuyo and,
 // below it, the old-calendar date (which goes under the number instead when
 // the two do not fit side by side); under the number, a line each: the
-// holiday, the almanac's notes, and the moon's phase as a disc with its
-// text.  When the lines outnumber the room, the notes share the last line
-// that fits, the moon's line always kept.
+// holiday, the almanac's notes (one wider than the cell breaks at a space),
+// and the moon's phase as a disc with its text.  When the lines outnumber
+// the room, the notes share the last line that fits, the moon's line always
+// kept.
 #include "print/draw.h"
 
 #include <pango/pangocairo.h>
@@ -203,7 +204,21 @@ void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed
     }
     const rgb notes_colour = colour_of(cell.colour == ink::grey ? ink::grey : ink::black);
     for (const std::string& n : cell.notes) {
-        lines.push_back({n, notes_colour});
+        // A note wider than the cell breaks at its last space that fits.
+        std::string rest = n;
+        while (text.measure(rest, note_family, note).width > inner) {
+            std::size_t space = rest.rfind(' ');
+            while (space != std::string::npos && space > 0 &&
+                   text.measure(rest.substr(0, space), note_family, note).width > inner) {
+                space = rest.rfind(' ', space - 1);
+            }
+            if (space == std::string::npos || space == 0) {
+                break; // one word too wide: its ellipsis
+            }
+            lines.push_back({rest.substr(0, space), notes_colour});
+            rest.erase(0, space + 1);
+        }
+        lines.push_back({rest, notes_colour});
     }
 
     double y = b.y + pad / 2 + number.height;

@@ -276,6 +276,28 @@ TEST(Drawing, NotesBeyondTheRoomShareTheLastLine) {
     EXPECT_GE(lines, 2 + 2 + 1);
 }
 
+// A note wider than the cell breaks at its spaces into lines that fit.
+TEST(Drawing, AWideNoteBreaksAtItsSpaces) {
+    printed_month m = fixture();
+    m.weeks[0][3].notes = {"一粒万倍日 天赦日 甲子の日 不成就日"};
+    m.weeks[0][3].moon = moon_phase::none;
+    std::vector<text_run> runs;
+    const page_setup setup{paper::a4, true, 72}; // portrait: narrow cells
+    drawn(m, setup, &runs);
+    const page_layout l = layout_of(setup, 5);
+    const box cell = cell_box(l, 0, 3);
+    std::string joined;
+    int lines = 0;
+    for (const text_run& r : runs) {
+        if (r.x >= cell.x && r.x < cell.x + cell.width && r.y > cell.y + l.type.number) {
+            joined += (joined.empty() ? "" : " ") + r.text;
+            ++lines;
+        }
+    }
+    EXPECT_EQ(joined, "一粒万倍日 天赦日 甲子の日 不成就日");
+    EXPECT_GE(lines, 2);
+}
+
 // The discs: sampled left and right of the centre and at it.
 TEST(Drawing, MoonDiscs) {
     struct row {

@@ -248,6 +248,13 @@ for kinds, day, present, absent in WITH:
     texts = [w[4] for w in words if in_box(w, cell_box(days[day][0], days[day][1], 5))]
     check(all(t in texts for t in present) and not any(t in texts for t in absent),
           f"--with={kinds} 2026-12-{day}: {texts}")
+    if (kinds, day) == ("senjitsu,choku", 16):  # a line too wide for the cell breaks
+        box = cell_box(days[day][0], days[day][1], 5)
+        names = [w for w in words if w[4] in ("一粒万倍日", "天赦日", "甲子の日") and in_box(w, box)]
+        # whole (9 pt a character, not cut short by an ellipsis) and inside the cell
+        check(len(names) == 3 and all(w[2] <= box[0] + box[2] and w[2] - w[0] >= 8 * len(w[4])
+                                      for w in names),
+              f"the senjitsu of 2026-12-16 beyond the cell: {names}")
 
 for year, month, era in ERAS:
     pdf = path("era.pdf")
