@@ -20,7 +20,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 from cal_common import json_days, run  # noqa: E402
+import e2e  # noqa: E402  -- the PNG reader
 
 EXE = sys.argv[1]
 failures = []
@@ -274,44 +276,9 @@ def read_ppm(file):
 
 
 def read_png(file):
-    """The PNG through pdftoppm's sibling: ImageMagick is not needed; Python's
-    zlib decodes the 8-bit RGB image cairo writes (filters 0-4)."""
-    import zlib
-    with open(file, "rb") as f:
-        data = f.read()
-    check(data[:8] == b"\x89PNG\r\n\x1a\n", f"{file} is not a PNG")
-    pos, idat = 8, b""
-    while pos < len(data):
-        length = int.from_bytes(data[pos:pos + 4], "big")
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
-            check(body[8] == 8 and body[9] == 2, f"{file}: not 8-bit RGB")
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride, bpp = zlib.decompress(idat), width * 3, 3
-    out, prev, i = bytearray(), bytearray(stride), 0
-    for _ in range(height):
-        ftype, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prev[x]
-            c = prev[x - bpp] if x >= bpp else 0
-            if ftype == 1:
-                line[x] = (line[x] + a) & 0xFF
-            elif ftype == 2:
-                line[x] = (line[x] + b) & 0xFF
-            elif ftype == 3:
-                line[x] = (line[x] + (a + b) // 2) & 0xFF
-            elif ftype == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        out += line
-        prev = line
-    return width, height, lambda x, y: tuple(out[(y * width + x) * 3:(y * width + x) * 3 + 3])
+    """Width, height and the pixel at (x, y) of an RGB PNG, by the tests' PNG reader."""
+    width, height, rows = e2e.read_png(file)
+    return width, height, lambda x, y: rows[y][x]
 
 
 def inks(pixel, box, dpi):
