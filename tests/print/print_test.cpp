@@ -7,13 +7,17 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -438,9 +442,33 @@ TEST(Files, AStagedFileAppearsOnlyWhenCommitted) {
     }
     EXPECT_EQ(dir.names(), std::set<std::string>{"x.bin"});
     EXPECT_EQ(head_of(dir.path + "/x.bin", 10), "abc");
-    // /dev/full takes the temporary name's folder /dev: not ours to litter;
-    // a full device is met through a file system instead in the command's
-    // tests.
+}
+
+// A write that fails half-way (the file size limit stands in for a full
+// disk): the error names the file and its reason, and nothing is left.
+TEST(Files, AWriteThatFailsHalfWayLeavesNothing) {
+    const folder dir;
+    const std::vector<printed_month> months = {fixture(), fixture()};
+    const page_setup setup{paper::a4, false, 50};
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*const old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096; // well below a page of PDF or PNG
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::vector<std::string> errors;
+    for (const page_format format : {page_format::pdf, page_format::png, page_format::svg}) {
+        const std::vector<std::string> paths =
+            format == page_format::pdf ? std::vector<std::string>{dir.path + "/a"}
+                                       : std::vector<std::string>{dir.path + "/a", dir.path + "/b"};
+        errors.push_back(write_months(format, months, paths, setup, "t", "c"));
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    for (const std::string& error : errors) {
+        EXPECT_EQ(error, "cannot write " + dir.path + "/a: " + std::strerror(EFBIG));
+    }
+    EXPECT_TRUE(dir.names().empty());
 }
 
 } // namespace
