@@ -14,8 +14,9 @@ namespace zarimek::current {
 // The Sun's event on a JST day, or nullptr (two events are at least 3 days
 // apart, so a day holds at most one).
 const sun_event* sun_event_on(std::int32_t jdn);
-// The latest Sun's event whose day is on or before jdn, or nullptr.
-const sun_event* last_sun_event_by(std::int32_t jdn);
+// The latest Sun's event whose day is on or before jdn and whose longitude
+// is one of the kind wanted, or nullptr.
+const sun_event* last_sun_event_by(std::int32_t jdn, bool (*wanted)(int longitude));
 // The Moon's phase on a JST day, or nullptr (phases are 6 days apart).
 const moon_event* moon_event_on(std::int32_t jdn);
 // The latest new moon at or before an instant, or nullptr.

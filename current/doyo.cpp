@@ -9,9 +9,7 @@
 //
 // A doyo begins on the day of the Sun's 27, 117, 207 or 297 deg (土用入り)
 // and runs to the day before the next 立夏 (45), 立秋 (135), 立冬 (225) or
-// 立春 (315), the 四立 18 deg further on: some 18 days.  Walking back
-// from the latest Sun's event on or before the day, a 土用入り met before
-// any 四立 means the day lies in that doyo.  Its 丑 days come
+// 立春 (315), the 四立 18 deg further on: some 18 days.  Its 丑 days come
 // every twelfth day from the first one in it, so a doyo has two, now and
 // then one or three.
 #include "current/almanac_rules.h"
@@ -21,29 +19,21 @@
 namespace zarimek::current {
 
 doyo_of_day doyo_of(std::int32_t jdn) {
-    const sun_event* const first = sun_events().data();
-    const sun_event* last = last_sun_event_by(jdn);
-    const sun_event* e = last == nullptr ? first : last + 1;
-    // The latest event on or before the day: a 四立 or a 中気 in between
-    // ends or precedes the doyo, a 土用入り may begin it.
-    while (e != first) {
-        --e;
-        const int lon = e->longitude;
-        if (lon % 90 == 27) {
-            const std::int32_t iri = e->at.jdn;
-            doyo_of_day d;
-            d.doyo = (lon - 27) / 90 + 1;
-            if (branch_of(day_kanshi(jdn)) == 1) { // 丑
-                const int first_ushi = iri + (1 - branch_of(day_kanshi(iri)) + 12) % 12;
-                d.ushi = (jdn - first_ushi) / 12 + 1;
-            }
-            return d;
-        }
-        if (lon % 90 == 45) { // a 四立 (45, 135, 225, 315) after the last 入り
-            return {};
-        }
+    // The latest 土用入り (27 deg mod 90) or 四立 (45 deg mod 90) on or
+    // before the day: the day lies in a doyo when it is an 入り.
+    const sun_event* e =
+        last_sun_event_by(jdn, [](int lon) { return lon % 90 == 27 || lon % 90 == 45; });
+    if (e == nullptr || e->longitude % 90 != 27) {
+        return {};
     }
-    return {};
+    doyo_of_day d;
+    d.doyo = (e->longitude - 27) / 90 + 1;
+    if (branch_of(day_kanshi(jdn)) == 1) { // 丑
+        const std::int32_t iri = e->at.jdn;
+        const int first_ushi = iri + (1 - branch_of(day_kanshi(iri)) + 12) % 12;
+        d.ushi = (jdn - first_ushi) / 12 + 1;
+    }
+    return d;
 }
 
 const char* doyo_name(int doyo) {

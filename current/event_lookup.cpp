@@ -3,13 +3,14 @@
 // compiled table of timed events.
 //
 //   jdn        a JST day (Julian Day Number)
+//   wanted     which longitudes of the Sun's events to take
 //   at         an instant (JST day and second)
 //   returns    a pointer into the table, or nullptr when it holds no such
 //              event
 //
 // Both lists are in time order: a binary search finds the first event of a
-// day; a caller walks back from last_sun_event_by for the latest event of a
-// kind.
+// day, and a walk back from there the latest one of a kind (the kinds
+// asked for come at least every 30 deg, within three events).
 #include "current/almanac_rules.h"
 
 #include <algorithm>
@@ -31,10 +32,15 @@ const sun_event* sun_event_on(std::int32_t jdn) {
     return e != sun.data() + sun.size() && e->at.jdn == jdn ? e : nullptr;
 }
 
-const sun_event* last_sun_event_by(std::int32_t jdn) {
+const sun_event* last_sun_event_by(std::int32_t jdn, bool (*wanted)(int longitude)) {
     const auto sun = sun_events();
-    const sun_event* e = first_on_or_after(sun, jdn + 1);
-    return e == sun.data() ? nullptr : e - 1;
+    for (const sun_event* e = first_on_or_after(sun, jdn + 1); e != sun.data();) {
+        --e;
+        if (wanted(e->longitude)) {
+            return e;
+        }
+    }
+    return nullptr;
 }
 
 const moon_event* moon_event_on(std::int32_t jdn) {

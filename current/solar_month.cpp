@@ -17,16 +17,8 @@
 namespace zarimek::current {
 
 int setsugetsu_of(std::int32_t jdn) {
-    const sun_event* const first = sun_events().data();
-    const sun_event* last = last_sun_event_by(jdn);
-    const sun_event* e = last == nullptr ? first : last + 1;
-    while (e != first) {
-        --e;
-        if (e->longitude % 30 == 15) {
-            return (e->longitude - 315 + 360) % 360 / 30 + 1;
-        }
-    }
-    return 0;
+    const sun_event* setsu = last_sun_event_by(jdn, [](int lon) { return lon % 30 == 15; });
+    return setsu == nullptr ? 0 : (setsu->longitude - 315 + 360) % 360 / 30 + 1;
 }
 
 } // namespace zarimek::current

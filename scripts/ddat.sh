@@ -10,5 +10,5 @@ echo "ddat: wrote data/d.dat ($(wc -c <data/d.dat) bytes)"
 build/mkddat --risky 10
 build/mkddat --current -o current/terms_table.cpp
 echo "ddat: wrote current/terms_table.cpp ($(wc -c <current/terms_table.cpp) bytes)"
-build/mkddat --current --risky-minutes 2
+build/mkddat --current --risky-minutes 10
 git diff --stat -- data/d.dat current/terms_table.cpp || true

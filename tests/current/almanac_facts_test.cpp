@@ -27,24 +27,23 @@ std::string utf8(const char* cp932) {
     return cp932::to_utf8(cp932);
 }
 
-std::vector<std::string> zassetsu_names(std::uint16_t bits) {
+// The names of the bits set, in bit order.
+std::vector<std::string> names_of(unsigned bits, int count, const char* (*name)(int)) {
     std::vector<std::string> names;
-    for (int i = 0; i < kZassetsuCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         if ((bits >> i) & 1u) {
-            names.push_back(utf8(zassetsu_name(i)));
+            names.push_back(utf8(name(i)));
         }
     }
     return names;
 }
 
+std::vector<std::string> zassetsu_names(std::uint16_t bits) {
+    return names_of(bits, kZassetsuCount, zassetsu_name);
+}
+
 std::vector<std::string> senjitsu_names(std::uint8_t bits) {
-    std::vector<std::string> names;
-    for (int i = 0; i < kSenjitsuCount; ++i) {
-        if ((bits >> i) & 1u) {
-            names.push_back(utf8(senjitsu_name(i)));
-        }
-    }
-    return names;
+    return names_of(bits, kSenjitsuCount, senjitsu_name);
 }
 
 std::string hhmm(int minute) {

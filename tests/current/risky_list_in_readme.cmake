@@ -1,21 +1,31 @@
-# Runs `mkddat --current --risky-minutes 2` and fails unless README.md shows
-# every event it lists: a table row holding its instant, its day in the
-# table and the other candidate day.  Keeps the published list in step with
+# Runs `mkddat --current --risky-minutes 10` and fails unless README.md shows
+# every event it lists, and no other: a table row holding the event's
+# degrees, its instant, its day in the table and the other candidate day,
+# and as many such rows as events.  Keeps the published list in step with
 # the table after a regeneration.
-execute_process(COMMAND ${MKDDAT} --current --risky-minutes 2 OUTPUT_VARIABLE listing
+execute_process(COMMAND ${MKDDAT} --current --risky-minutes 10 OUTPUT_VARIABLE listing
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "mkddat failed: ${status}")
 endif()
 file(READ ${README} readme)
+set(moon_degrees_new_moon 0)
+set(moon_degrees_first_quarter 90)
+set(moon_degrees_full_moon 180)
+set(moon_degrees_last_quarter 270)
 string(REPLACE "\n" ";" lines "${listing}")
 set(events 0)
 set(missing 0)
 foreach(line IN LISTS lines)
     # event <TAB> YYYY-MM-DD hh:mm:ss <TAB> minutes <TAB> table day <TAB> other day
-    if(line MATCHES "^[a-z_0-9]+\t([0-9-]+ [0-9:]+)\t[-+.0-9]+\t([0-9-]+)\t([0-9-]+)$")
+    if(line MATCHES "^([a-z_]+)([0-9]*)\t([0-9-]+ [0-9:]+)\t[-+.0-9]+\t([0-9-]+)\t([0-9-]+)$")
         math(EXPR events "${events} + 1")
-        set(row "| ${CMAKE_MATCH_1} | ${CMAKE_MATCH_2} | ${CMAKE_MATCH_3} |")
+        if(CMAKE_MATCH_2 STREQUAL "")
+            set(degrees ${moon_degrees_${CMAKE_MATCH_1}})
+        else()
+            set(degrees ${CMAKE_MATCH_2})
+        endif()
+        set(row "(${degrees}°) | ${CMAKE_MATCH_3} | ${CMAKE_MATCH_4} | ${CMAKE_MATCH_5} |")
         string(FIND "${readme}" "${row}" at)
         if(at EQUAL -1)
             message(SEND_ERROR "README.md lacks the near-midnight row '${row}'")
@@ -28,5 +38,11 @@ if(events EQUAL 0)
 endif()
 if(missing GREATER 0)
     message(FATAL_ERROR "${missing} of ${events} near-midnight events missing: update README.md")
+endif()
+# No row the generator no longer lists.
+string(REGEX MATCHALL "\\| [0-9-]+ [0-9:]+ \\| [0-9-]+ \\| [0-9-]+ \\|" rows "${readme}")
+list(LENGTH rows row_count)
+if(NOT row_count EQUAL events)
+    message(FATAL_ERROR "README.md has ${row_count} near-midnight rows, the generator ${events}")
 endif()
 message(STATUS "${events} near-midnight events, all in README.md")
