@@ -177,8 +177,11 @@ def help_and_version():
         check(r.rc == 0 and r.stderr == "" and not r.traced, "--help: exit 0, nothing else", r)
         for word in ("--rules=classic", "--rules=current", "--help", "--version",
                      "ZARIMEK_RULES", "ZARIMEK_BACKEND", "ZARIMEK_SCALE", "ZARIMEK_SCRIPT",
-                     "ZARIMEK_TRACE", "ZARIMEK_TODAY", "exit status"):
+                     "ZARIMEK_TRACE", "ZARIMEK_TODAY", "ZARIMEK_DEBUG", "exit status"):
             check(word in r.stdout, "--help mentions %s" % word, r)
+        classic = [line for line in r.stdout.split("\n") if line.startswith("  --rules=classic")]
+        check(len(classic) == 1 and "(the default here)" in classic[0],
+              "--help names classic as the window's default", r)
         r = run(["--version"], headless=False, display=display)
         check(r.rc == 0 and r.stdout == "zarimek 1.0\n" and r.stderr == "" and not r.traced,
               "--version prints 'zarimek 1.0'", r)
