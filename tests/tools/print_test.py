@@ -375,6 +375,14 @@ root = ET.parse(os.path.join(svg_dir, "zarimek-2027-01.svg")).getroot()
 texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
 check("元日" in texts and "成人の日" in texts, f"SVG 2027-01 holidays: {texts[:40]}")
 
+# a missing folder ending in "/" is made; it goes again when the files fail
+status, _, err = run(EXE, ["--png", "2026-01", "2026-02", "--dpi=50", "-o", path("new/")])
+check(status == 0 and sorted(os.listdir(path("new"))) == ["zarimek-2026-01.png", "zarimek-2026-02.png"],
+      f"-o new/: {status} {err}")
+status, _, err = run(EXE, ["--png", "2026-01", "--dpi=50", "-o", path("none/deeper/")])
+check(status == 1 and "none/deeper/" in err and not os.path.exists(path("none")),
+      f"-o none/deeper/: {status} {err!r}")
+
 # name patterns
 status, _, err = run(EXE, ["--png", "2026-11", "2027-02", "--dpi=50", "-o", path("cal-%Y-%m-100%%.png")])
 check(status == 0, f"--png pattern: {err}")

@@ -9,9 +9,12 @@
 #include "print/print.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace zarimek::cal {
@@ -123,9 +126,22 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     const print::page_format format = req.form == output_form::pdf   ? print::page_format::pdf
                                       : req.form == output_form::svg ? print::page_format::svg
                                                                      : print::page_format::png;
+    // A folder named with a final "/" is made when it is missing, and goes
+    // again when the files cannot be written.
+    const std::string& output = *req.print.output;
+    struct stat st {};
+    const bool make_folder = req.form != output_form::pdf && output.size() > 1 &&
+                             output.ends_with("/") && stat(output.c_str(), &st) != 0;
+    if (make_folder && mkdir(output.c_str(), 0777) != 0) {
+        say("cannot make the folder " + output + ": " + std::strerror(errno));
+        return 1;
+    }
     error = print::write_months(format, pages, names, setup, "ザリメク " + range,
                                 "zarimek-cal " ZARIMEK_VERSION);
     if (!error.empty()) {
+        if (make_folder) {
+            rmdir(output.c_str());
+        }
         say(error);
         return 1;
     }

@@ -10,7 +10,8 @@ namespace zarimek::cal {
 
 // The file names of the months for -o `output`: for pdf the name itself;
 // for svg and png, when `output` is a folder (it ends with "/" or names
-// one), FOLDER/zarimek-YYYY-MM.EXT, else the name with %Y the year (four
+// one; write_print makes a missing one that ends with "/"),
+// FOLDER/zarimek-YYYY-MM.EXT, else the name with %Y the year (four
 // digits), %m the month (two) and %% a "%".  Empty with the error when a
 // pattern holds another "%" or gives two months one name.
 std::vector<std::string> print_names(output_form form, const std::string& output,
