@@ -140,7 +140,7 @@ def count_of(line_pattern, n):
     return test
 
 
-DECEMBER_2026 = "六曜  2026年１２月"
+DECEMBER_2026 = "六曜  2026年１２月  令和8年 丙午"  # the current rules' title, with the era
 CLASSIC_HINT = ("zarimek-cal: the classic rules cannot date days before 1870-02-01 or after "
                 "2020-12-14 (the end of their new-moon table); --rules=current dates every day "
                 "of 1870-2100\n")
@@ -159,13 +159,14 @@ EXAMPLES = {
     "zarimek-cal": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
     "build/zarimek-cal": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
     "build/zarimek-cal --rules=current": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
-    "build/zarimek-cal --rules=classic": (0, [lines_in_order([DECEMBER_2026])], CLASSIC_HINT,
+    "build/zarimek-cal --rules=classic": (0, [lines_in_order(["六曜  2026年１２月"])], CLASSIC_HINT,
                                           None, []),
     "zarimek-cal 2101 1": (0, [lines_in_order(["六曜  2101年 １ 月"])],
                            "zarimek-cal: the current rules date the days of 1870-2100 only\n",
                            None, []),
     "zarimek-cal 12 2026": (2, [lines_in_order([""])], None, None, []),
-    "zarimek-cal 2019 5": (0, [lines_in_order(["六曜  2019年 ５ 月", "旧暦  2019年 ５ 月    旧  弥生"])],
+    "zarimek-cal 2019 5": (0, [lines_in_order(["六曜  2019年 ５ 月  令和元年 己亥",
+                                                "旧暦  2019年 ５ 月    旧  弥生"])],
                            "", None, []),
     "zarimek-cal 2019": (0, [lines_in_order(["                             2019年"])], "", None, []),
     "zarimek-cal 2026-12": (0, [same_as("zarimek-cal", "2026", "12")], "", None, []),
@@ -184,6 +185,26 @@ EXAMPLES = {
                                                  count_of(r"^UID:\d{8}-rokuyo@zarimek\r$", 730),
                                                  count_of(r"^END:VCALENDAR\r$", 1)]),
     "zarimek-cal --ics 2026 2027 > zarimek.ics": (0, [], "", "zarimek.ics", []),
+    # the almanac
+    "zarimek-cal --rules=current 2026 12": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
+    "zarimek-cal --rules=current --with=senjitsu,choku 2026 12 | grep '^12月16日'": (0, [], "", None,
+                                                                                  []),
+    "zarimek-cal --rules=current --with=all 2026 12": (0, [lines_in_order([DECEMBER_2026])], "",
+                                                       None, []),
+    "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
+        0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),
+    # the pages to print
+    "zarimek-cal --pdf 2027 -o 2027.pdf": (0, [], "", "2027.pdf", [
+        lambda data: None if data.startswith("%PDF-") else "not a PDF"]),
+    "zarimek-cal --png 2026-12 -o december.png": (0, [], "", "december.png", [
+        lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
+    "zarimek-cal --svg 2026-11 2027-02 -o cal-%Y-%m.svg": (0, [], "", "cal-2027-02.svg", [
+        lambda data: None if "<svg" in data and "2027年2月" in data else "not the SVG of 2027-02"]),
+    "zarimek-cal --png 2027 --paper=a3 --portrait --monday --fill -o pages/": (
+        0, [], "", "pages/zarimek-2027-12.png", [
+            lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
+    "zarimek-cal --png 2027 --paper=a3 --portrait -o pages/": (0, [], "", "pages/zarimek-2027-01.png", [
+        lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
     "printf 'key Alt+Y\\nshot date.png\\n' >shot.txt\n"
     "ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT=shot.txt zarimek": (0, [], "", "date.png", [
         lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
@@ -272,7 +293,7 @@ def main():
                 check(os.path.exists(path), f"{name}: no {file}")
                 if os.path.exists(path):
                     with open(path, "rb") as f:
-                        data = f.read().decode("latin-1" if file.endswith(".png") else "utf-8")
+                        data = f.read().decode("latin-1" if file.endswith((".png", ".pdf")) else "utf-8")
                     for test in file_checks:
                         why = test(data)
                         check(why is None, f"{name}: {file}: {why}")
