@@ -116,9 +116,12 @@ enum class page_format { pdf, svg, png };
 // temporary name beside it and renamed into place only when all of them are
 // complete, so that a failure leaves no file, partial or whole, behind.
 // Returns "" when done, else one line saying which file failed and why.
-// `title` and `creator` go into the PDF's document information.
+// `title` and `creator` go into the PDF's document information, and so does
+// `date` ("YYYY-MM-DDThh:mm:ss" UTC) as its creation date when not empty
+// (else the time of the run), so that a fixed date gives the same bytes.
 std::string write_months(page_format format, std::span<const printed_month> months,
                          std::span<const std::string> paths, const page_setup& setup,
-                         const std::string& title, const std::string& creator);
+                         const std::string& title, const std::string& creator,
+                         const std::string& date = "");
 
 } // namespace zarimek::print

@@ -3,7 +3,7 @@
 // are put in place only once every one of them is complete.
 //
 //   pdf   one document, a page a month; cairo embeds the fonts as subsets
-//         of the glyphs used; the title and creator in its information
+//         of the glyphs used; the title, creator and date in its information
 //   svg   a document a month in points, with the texts' layer
 //         (svg_with_texts)
 //   png   an image a month of the page at setup.dpi (pixels = points x
@@ -58,13 +58,16 @@ std::string finish(cairo_surface_t* surface, staged_file& file, cairo_status_t d
 }
 
 std::string write_pdf(staged_file& file, std::span<const printed_month> months,
-                      const page_setup& setup, const std::string& title,
-                      const std::string& creator) {
+                      const page_setup& setup, const std::string& title, const std::string& creator,
+                      const std::string& date) {
     const page_size page = size_of(setup.size, setup.portrait);
     const surface_ptr surface(
         cairo_pdf_surface_create_for_stream(staged_write, &file, page.width, page.height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
+    if (!date.empty()) {
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+    }
     cairo_status_t drawn = CAIRO_STATUS_SUCCESS;
     std::vector<text_run> runs;
     for (const printed_month& month : months) {
@@ -121,7 +124,8 @@ std::string write_png(staged_file& file, const printed_month& month, const page_
 
 std::string write_months(page_format format, std::span<const printed_month> months,
                          std::span<const std::string> paths, const page_setup& setup,
-                         const std::string& title, const std::string& creator) {
+                         const std::string& title, const std::string& creator,
+                         const std::string& date) {
     const std::size_t files_needed = format == page_format::pdf ? 1 : months.size();
     if (months.empty() || paths.size() != files_needed) {
         return "nothing to write: " + std::to_string(months.size()) + " months, " +
@@ -138,7 +142,7 @@ std::string write_months(page_format format, std::span<const printed_month> mont
         std::string error;
         switch (format) {
         case page_format::pdf:
-            error = write_pdf(*files[i], months, setup, title, creator);
+            error = write_pdf(*files[i], months, setup, title, creator, date);
             break;
         case page_format::svg:
             error = write_svg(*files[i], months[i], setup);

@@ -129,6 +129,21 @@ for row in rows:
     check(cols[-5] == "yes" and cols[-4] == "yes", f"font not embedded as a subset: {row}")
     check("IPA" in cols[0], f"a font other than the IPA fonts: {row}")
 
+# SOURCE_DATE_EPOCH fixes the creation date: the same command, the same bytes
+fixed = []
+for name in ("fixed-1.pdf", "fixed-2.pdf"):
+    status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path(name)],
+                         env={"SOURCE_DATE_EPOCH": "1797724800"})
+    check(status == 0 and err == "", f"SOURCE_DATE_EPOCH: {err}")
+    with open(path(name), "rb") as f:
+        fixed.append(f.read())
+_, info, _ = tool("pdfinfo", path("fixed-1.pdf"))
+check(fixed[0] == fixed[1] and re.search(r"^CreationDate:\s+Sun Dec 20 00:00:00 2026 UTC$", info, re.M),
+      f"SOURCE_DATE_EPOCH: two PDFs differ or lack its date: {info}")
+status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path("bad-epoch.pdf")],
+                     env={"SOURCE_DATE_EPOCH": "soon"})
+check(status == 0 and "SOURCE_DATE_EPOCH=soon" in err, f"a bad SOURCE_DATE_EPOCH: {err!r}")
+
 # --- the paper sizes
 for args, size in [(["--paper=a3"], "1190.55 x 841.89 pts (A3)"),
                    (["--paper", "a3", "--portrait"], "841.89 x 1190.55 pts (A3)"),

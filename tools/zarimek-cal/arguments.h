@@ -108,7 +108,7 @@ inline constexpr const char* help_text =
     "  --                 ends the options\n"
     "Environment: ZARIMEK_RULES (as --rules; the flag wins), NO_COLOR (set and not empty:\n"
     "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
-    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP of --ics),\n"
+    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP, PDF date),\n"
     "LC_ALL, LC_CTYPE, LANG (the character set of the text: UTF-8, EUC-JP or Shift_JIS).\n"
     "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.\n";
 

@@ -2,6 +2,7 @@
 // names from -o, and the writing by the print library.
 #include "month_print.h"
 
+#include "month_ics.h"
 #include "month_page.h"
 
 #include "month/day_record.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -60,6 +62,23 @@ bool expand(const std::string& pattern, year_month ym, std::string& name) {
         ++i;
     }
     return true;
+}
+
+// The PDF's creation date from SOURCE_DATE_EPOCH, as --ics takes its
+// DTSTAMP ("2026-12-20T00:00:00"); "" when it is not set, for the time of the run.
+std::string fixed_date() {
+    const char* env = std::getenv("SOURCE_DATE_EPOCH");
+    if (env == nullptr || *env == '\0') {
+        return "";
+    }
+    std::string warning;
+    const std::string stamp = ics_stamp(warning); // YYYYMMDDTHHMMSSZ
+    if (!warning.empty()) {
+        say(warning);
+        return "";
+    }
+    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + "T" +
+           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
 }
 
 } // namespace
@@ -137,7 +156,7 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
         return 1;
     }
     error = print::write_months(format, pages, names, setup, "ザリメク " + range,
-                                "zarimek-cal " ZARIMEK_VERSION);
+                                "zarimek-cal " ZARIMEK_VERSION, fixed_date());
     if (!error.empty()) {
         if (make_folder) {
             rmdir(output.c_str());
