@@ -1,7 +1,8 @@
 # The layers, held by the include paths.
 #
 #   calendar <- current <- month <- app;   platform/ apart from all four;
-#   tools/ on the public headers only;     tests on the internals they test.
+#   print/ apart from all the others;      tools/ on the public headers only;
+#   tests on the internals they test.
 #
 # Every source keeps the `#include "calendar/calendar.h"` spelling, but no
 # target has the source root on its include path.  For each library the build
