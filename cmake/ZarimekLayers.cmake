@@ -1,7 +1,7 @@
 # The layers, held by the include paths.
 #
 #   calendar <- current <- month <- app;   platform/ apart from all four;
-#   print/ apart from all the others;      tools/ on the public headers only;
+#   print/ apart from all the others;      cal/, tools/ on the public headers only;
 #   tests on the internals they test.
 #
 # Every source keeps the `#include "calendar/calendar.h"` spelling, but no
@@ -24,7 +24,7 @@ set(ZARIMEK_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 #                   (calendar, platform/text, ...)
 #   PUBLIC_HEADERS  the headers its users may include, from the source root
 #                   (a library may publish a header beside its folder, as
-#                   zwin_core publishes platform/backend.h)
+#                   core publishes platform/backend.h)
 # An INTERFACE library gets the public headers only.
 function(zarimek_layer target)
     cmake_parse_arguments(PARSE_ARGV 1 L "" "FOLDER" "PUBLIC_HEADERS")
@@ -61,7 +61,7 @@ endfunction()
 # zarimek_internals(<target> <library>...)
 #   lets <target> include every header of each <library>'s folder: for the
 #   tests of a library, and for a program that belongs to the library's own
-#   folder (zwin's main()).
+#   folder (core_main, the main() of platform/core).
 function(zarimek_internals target)
     foreach(library IN LISTS ARGN)
         get_target_property(own ${library} ZARIMEK_LAYER_OWN)

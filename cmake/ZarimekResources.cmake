@@ -30,5 +30,5 @@ function(zarimek_add_resources target script)
     # ($<TARGET_PROPERTY:target,ZARIMEK_RESOURCE_SOURCE>).
     set_property(TARGET ${target} PROPERTY ZARIMEK_RESOURCE_SOURCE ${output})
     # The generated source includes platform/resource.h.
-    target_link_libraries(${target} PRIVATE zwin_api)
+    target_link_libraries(${target} PRIVATE platform)
 endfunction()

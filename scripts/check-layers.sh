@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails, naming file:line, on every #include in
-# calendar/ current/ month/ app/ platform/ print/ tools/ that runs back up a layer:
+# calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs back up a layer:
 #
 #   calendar <- current <- month <- app      each sees only those left of it
 #   platform/                                none of the four; inside it
 #       text, image <- gfx <- core <- headless, sdl   (core knows no backend)
 #   print/                                   none of the others (it draws a
 #                                            plain struct of a printed month)
-#   tools/                                   the libraries, never app/
+#   cal/, tools/                             the libraries, never app/
 #
 # and on any include that climbs out of its folder with "..".  Includes
 # without a folder ("arguments.h") are the including folder's own.  Which
@@ -34,15 +34,15 @@ allowed() {
     platform/sdl/*) echo "platform/sdl/ platform/gfx/ platform/text/ platform/*.h" ;;
     platform/*) echo "platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
     print/*) echo "print/" ;;
-    tools/*) echo "calendar/ current/ month/ platform/ print/" ;;
+    cal/* | tools/*) echo "calendar/ current/ month/ platform/ print/" ;;
     esac
 }
 
 # The folders of the source root an include can name.
-top_folders=" calendar current month app platform print tools tests bench "
+top_folders=" calendar current month app cal platform print tools tests bench "
 
 dirs=()
-for d in calendar current month app platform print tools; do
+for d in calendar current month app cal platform print tools; do
     [[ -d $d ]] && dirs+=("$d")
 done
 ((${#dirs[@]})) || { echo "check-layers: no source folders under $root" >&2; exit 2; }

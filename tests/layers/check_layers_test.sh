@@ -28,8 +28,10 @@ put "$clean" platform/core/run.cpp '#include "platform/backend.h"' '#include "pl
     '#include "platform/image/image.h"' '#include "platform/zwin.h"'
 put "$clean" platform/headless/script.cpp '#include "platform/backend.h"' '#include "platform/headless/script.h"'
 put "$clean" platform/sdl/sdl_backend.cpp '#include "platform/backend.h"' '#include <SDL.h>'
-put "$clean" tools/cal/main.cpp '#include "arguments.h"' '#include "month/month.h"' \
+put "$clean" cal/main.cpp '#include "arguments.h"' '#include "month/month.h"' \
     '#include "platform/text/cp932.h"' '#include "print/print.h"'
+put "$clean" tools/zrc/parser.cpp '#include "parser.h"' '#include "platform/resource.h"' \
+    '#include "platform/text/cp932.h"' '#include "platform/zwin.h"'
 put "$clean" print/draw_month.cpp '#include "print/draw.h"' '#include <pango/pangocairo.h>'
 
 fail=0
@@ -55,10 +57,11 @@ cases=(
     "platform/gfx/open_font.cpp|1|#include <month/month.h>"
     "platform/sdl/extra.cpp|1|#include \"platform/core/layer.h\""
     "platform/zwin.h|1|#include \"app/zarimek_ids.h\""
-    "tools/cal/today.cpp|1|#include \"app/zarimek_ids.h\""
+    "cal/today.cpp|1|#include \"app/zarimek_ids.h\""
+    "tools/zrc/symbols.cpp|1|#include \"app/zarimek_ids.h\""
     "print/page_layout.cpp|2|#include \"print/print.h\"|#include \"month/month.h\""
     "print/draw_month.cpp|1|#include \"platform/text/cp932.h\""
-    "tools/cal/json.cpp|1|#include \"tests/lunisolar/independent_calendar.h\""
+    "cal/json.cpp|1|#include \"tests/support/independent_calendar.h\""
 )
 for c in "${cases[@]}"; do
     IFS='|' read -ra parts <<<"$c"

@@ -1,4 +1,4 @@
-// A tool linked as zarimek-cal is: the public headers it uses.
+// A program linked as zarimek-cal is: the public headers it uses.
 #include "calendar/calendar.h"
 #include "month/month.h"
 #include "month/rules.h"
