@@ -5,7 +5,7 @@ rokuyo and holiday against the cells of the same line), the month view's
 heading and almanac lines for each --with list (against the JSON), and the
 iCalendar events of --with (read by python3-icalendar, against the JSON).
 
-usage: almanac_test.py ZARIMEK_CAL"""
+usage: almanac_test.py [--list | --group NAME...] ZARIMEK_CAL"""
 import datetime
 import json
 import os
@@ -16,7 +16,14 @@ import icalendar
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cal_common import json_days, run  # noqa: E402
+from cal_common import Groups  # noqa: E402
 
+# The groups of checks, each its own CTest test (--group NAME runs one).
+group = Groups([
+    "json",
+    "month_view",
+    "ics",
+])
 EXE = sys.argv[1]
 failures = []
 
@@ -41,14 +48,16 @@ KEYS = ["date", "kanshi", "year_kanshi", "era", "setsugetsu", "sekki", "zassetsu
         "ushi", "moon_age", "moon_phase", "senjitsu", "choku", "lunisolar", "rokuyo", "holiday"]
 
 # --- the JSON of 2026 ----------------------------------------------------------
+# (read by every group: the month view and the export are checked against it)
 year_2026 = json_months((2026, 1), (2026, 12))
 days = days_by_date(year_2026)
-check(len(days) == 365, f"2026: {len(days)} days")
-for obj in year_2026:
-    check(list(obj) == ["year", "month", "rokuyo", "kyureki", "days"], f"keys {list(obj)}")
-    for d in obj["days"]:
-        check(list(d) == KEYS, f"{d['date']}: keys {list(d)}")
-check(sorted(days) == list(days), "the days in order")
+if group("json"):
+    check(len(days) == 365, f"2026: {len(days)} days")
+    for obj in year_2026:
+        check(list(obj) == ["year", "month", "rokuyo", "kyureki", "days"], f"keys {list(obj)}")
+        for d in obj["days"]:
+            check(list(d) == KEYS, f"{d['date']}: keys {list(d)}")
+    check(sorted(days) == list(days), "the days in order")
 
 FACTS = [  # date, field, value (a field of a dict as "field.key"; "in" for a list)
     ("2026-01-05", "sekki.name", "小寒"),
@@ -95,55 +104,57 @@ def field(day, name):
     return value
 
 
-for date, name, want in FACTS:
-    got = field(days[date], name)
-    if name.endswith(" in"):
-        check(want in got, f"{date} {name}: {want} not in {got}")
-    else:
-        check(got == want, f"{date} {name}: {got!r} for {want!r}")
-    if name.endswith(".name") and isinstance(got, str):
-        time = field(days[date], name.split(".")[0] + ".time")
-        check(re.fullmatch(r"([01][0-9]|2[0-3]):[0-5][0-9]", time or ""), f"{date}: time {time!r}")
+if group("json"):
+    for date, name, want in FACTS:
+        got = field(days[date], name)
+        if name.endswith(" in"):
+            check(want in got, f"{date} {name}: {want} not in {got}")
+        else:
+            check(got == want, f"{date} {name}: {got!r} for {want!r}")
+        if name.endswith(".name") and isinstance(got, str):
+            time = field(days[date], name.split(".")[0] + ".time")
+            check(re.fullmatch(r"([01][0-9]|2[0-3]):[0-5][0-9]", time or ""), f"{date}: time {time!r}")
 
 # the eras at their changes, and the Meiji years before 1873
 ERAS = [("1870-01-01", "明治", 2), ("1871-02-18", "明治", 3), ("1871-02-19", "明治", 4),
         ("1912-07-29", "明治", 45), ("1912-07-30", "大正", 1), ("1926-12-25", "昭和", 1),
         ("1989-01-07", "昭和", 64), ("1989-01-08", "平成", 1), ("2019-04-30", "平成", 31),
         ("2019-05-01", "令和", 1), ("2100-12-31", "令和", 82)]
-for date, era, year in ERAS:
-    y, m = int(date[:4]), int(date[5:7])
-    got = days_by_date(json_months((y, m), (y, m)))[date]["era"]
-    check(got == {"name": era, "year": year}, f"{date}: era {got}")
-check(days_by_date(json_months((2011, 1), (2011, 1)))["2011-01-01"]["kanshi"] == "丙辰",
-      "2011-01-01 丙辰")
+if group("json"):
+    for date, era, year in ERAS:
+        y, m = int(date[:4]), int(date[5:7])
+        got = days_by_date(json_months((y, m), (y, m)))[date]["era"]
+        check(got == {"name": era, "year": year}, f"{date}: era {got}")
+    check(days_by_date(json_months((2011, 1), (2011, 1)))["2011-01-01"]["kanshi"] == "丙辰",
+          "2011-01-01 丙辰")
 
-# every day's lunisolar date, rokuyo and holiday are those of the cells and
-# of the holiday lines of the month view
-for obj in year_2026 + json_months((2033, 8), (2034, 1)) + json_months((1870, 1), (1870, 3)):
-    cells, lunar_months = json_days(obj)
-    y, m = obj["year"], obj["month"]
-    _, text, _ = run(EXE, ["--rules=current", "--with=none", str(y), str(m)])
-    listed = dict(re.findall(r"^[0-9]+月([0-9]+)日 (\S+)$", text, re.M))
-    check(len(obj["days"]) == len(cells), f"{y}-{m}: {len(obj['days'])} days")
-    for d in obj["days"]:
-        day = int(d["date"][8:])
-        rokuyo, lunar_day, leap, colour, weekday = cells[day]
-        want = None if lunar_day is None else {"month": lunar_months[day], "day": lunar_day,
-                                                "leap": leap}
-        check(d["lunisolar"] == want, f"{d['date']}: lunisolar {d['lunisolar']} for {want}")
-        check(d["rokuyo"] == (rokuyo or None), f"{d['date']}: rokuyo {d['rokuyo']}")
-        check(d["holiday"] == listed.get(str(day)), f"{d['date']}: holiday {d['holiday']}")
-        check(d["holiday"] is None or colour == 0, f"{d['date']}: a holiday not red")
+    # every day's lunisolar date, rokuyo and holiday are those of the cells and
+    # of the holiday lines of the month view
+    for obj in year_2026 + json_months((2033, 8), (2034, 1)) + json_months((1870, 1), (1870, 3)):
+        cells, lunar_months = json_days(obj)
+        y, m = obj["year"], obj["month"]
+        _, text, _ = run(EXE, ["--rules=current", "--with=none", str(y), str(m)])
+        listed = dict(re.findall(r"^[0-9]+月([0-9]+)日 (\S+)$", text, re.M))
+        check(len(obj["days"]) == len(cells), f"{y}-{m}: {len(obj['days'])} days")
+        for d in obj["days"]:
+            day = int(d["date"][8:])
+            rokuyo, lunar_day, leap, colour, weekday = cells[day]
+            want = None if lunar_day is None else {"month": lunar_months[day], "day": lunar_day,
+                                                    "leap": leap}
+            check(d["lunisolar"] == want, f"{d['date']}: lunisolar {d['lunisolar']} for {want}")
+            check(d["rokuyo"] == (rokuyo or None), f"{d['date']}: rokuyo {d['rokuyo']}")
+            check(d["holiday"] == listed.get(str(day)), f"{d['date']}: holiday {d['holiday']}")
+            check(d["holiday"] is None or colour == 0, f"{d['date']}: a holiday not red")
 
-# outside the years of the almanac: "days" with every field empty (a range of
-# no datable day is refused, so December 1869 comes with January 1870)
-for d in json_months((1869, 12), (1870, 1))[0]["days"]:
-    check(d["kanshi"] is None and d["era"] is None and d["lunisolar"] is None
-          and d["zassetsu"] == [] and d["senjitsu"] == [] and d["moon_age"] is None,
-          f"{d['date']}: {d}")
-# the classic rules have no almanac: no "days"
-check(all("days" not in obj for obj in json_months((2019, 1), (2019, 12), "classic")),
-      "classic JSON without days")
+    # outside the years of the almanac: "days" with every field empty (a range of
+    # no datable day is refused, so December 1869 comes with January 1870)
+    for d in json_months((1869, 12), (1870, 1))[0]["days"]:
+        check(d["kanshi"] is None and d["era"] is None and d["lunisolar"] is None
+              and d["zassetsu"] == [] and d["senjitsu"] == [] and d["moon_age"] is None,
+              f"{d['date']}: {d}")
+    # the classic rules have no almanac: no "days"
+    check(all("days" not in obj for obj in json_months((2019, 1), (2019, 12), "classic")),
+          "classic JSON without days")
 
 
 # --- the month view ---------------------------------------------------------------
@@ -194,25 +205,26 @@ def almanac_lines(text):
             if re.match(r"^[0-9]+月[0-9]+日 ", line)]
 
 
-for value, kinds in WITH:
-    for obj in [year_2026[6], year_2026[11], year_2026[1]]:
-        y, m = obj["year"], obj["month"]
-        args = ["--rules=current"] + ([f"--with={value}"] if value else []) + [str(y), str(m)]
-        status, text, err = run(EXE, args)
-        check(status == 0 and err == "", f"{args}: {status} {err!r}")
-        want = []
-        for d in obj["days"]:
-            items = items_of(d, kinds)
-            if items:
-                want.append(f"{m}月{int(d['date'][8:])}日 " + "、".join(
-                    name + (" " + time if time else "") for _, name, time, _ in items))
-        got = almanac_lines(text) if want else []
-        check(got == want, f"{args}: lines {got[:3]} want {want[:3]}")
-        if not kinds:
-            _, plain, _ = run(EXE, ["--rules=current", "--with=none", str(y), str(m)])
-            holidays = re.findall(r"^[0-9]+月[0-9]+日 \S+$", plain, re.M)
-            check(len(re.findall(r"^[0-9]+月[0-9]+日 ", text, re.M)) == len(holidays),
-                  f"{args}: only the holiday lines")
+if group("month_view"):
+    for value, kinds in WITH:
+        for obj in [year_2026[6], year_2026[11], year_2026[1]]:
+            y, m = obj["year"], obj["month"]
+            args = ["--rules=current"] + ([f"--with={value}"] if value else []) + [str(y), str(m)]
+            status, text, err = run(EXE, args)
+            check(status == 0 and err == "", f"{args}: {status} {err!r}")
+            want = []
+            for d in obj["days"]:
+                items = items_of(d, kinds)
+                if items:
+                    want.append(f"{m}月{int(d['date'][8:])}日 " + "、".join(
+                        name + (" " + time if time else "") for _, name, time, _ in items))
+            got = almanac_lines(text) if want else []
+            check(got == want, f"{args}: lines {got[:3]} want {want[:3]}")
+            if not kinds:
+                _, plain, _ = run(EXE, ["--rules=current", "--with=none", str(y), str(m)])
+                holidays = re.findall(r"^[0-9]+月[0-9]+日 \S+$", plain, re.M)
+                check(len(re.findall(r"^[0-9]+月[0-9]+日 ", text, re.M)) == len(holidays),
+                      f"{args}: only the holiday lines")
 
 TEXT_FACTS = [  # args, a line the view holds
     (["2026", "12"], "12月22日 冬至 "),
@@ -222,9 +234,10 @@ TEXT_FACTS = [  # args, a line the view holds
     (["2026", "7"], "7月26日 夏土用 一の丑"),
     (["2026", "2"], "2月3日 節分"),
 ]
-for args, line in TEXT_FACTS:
-    _, text, _ = run(EXE, ["--rules=current"] + args)
-    check(any(got.startswith(line) for got in text.splitlines()), f"{args}: no line {line!r}")
+if group("month_view"):
+    for args, line in TEXT_FACTS:
+        _, text, _ = run(EXE, ["--rules=current"] + args)
+        check(any(got.startswith(line) for got in text.splitlines()), f"{args}: no line {line!r}")
 
 HEADINGS = [  # year, month, the first title line
     (2026, 12, "六曜  2026年１２月  令和8年 丙午"),
@@ -235,60 +248,64 @@ HEADINGS = [  # year, month, the first title line
     (1871, 2, "六曜  1871年 ２ 月  明治3年・明治4年 辛未"),
     (1870, 1, "六曜  1870年 １ 月  明治2年 庚午"),
 ]
-for y, m, heading in HEADINGS:
-    _, text, _ = run(EXE, ["--rules=current", str(y), str(m)])
-    check(text.split("\n")[0] == heading, f"{y}-{m}: heading {text.split(chr(10))[0]!r}")
-# the classic rules: the heading and the view as they always were
-_, classic, _ = run(EXE, ["--rules=classic", "2019", "5"])
-check(classic.split("\n")[0] == "六曜  2019年 ５ 月", f"classic heading {classic[:30]!r}")
-check(classic == run(EXE, ["--rules=classic", "--with=none", "2019", "5"])[1], "classic --with=none")
-_, outside, _ = run(EXE, ["--rules=current", "1869", "12"])
-check(outside.split("\n")[0] == "六曜  1869年１２月", f"1869-12 heading {outside[:30]!r}")
-# the year view and -3 stay as they are
-for args in (["2026"], ["-3", "2026", "12"]):
-    _, text, _ = run(EXE, ["--rules=current"] + args)
-    check("冬至" not in text and "令和" not in text, f"{args}: no almanac")
+if group("month_view"):
+    for y, m, heading in HEADINGS:
+        _, text, _ = run(EXE, ["--rules=current", str(y), str(m)])
+        check(text.split("\n")[0] == heading, f"{y}-{m}: heading {text.split(chr(10))[0]!r}")
+    # the classic rules: the heading and the view as they always were
+    _, classic, _ = run(EXE, ["--rules=classic", "2019", "5"])
+    check(classic.split("\n")[0] == "六曜  2019年 ５ 月", f"classic heading {classic[:30]!r}")
+    check(classic == run(EXE, ["--rules=classic", "--with=none", "2019", "5"])[1], "classic --with=none")
+    _, outside, _ = run(EXE, ["--rules=current", "1869", "12"])
+    check(outside.split("\n")[0] == "六曜  1869年１２月", f"1869-12 heading {outside[:30]!r}")
+    # the year view and -3 stay as they are
+    for args in (["2026"], ["-3", "2026", "12"]):
+        _, text, _ = run(EXE, ["--rules=current"] + args)
+        check("冬至" not in text and "令和" not in text, f"{args}: no almanac")
 
 
 # --- the iCalendar export -------------------------------------------------------------
 CATEGORY = {"sekki": "二十四節気", "zassetsu": "雑節", "moon": "月相", "senjitsu": "選日",
             "choku": "十二直"}
-env = {"SOURCE_DATE_EPOCH": "1790000000"}
-plain = run(EXE, ["--rules=current", "--ics", "2026"], env)[1]
-check(plain == run(EXE, ["--rules=current", "--ics", "--with=none", "2026"], env)[1],
-      "--ics without --with is --with=none")
-for value, kinds in [("all", ALL), ("sekki", ["sekki"]), ("moon,senjitsu", ["moon", "senjitsu"])]:
-    status, raw, err = run(EXE, ["--rules=current", "--ics", f"--with={value}", "2026"], env)
-    check(status == 0 and err == "", f"--ics --with={value}: {status} {err!r}")
-    for line in raw.encode("utf-8").split(b"\r\n"):
-        check(len(line) <= 75, f"--with={value}: a line of {len(line)} octets")
-    got = {}
-    base = 0
-    for event in icalendar.Calendar.from_ical(raw).walk("VEVENT"):
-        uid = str(event["UID"])
-        start = event.decoded("DTSTART")
-        check(event.decoded("DTEND") - start == datetime.timedelta(days=1), f"{uid}: DTEND")
-        if uid.endswith("-rokuyo@zarimek") or uid.endswith("-holiday@zarimek"):
-            base += 1
-            continue
-        check(uid not in got, f"--with={value}: UID {uid} twice")
-        got[uid] = (str(event["SUMMARY"]), str(event.get("DESCRIPTION", "")),
-                    event["CATEGORIES"].to_ical().decode("utf-8"))
-    check(base == plain.count("BEGIN:VEVENT"), f"--with={value}: the export of today too")
-    want = {}
-    for date, d in days.items():
-        for kind, name, time, key in items_of(d, kinds):
-            want[f"{date.replace('-', '')}-{key}@zarimek"] = (
-                name, CATEGORY[kind] + (" " + time if time else ""), CATEGORY[kind])
-    check(got == want, f"--with={value}: {len(got)} events, {len(want)} wanted; e.g. "
-          f"{sorted(set(got.items()) ^ set(want.items()))[:2]}")
-    if value == "sekki":
-        check(len(got) == 24, f"2026: {len(got)} terms")
-# stable UIDs: the same events from run to run, whatever the DTSTAMP
-a = run(EXE, ["--rules=current", "--ics", "--with=all", "2026-12"], {"SOURCE_DATE_EPOCH": "1"})[1]
-b = run(EXE, ["--rules=current", "--ics", "--with=all", "2026-12"], {"SOURCE_DATE_EPOCH": "2"})[1]
-check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable")
-check("UID:20261222-sekki@zarimek" in a and "UID:20261216-senjitsu-1@zarimek" in a, "UIDs")
+if group("ics"):
+    env = {"SOURCE_DATE_EPOCH": "1790000000"}
+    plain = run(EXE, ["--rules=current", "--ics", "2026"], env)[1]
+    check(plain == run(EXE, ["--rules=current", "--ics", "--with=none", "2026"], env)[1],
+          "--ics without --with is --with=none")
+    for value, kinds in [("all", ALL), ("sekki", ["sekki"]), ("moon,senjitsu", ["moon", "senjitsu"])]:
+        status, raw, err = run(EXE, ["--rules=current", "--ics", f"--with={value}", "2026"], env)
+        check(status == 0 and err == "", f"--ics --with={value}: {status} {err!r}")
+        for line in raw.encode("utf-8").split(b"\r\n"):
+            check(len(line) <= 75, f"--with={value}: a line of {len(line)} octets")
+        got = {}
+        base = 0
+        for event in icalendar.Calendar.from_ical(raw).walk("VEVENT"):
+            uid = str(event["UID"])
+            start = event.decoded("DTSTART")
+            check(event.decoded("DTEND") - start == datetime.timedelta(days=1), f"{uid}: DTEND")
+            if uid.endswith("-rokuyo@zarimek") or uid.endswith("-holiday@zarimek"):
+                base += 1
+                continue
+            check(uid not in got, f"--with={value}: UID {uid} twice")
+            got[uid] = (str(event["SUMMARY"]), str(event.get("DESCRIPTION", "")),
+                        event["CATEGORIES"].to_ical().decode("utf-8"))
+        check(base == plain.count("BEGIN:VEVENT"), f"--with={value}: the export of today too")
+        want = {}
+        for date, d in days.items():
+            for kind, name, time, key in items_of(d, kinds):
+                want[f"{date.replace('-', '')}-{key}@zarimek"] = (
+                    name, CATEGORY[kind] + (" " + time if time else ""), CATEGORY[kind])
+        check(got == want, f"--with={value}: {len(got)} events, {len(want)} wanted; e.g. "
+              f"{sorted(set(got.items()) ^ set(want.items()))[:2]}")
+        if value == "sekki":
+            check(len(got) == 24, f"2026: {len(got)} terms")
+    # stable UIDs: the same events from run to run, whatever the DTSTAMP
+    a = run(EXE, ["--rules=current", "--ics", "--with=all", "2026-12"], {"SOURCE_DATE_EPOCH": "1"})[1]
+    b = run(EXE, ["--rules=current", "--ics", "--with=all", "2026-12"], {"SOURCE_DATE_EPOCH": "2"})[1]
+    check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable")
+    check("UID:20261222-sekki@zarimek" in a and "UID:20261216-senjitsu-1@zarimek" in a, "UIDs")
+
+check(not group.unasked(), f"groups listed but never asked for: {group.unasked()}")
 
 for f in failures:
     print("FAIL:", f)

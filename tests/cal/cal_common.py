@@ -6,6 +6,7 @@ import pty
 import re
 import struct
 import subprocess
+import sys
 import termios
 
 ESCAPE = re.compile(r"\x1b\[[0-9;]*m")
@@ -115,3 +116,40 @@ def json_days(obj):
         months[day] = month
         previous_day = lunar
     return days, months
+
+
+class Groups:
+    """The groups of checks of a script test, each its own CTest test.
+    Given the names of the script's groups, it reads the script's first
+    arguments: `--list` prints the names and exits; `--group NAME` (again
+    for more) chooses the groups that run, none chosen runs them all; the
+    rest of the arguments are left in sys.argv.  Calling it with a name says
+    whether that group runs; unasked() names the groups no part of the
+    script asked for, so that none is listed and never run."""
+
+    def __init__(self, names):
+        self.names = list(names)
+        args = sys.argv[1:]
+        if args[:1] == ["--list"]:
+            print("\n".join(self.names))
+            sys.exit(0)
+        chosen = []
+        while len(args) >= 2 and args[0] == "--group":
+            chosen.append(args[1])
+            args = args[2:]
+        unknown = [name for name in chosen if name not in self.names]
+        if unknown:
+            sys.exit(f"{sys.argv[0]}: no group {', '.join(unknown)}; "
+                     f"the groups: {', '.join(self.names)}")
+        sys.argv[1:] = args
+        self.chosen = set(chosen) or set(self.names)
+        self.asked = set()
+
+    def __call__(self, name):
+        if name not in self.names:
+            raise KeyError(f"group {name} is not listed")
+        self.asked.add(name)
+        return name in self.chosen
+
+    def unasked(self):
+        return [name for name in self.names if name not in self.asked]

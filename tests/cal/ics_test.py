@@ -7,7 +7,7 @@ of the text view) and whether the law makes it a 祝日 or a 休日; no METHOD
 (a plain published calendar); CRLF lines of at most 75 octets; UIDs stable from run to
 run; DTSTAMP from SOURCE_DATE_EPOCH.
 
-usage: ics_test.py ZARIMEK_CAL"""
+usage: ics_test.py [--list | --group NAME...] ZARIMEK_CAL"""
 import datetime
 import json
 import os
@@ -18,7 +18,16 @@ import icalendar
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cal_common import json_days, run  # noqa: E402
+from cal_common import Groups  # noqa: E402
 
+# The groups of checks, each its own CTest test (--group NAME runs one).
+group = Groups([
+    "classic",
+    "current",
+    "rest_days",
+    "decrees_1927",
+    "uids",
+])
 EXE = sys.argv[1]
 failures = []
 
@@ -138,40 +147,47 @@ ONE_OFF_REST_DAYS = {datetime.date(1959, 4, 10), datetime.date(1989, 2, 24),
                      datetime.date(2019, 5, 1), datetime.date(2019, 10, 22)}
 
 # classic: the table's days, its leap months and its end (2020-12-14)
-raw, events, holidays = compare("classic", (2017, 1), (2017, 12), ["2017"])
-check(events.get(datetime.date(2017, 6, 24)) == ("大安", "旧暦 閏5月1日"), "2017-06-24")
-check(holidays == {}, "classic knows no holiday names")
-compare("classic", (2020, 11), (2021, 1), ["2020-11", "2021-01"])
-compare("classic", (1869, 12), (1870, 3), ["1869-12", "1870-03"])
-_, events, _ = compare("classic", (2019, 5), (2019, 5), ["2019-05"])
-check(len(events) == 31, "2019-05: 31 days")
+if group("classic"):
+    raw, events, holidays = compare("classic", (2017, 1), (2017, 12), ["2017"])
+    check(events.get(datetime.date(2017, 6, 24)) == ("大安", "旧暦 閏5月1日"), "2017-06-24")
+    check(holidays == {}, "classic knows no holiday names")
+    compare("classic", (2020, 11), (2021, 1), ["2020-11", "2021-01"])
+    compare("classic", (1869, 12), (1870, 3), ["1869-12", "1870-03"])
+    _, events, _ = compare("classic", (2019, 5), (2019, 5), ["2019-05"])
+    check(len(events) == 31, "2019-05: 31 days")
 # current: whatever its table and law give, the export says the same as the JSON
-compare("current", (2025, 1), (2026, 12), ["2025", "2026"])
-compare("current", (2033, 8), (2034, 1), ["2033-08", "2034-01"])
+if group("current"):
+    compare("current", (2025, 1), (2026, 12), ["2025", "2026"])
+    compare("current", (2033, 8), (2034, 1), ["2033-08", "2034-01"])
 # the years of the rest days of their own laws, and of both kinds of 休日
-_, _, holidays = compare("current", (2019, 1), (2019, 12), ["2019"])
-check(sum(d == "休日" for _, d in holidays.values()) == 7, "2019: 3 振替休日, 2 国民の休日, 2 more")
-for year in (1959, 1989, 1990, 1993):
-    _, _, holidays = compare("current", (year, 1), (year, 12), [str(year)])
-    check(any(date in ONE_OFF_REST_DAYS for date in holidays), f"{year}: its rest day")
+if group("rest_days"):
+    _, _, holidays = compare("current", (2019, 1), (2019, 12), ["2019"])
+    check(sum(d == "休日" for _, d in holidays.values()) == 7, "2019: 3 振替休日, 2 国民の休日, 2 more")
+    for year in (1959, 1989, 1990, 1993):
+        _, _, holidays = compare("current", (year, 1), (year, 12), [str(year)])
+        check(any(date in ONE_OFF_REST_DAYS for date in holidays), f"{year}: its rest day")
 # current, 1927: the decree of 1912 up to 03-03, that of 1927 from 03-04
-_, _, holidays = compare("current", (1927, 1), (1927, 12), ["1927"])
-names = {(d.month, d.day): s for d, (s, _) in holidays.items()}
-for (m, d), want in (((2, 11), "紀元節"), ((4, 29), "天長節"), ((11, 3), "明治節"),
-                     ((12, 25), "大正天皇祭")):
-    check(names.get((m, d)) == want, f"1927-{m}-{d}: holiday event {names.get((m, d))!r}")
-check((8, 31) not in names and len(names) == 11, f"1927: the holiday events {sorted(names)}")
+if group("decrees_1927"):
+    _, _, holidays = compare("current", (1927, 1), (1927, 12), ["1927"])
+    names = {(d.month, d.day): s for d, (s, _) in holidays.items()}
+    for (m, d), want in (((2, 11), "紀元節"), ((4, 29), "天長節"), ((11, 3), "明治節"),
+                         ((12, 25), "大正天皇祭")):
+        check(names.get((m, d)) == want, f"1927-{m}-{d}: holiday event {names.get((m, d))!r}")
+    check((8, 31) not in names and len(names) == 11, f"1927: the holiday events {sorted(names)}")
 
 # stable UIDs and reproducible output
-a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
-b = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "2000000000"})[1]
-c = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
-check(a == c, "the same SOURCE_DATE_EPOCH gives the same bytes")
-check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable, DTSTAMP not")
-check("DTSTAMP:19700101T000001Z" in a, "DTSTAMP of SOURCE_DATE_EPOCH=1")
-status, out, err = run(EXE, ["--ics", "2019-05"], {"SOURCE_DATE_EPOCH": "soon"})
-check(status == 0 and err.count("\n") == 1 and "SOURCE_DATE_EPOCH" in err, f"bad epoch {err!r}")
-check(re.search(r"DTSTAMP:\d{8}T\d{6}Z", out), "a DTSTAMP of the clock")
+if group("uids"):
+    a = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
+    b = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "2000000000"})[1]
+    c = run(EXE, ["--ics", "2019"], {"SOURCE_DATE_EPOCH": "1"})[1]
+    check(a == c, "the same SOURCE_DATE_EPOCH gives the same bytes")
+    check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable, DTSTAMP not")
+    check("DTSTAMP:19700101T000001Z" in a, "DTSTAMP of SOURCE_DATE_EPOCH=1")
+    status, out, err = run(EXE, ["--ics", "2019-05"], {"SOURCE_DATE_EPOCH": "soon"})
+    check(status == 0 and err.count("\n") == 1 and "SOURCE_DATE_EPOCH" in err, f"bad epoch {err!r}")
+    check(re.search(r"DTSTAMP:\d{8}T\d{6}Z", out), "a DTSTAMP of the clock")
+
+check(not group.unasked(), f"groups listed but never asked for: {group.unasked()}")
 
 for f in failures:
     print("FAIL:", f)

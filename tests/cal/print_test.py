@@ -10,7 +10,7 @@ The days expected come from the program's other view, its JSON lines (the
 rokuyo, the lunisolar day, the colour of every cell), and its text view's
 holiday lines; a table of known facts pins the first ones.
 
-usage: print_test.py ZARIMEK_CAL"""
+usage: print_test.py [--list | --group NAME...] ZARIMEK_CAL"""
 import json
 import os
 import re
@@ -22,8 +22,19 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 from cal_common import json_days, run  # noqa: E402
+from cal_common import Groups  # noqa: E402
 import e2e  # noqa: E402  -- the PNG reader
 
+# The groups of checks, each its own CTest test (--group NAME runs one).
+group = Groups([
+    "pages",
+    "paper",
+    "texts",
+    "almanac",
+    "pixels",
+    "svg",
+    "bad_input",
+])
 EXE = sys.argv[1]
 failures = []
 
@@ -112,49 +123,51 @@ def path(name):
 
 
 # --- a year of pages: qpdf, pdfinfo, pdffonts
-year_pdf = path("2026.pdf")
-status, out, err = run(EXE, ["--pdf", "2026", "-o", year_pdf])
-check(status == 0 and out == "" and err == "", f"--pdf 2026: exit {status} {err!r}")
-status, out, err = tool("qpdf", "--check", year_pdf)
-check(status == 0, f"qpdf --check: {status} {out[-200:]} {err}")
-status, info, _ = tool("pdfinfo", year_pdf)
-check(re.search(r"^Pages:\s+12$", info, re.M) is not None, f"pdfinfo pages: {info}")
-check("841.89 x 595.276 pts (A4)" in info, f"pdfinfo size: {info}")
-status, fonts, _ = tool("pdffonts", year_pdf)
-rows = fonts.splitlines()[2:]
-check(len(rows) >= 2, f"pdffonts: {fonts}")
-for row in rows:
-    cols = row.split()
-    # name type... emb sub uni object ID: emb and sub are the 5th and 4th from the end
-    check(cols[-5] == "yes" and cols[-4] == "yes", f"font not embedded as a subset: {row}")
-    check("IPA" in cols[0], f"a font other than the IPA fonts: {row}")
+if group("pages"):
+    year_pdf = path("2026.pdf")
+    status, out, err = run(EXE, ["--pdf", "2026", "-o", year_pdf])
+    check(status == 0 and out == "" and err == "", f"--pdf 2026: exit {status} {err!r}")
+    status, out, err = tool("qpdf", "--check", year_pdf)
+    check(status == 0, f"qpdf --check: {status} {out[-200:]} {err}")
+    status, info, _ = tool("pdfinfo", year_pdf)
+    check(re.search(r"^Pages:\s+12$", info, re.M) is not None, f"pdfinfo pages: {info}")
+    check("841.89 x 595.276 pts (A4)" in info, f"pdfinfo size: {info}")
+    status, fonts, _ = tool("pdffonts", year_pdf)
+    rows = fonts.splitlines()[2:]
+    check(len(rows) >= 2, f"pdffonts: {fonts}")
+    for row in rows:
+        cols = row.split()
+        # name type... emb sub uni object ID: emb and sub are the 5th and 4th from the end
+        check(cols[-5] == "yes" and cols[-4] == "yes", f"font not embedded as a subset: {row}")
+        check("IPA" in cols[0], f"a font other than the IPA fonts: {row}")
 
-# SOURCE_DATE_EPOCH fixes the creation date: the same command, the same bytes
-fixed = []
-for name in ("fixed-1.pdf", "fixed-2.pdf"):
-    status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path(name)],
-                         env={"SOURCE_DATE_EPOCH": "1797724800"})
-    check(status == 0 and err == "", f"SOURCE_DATE_EPOCH: {err}")
-    with open(path(name), "rb") as f:
-        fixed.append(f.read())
-_, info, _ = tool("pdfinfo", path("fixed-1.pdf"))
-check(fixed[0] == fixed[1] and re.search(r"^CreationDate:\s+Sun Dec 20 00:00:00 2026 UTC$", info, re.M),
-      f"SOURCE_DATE_EPOCH: two PDFs differ or lack its date: {info}")
-status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path("bad-epoch.pdf")],
-                     env={"SOURCE_DATE_EPOCH": "soon"})
-check(status == 0 and "SOURCE_DATE_EPOCH=soon" in err, f"a bad SOURCE_DATE_EPOCH: {err!r}")
+    # SOURCE_DATE_EPOCH fixes the creation date: the same command, the same bytes
+    fixed = []
+    for name in ("fixed-1.pdf", "fixed-2.pdf"):
+        status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path(name)],
+                             env={"SOURCE_DATE_EPOCH": "1797724800"})
+        check(status == 0 and err == "", f"SOURCE_DATE_EPOCH: {err}")
+        with open(path(name), "rb") as f:
+            fixed.append(f.read())
+    _, info, _ = tool("pdfinfo", path("fixed-1.pdf"))
+    check(fixed[0] == fixed[1] and re.search(r"^CreationDate:\s+Sun Dec 20 00:00:00 2026 UTC$", info, re.M),
+          f"SOURCE_DATE_EPOCH: two PDFs differ or lack its date: {info}")
+    status, _, err = run(EXE, ["--pdf", "2026-03", "-o", path("bad-epoch.pdf")],
+                         env={"SOURCE_DATE_EPOCH": "soon"})
+    check(status == 0 and "SOURCE_DATE_EPOCH=soon" in err, f"a bad SOURCE_DATE_EPOCH: {err!r}")
 
 # --- the paper sizes
-for args, size in [(["--paper=a3"], "1190.55 x 841.89 pts (A3)"),
-                   (["--paper", "a3", "--portrait"], "841.89 x 1190.55 pts (A3)"),
-                   (["--paper=letter"], "792 x 612 pts (letter)"),
-                   (["--portrait"], "595.276 x 841.89 pts (A4)")]:
-    f = path("size.pdf")
-    status, _, err = run(EXE, ["--pdf", "2026-02", "2026-04", "-o", f] + args)
-    _, info, _ = tool("pdfinfo", f)
-    check(status == 0 and size in info and re.search(r"^Pages:\s+3$", info, re.M),
-          f"{args}: {size} not in {info} ({err})")
-    os.remove(f)
+if group("paper"):
+    for args, size in [(["--paper=a3"], "1190.55 x 841.89 pts (A3)"),
+                       (["--paper", "a3", "--portrait"], "841.89 x 1190.55 pts (A3)"),
+                       (["--paper=letter"], "792 x 612 pts (letter)"),
+                       (["--portrait"], "595.276 x 841.89 pts (A4)")]:
+        f = path("size.pdf")
+        status, _, err = run(EXE, ["--pdf", "2026-02", "2026-04", "-o", f] + args)
+        _, info, _ = tool("pdfinfo", f)
+        check(status == 0 and size in info and re.search(r"^Pages:\s+3$", info, re.M),
+              f"{args}: {size} not in {info} ({err})")
+        os.remove(f)
 
 # --- the texts of three months, each day in its cell
 FACTS = [  # (year, month, day, rokuyo, old-calendar text, holiday)
@@ -165,39 +178,40 @@ FACTS = [  # (year, month, day, rokuyo, old-calendar text, holiday)
     (2033, 12, 22, "大安", "旧閏11月", None),
     (2033, 12, 23, "赤口", "旧閏11/2", None),
 ]
-for year, month, titles in [(2026, 12, ["2026年12月", "令和8年 · 旧10月–11月"]),
-                            (2026, 5, ["2026年5月", "令和8年 · 旧3月–4月"]),
-                            (2033, 12, ["2033年12月", "令和15年 · 旧11月–閏11月"])]:
-    pdf = path(f"{year}-{month}.pdf")
-    status, _, err = run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
-    check(status == 0, f"--pdf {year}-{month}: {err}")
-    status, layout, _ = tool("pdftotext", "-layout", pdf, "-")
-    for t in titles:
-        check(t in layout, f"{year}-{month}: title {t!r} not in the page")
-    days, holidays = expected_month(year, month)
-    check(len(days) >= 28, f"{year}-{month}: {len(days)} days from the JSON")
-    for name in holidays.values():
-        check(name in layout, f"{year}-{month}: holiday {name} not in the page")
-    for rokuyo in {d[2] for d in days.values()}:
-        check(rokuyo in layout, f"{year}-{month}: {rokuyo} not in the page")
-    words = words_of(pdf)
-    weeks = max(d[0] for d in days.values()) + 1
-    for day, (row, column, rokuyo, lunisolar, _) in days.items():
-        texts = [w[4] for w in words if in_box(w, cell_box(row, column, weeks))]
-        want = [str(day), rokuyo, lunisolar] + ([holidays[day]] if day in holidays else [])
-        check(all(t in texts for t in want),
-              f"{year}-{month}-{day}: cell ({row},{column}) holds {texts}, not {want}")
-        numbers = [w for w in words if in_box(w, cell_box(row, column, weeks)) and w[3] - w[1] > 20]
-        check([w[4] for w in numbers] == [str(day)], f"{year}-{month}-{day}: the large text: {numbers}")
-    for fy, fm, fd, rokuyo, lunisolar, holiday in FACTS:
-        if (fy, fm) == (year, month):
-            row, column, r, l, _ = days[fd]
-            check((r, l) == (rokuyo, lunisolar), f"{fy}-{fm}-{fd}: expected {rokuyo} {lunisolar}, "
-                                                 f"the views give {r} {l}")
-            check(holidays.get(fd) == holiday, f"{fy}-{fm}-{fd}: holiday {holidays.get(fd)}")
-    # The foot line: the rules and the range.
-    check(re.search(rf"rules: current · {year}-{month:02d}", layout) is not None,
-          f"{year}-{month}: foot line: {layout[-200:]!r}")
+if group("texts"):
+    for year, month, titles in [(2026, 12, ["2026年12月", "令和8年 · 旧10月–11月"]),
+                                (2026, 5, ["2026年5月", "令和8年 · 旧3月–4月"]),
+                                (2033, 12, ["2033年12月", "令和15年 · 旧11月–閏11月"])]:
+        pdf = path(f"{year}-{month}.pdf")
+        status, _, err = run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
+        check(status == 0, f"--pdf {year}-{month}: {err}")
+        status, layout, _ = tool("pdftotext", "-layout", pdf, "-")
+        for t in titles:
+            check(t in layout, f"{year}-{month}: title {t!r} not in the page")
+        days, holidays = expected_month(year, month)
+        check(len(days) >= 28, f"{year}-{month}: {len(days)} days from the JSON")
+        for name in holidays.values():
+            check(name in layout, f"{year}-{month}: holiday {name} not in the page")
+        for rokuyo in {d[2] for d in days.values()}:
+            check(rokuyo in layout, f"{year}-{month}: {rokuyo} not in the page")
+        words = words_of(pdf)
+        weeks = max(d[0] for d in days.values()) + 1
+        for day, (row, column, rokuyo, lunisolar, _) in days.items():
+            texts = [w[4] for w in words if in_box(w, cell_box(row, column, weeks))]
+            want = [str(day), rokuyo, lunisolar] + ([holidays[day]] if day in holidays else [])
+            check(all(t in texts for t in want),
+                  f"{year}-{month}-{day}: cell ({row},{column}) holds {texts}, not {want}")
+            numbers = [w for w in words if in_box(w, cell_box(row, column, weeks)) and w[3] - w[1] > 20]
+            check([w[4] for w in numbers] == [str(day)], f"{year}-{month}-{day}: the large text: {numbers}")
+        for fy, fm, fd, rokuyo, lunisolar, holiday in FACTS:
+            if (fy, fm) == (year, month):
+                row, column, r, l, _ = days[fd]
+                check((r, l) == (rokuyo, lunisolar), f"{fy}-{fm}-{fd}: expected {rokuyo} {lunisolar}, "
+                                                     f"the views give {r} {l}")
+                check(holidays.get(fd) == holiday, f"{fy}-{fm}-{fd}: holiday {holidays.get(fd)}")
+        # The foot line: the rules and the range.
+        check(re.search(rf"rules: current · {year}-{month:02d}", layout) is not None,
+              f"{year}-{month}: foot line: {layout[-200:]!r}")
 
 
 # --- the almanac's lines (the default kinds: terms, zassetsu, moon) in the cells
@@ -215,7 +229,8 @@ ERAS = [(2026, 12, "令和8年"), (2019, 4, "平成31年"), (2019, 5, "令和元
 TERMS = ["小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
          "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"]
 TIME = re.compile(r"\d\d:\d\d")
-pages = {}
+if group("almanac"):
+    pages = {}
 
 
 def page_words(year, month):
@@ -227,25 +242,26 @@ def page_words(year, month):
     return pages[(year, month)]
 
 
-for year, month, day, want in ALMANAC:
-    days, words = page_words(year, month)
-    row, column = days[day][0], days[day][1]
-    weeks = max(d[0] for d in days.values()) + 1
-    texts = [w[4] for w in words if in_box(w, cell_box(row, column, weeks))]
-    check(all(t in texts for t in want), f"{year}-{month}-{day}: {want} not in the cell: {texts}")
-for month in range(1, 13):
-    days, words = page_words(2026, month)
-    terms = [w for w in words if w[4] in TERMS]
-    check([w[4] for w in sorted(terms, key=lambda w: (w[1], w[0]))] == TERMS[2 * month - 2:2 * month],
-          f"2026-{month}: terms {[w[4] for w in terms]}")
-    # each term with its time right after it on its line
-    for t in terms:
-        after = [w for w in words if abs(w[1] - t[1]) < 1 and 0 < w[0] - t[2] < 10]
-        check(len(after) == 1 and TIME.fullmatch(after[0][4]), f"2026-{month} {t[4]}: time {after}")
-    phases = [w[4] for w in words if w[4] in ("新月", "上弦", "満月", "下弦")]
-    check(3 <= len(phases) <= 5, f"2026-{month}: phases {phases}")
-    check(not any(w[4] in ("天赦日", "一粒万倍日", "十二直") for w in words),
-          f"2026-{month}: senjitsu or choku without --with")
+if group("almanac"):
+    for year, month, day, want in ALMANAC:
+        days, words = page_words(year, month)
+        row, column = days[day][0], days[day][1]
+        weeks = max(d[0] for d in days.values()) + 1
+        texts = [w[4] for w in words if in_box(w, cell_box(row, column, weeks))]
+        check(all(t in texts for t in want), f"{year}-{month}-{day}: {want} not in the cell: {texts}")
+    for month in range(1, 13):
+        days, words = page_words(2026, month)
+        terms = [w for w in words if w[4] in TERMS]
+        check([w[4] for w in sorted(terms, key=lambda w: (w[1], w[0]))] == TERMS[2 * month - 2:2 * month],
+              f"2026-{month}: terms {[w[4] for w in terms]}")
+        # each term with its time right after it on its line
+        for t in terms:
+            after = [w for w in words if abs(w[1] - t[1]) < 1 and 0 < w[0] - t[2] < 10]
+            check(len(after) == 1 and TIME.fullmatch(after[0][4]), f"2026-{month} {t[4]}: time {after}")
+        phases = [w[4] for w in words if w[4] in ("新月", "上弦", "満月", "下弦")]
+        check(3 <= len(phases) <= 5, f"2026-{month}: phases {phases}")
+        check(not any(w[4] in ("天赦日", "一粒万倍日", "十二直") for w in words),
+              f"2026-{month}: senjitsu or choku without --with")
 # --with chooses the kinds as for the text view
 WITH = [  # (--with, day of 2026-12, texts that must be in its cell, texts that must not)
     ("senjitsu,choku", 16, ["一粒万倍日", "天赦日", "甲子の日", "十二直"], ["大雪", "満月"]),
@@ -256,29 +272,30 @@ WITH = [  # (--with, day of 2026-12, texts that must be in its cell, texts that 
     ("moon", 22, [], ["冬至"]),
     ("all", 22, ["冬至", "十二直"], []),
 ]
-days, _ = expected_month(2026, 12)
-for kinds, day, present, absent in WITH:
-    pdf = path("with.pdf")
-    status, _, err = run(EXE, ["--pdf", "2026-12", f"--with={kinds}", "-o", pdf])
-    check(status == 0, f"--with={kinds}: {err}")
-    words = words_of(pdf)
-    texts = [w[4] for w in words if in_box(w, cell_box(days[day][0], days[day][1], 5))]
-    check(all(t in texts for t in present) and not any(t in texts for t in absent),
-          f"--with={kinds} 2026-12-{day}: {texts}")
-    if (kinds, day) == ("senjitsu,choku", 16):  # a line too wide for the cell breaks
-        box = cell_box(days[day][0], days[day][1], 5)
-        names = [w for w in words if w[4] in ("一粒万倍日", "天赦日", "甲子の日") and in_box(w, box)]
-        # whole (9 pt a character, not cut short by an ellipsis) and inside the cell
-        check(len(names) == 3 and all(w[2] <= box[0] + box[2] and w[2] - w[0] >= 8 * len(w[4])
-                                      for w in names),
-              f"the senjitsu of 2026-12-16 beyond the cell: {names}")
+if group("almanac"):
+    days, _ = expected_month(2026, 12)
+    for kinds, day, present, absent in WITH:
+        pdf = path("with.pdf")
+        status, _, err = run(EXE, ["--pdf", "2026-12", f"--with={kinds}", "-o", pdf])
+        check(status == 0, f"--with={kinds}: {err}")
+        words = words_of(pdf)
+        texts = [w[4] for w in words if in_box(w, cell_box(days[day][0], days[day][1], 5))]
+        check(all(t in texts for t in present) and not any(t in texts for t in absent),
+              f"--with={kinds} 2026-12-{day}: {texts}")
+        if (kinds, day) == ("senjitsu,choku", 16):  # a line too wide for the cell breaks
+            box = cell_box(days[day][0], days[day][1], 5)
+            names = [w for w in words if w[4] in ("一粒万倍日", "天赦日", "甲子の日") and in_box(w, box)]
+            # whole (9 pt a character, not cut short by an ellipsis) and inside the cell
+            check(len(names) == 3 and all(w[2] <= box[0] + box[2] and w[2] - w[0] >= 8 * len(w[4])
+                                          for w in names),
+                  f"the senjitsu of 2026-12-16 beyond the cell: {names}")
 
-for year, month, era in ERAS:
-    pdf = path("era.pdf")
-    run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
-    _, layout, _ = tool("pdftotext", "-layout", pdf, "-")
-    check(re.search(rf"{year}年{month}月\s+{era} · 旧", layout) is not None,
-          f"{year}-{month}: era {era} not in {layout[:80]!r}")
+    for year, month, era in ERAS:
+        pdf = path("era.pdf")
+        run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
+        _, layout, _ = tool("pdftotext", "-layout", pdf, "-")
+        check(re.search(rf"{year}年{month}月\s+{era} · 旧", layout) is not None,
+              f"{year}-{month}: era {era} not in {layout[:80]!r}")
 
 # --- pixels: the PNG output and the PDF through pdftoppm
 def read_ppm(file):
@@ -331,84 +348,86 @@ def check_colours(what, pixel, dpi, days, holidays, weeks):
               f"{what} day {day} ({row},{column}): red {red}, blue {blue}, black {black}")
 
 
-days, holidays = expected_month(2026, 5)
-png = path("may.png")
-status, _, err = run(EXE, ["--png", "2026-05", "-o", png, "--dpi=60"])
-check(status == 0, f"--png: {err}")
-width, height, pixel = read_png(png)
-check((width, height) == (round(A4[0] * 60 / 72), round(A4[1] * 60 / 72)),
-      f"--dpi=60 image {width}x{height}")
-check_colours("png 2026-05", pixel, 60, days, holidays, 6)
-status, _, err = tool("pdftoppm", "-r", "50", "-singlefile", path("2026-5.pdf"), path("may-ppm"))
-check(status == 0, f"pdftoppm: {err}")
-width, height, pixel = read_ppm(path("may-ppm.ppm"))
-check_colours("pdf 2026-05", pixel, 50, days, holidays, 6)
+if group("pixels"):
+    days, holidays = expected_month(2026, 5)
+    png = path("may.png")
+    status, _, err = run(EXE, ["--png", "2026-05", "-o", png, "--dpi=60"])
+    check(status == 0, f"--png: {err}")
+    width, height, pixel = read_png(png)
+    check((width, height) == (round(A4[0] * 60 / 72), round(A4[1] * 60 / 72)),
+          f"--dpi=60 image {width}x{height}")
+    check_colours("png 2026-05", pixel, 60, days, holidays, 6)
+    if not os.path.exists(path("2026-5.pdf")):  # written by the texts' group
+        run(EXE, ["--pdf", "2026-5", "-o", path("2026-5.pdf")])
+    status, _, err = tool("pdftoppm", "-r", "50", "-singlefile", path("2026-5.pdf"), path("may-ppm"))
+    check(status == 0, f"pdftoppm: {err}")
+    width, height, pixel = read_ppm(path("may-ppm.ppm"))
+    check_colours("pdf 2026-05", pixel, 50, days, holidays, 6)
 
-# --fill: the neighbouring days greyed, never red or blue; --monday moves the
-# columns and the heads.
-fill = path("fill.png")
-status, _, err = run(EXE, ["--png", "2026-12", "-o", fill, "--dpi=50", "--fill"])
-width, height, pixel = read_png(fill)
-for row, column in [(0, 0), (0, 1), (4, 5), (4, 6)]:  # Nov 29, 30; Jan 1 (a holiday), 2
-    red, blue, black, grey = inks(pixel, cell_box(row, column, 5), 50)
-    check(red == 0 and blue == 0 and black == 0 and grey > 10,
-          f"--fill cell ({row},{column}): red {red} blue {blue} black {black} grey {grey}")
-plain = path("plain.png")
-run(EXE, ["--png", "2026-12", "-o", plain, "--dpi=50"])
-width, height, pixel = read_png(plain)
-check(sum(inks(pixel, cell_box(0, 0, 5), 50)) == 0, "without --fill the cells before the 1st are empty")
+    # --fill: the neighbouring days greyed, never red or blue; --monday moves the
+    # columns and the heads.
+    fill = path("fill.png")
+    status, _, err = run(EXE, ["--png", "2026-12", "-o", fill, "--dpi=50", "--fill"])
+    width, height, pixel = read_png(fill)
+    for row, column in [(0, 0), (0, 1), (4, 5), (4, 6)]:  # Nov 29, 30; Jan 1 (a holiday), 2
+        red, blue, black, grey = inks(pixel, cell_box(row, column, 5), 50)
+        check(red == 0 and blue == 0 and black == 0 and grey > 10,
+              f"--fill cell ({row},{column}): red {red} blue {blue} black {black} grey {grey}")
+    plain = path("plain.png")
+    run(EXE, ["--png", "2026-12", "-o", plain, "--dpi=50"])
+    width, height, pixel = read_png(plain)
+    check(sum(inks(pixel, cell_box(0, 0, 5), 50)) == 0, "without --fill the cells before the 1st are empty")
 
-monday = path("monday.pdf")
-run(EXE, ["--pdf", "2026-11", "-o", monday, "--monday", "--fill"])
-words = words_of(monday)
-heads = sorted((w for w in words if w[4] in "月火水木金土日" and len(w[4]) == 1 and w[1] < 85),
-               key=lambda w: w[0])
-check("".join(w[4] for w in heads) == "月火水木金土日", f"--monday heads {[w[4] for w in heads]}")
-first = [w[4] for w in words if in_box(w, cell_box(0, 6, 6))]
-check(first[:1] == ["1"], f"--monday: 2026-11-01 (a Sunday) not in the last column: {first}")
-lead = [w[4] for w in words if in_box(w, cell_box(0, 0, 6))]
-check(lead[:1] == ["26"], f"--monday --fill: 2026-10-26 not in the first cell: {lead}")
+    monday = path("monday.pdf")
+    run(EXE, ["--pdf", "2026-11", "-o", monday, "--monday", "--fill"])
+    words = words_of(monday)
+    heads = sorted((w for w in words if w[4] in "月火水木金土日" and len(w[4]) == 1 and w[1] < 85),
+                   key=lambda w: w[0])
+    check("".join(w[4] for w in heads) == "月火水木金土日", f"--monday heads {[w[4] for w in heads]}")
+    first = [w[4] for w in words if in_box(w, cell_box(0, 6, 6))]
+    check(first[:1] == ["1"], f"--monday: 2026-11-01 (a Sunday) not in the last column: {first}")
+    lead = [w[4] for w in words if in_box(w, cell_box(0, 0, 6))]
+    check(lead[:1] == ["26"], f"--monday --fill: 2026-10-26 not in the first cell: {lead}")
 
 # --- SVG: XML with the texts
-svg_dir = os.path.join(tmp, "svg")
-os.mkdir(svg_dir)
-status, _, err = run(EXE, ["--svg", "2026-12", "2027-01", "-o", svg_dir])
-check(status == 0, f"--svg: {err}")
-check(sorted(os.listdir(svg_dir)) == ["zarimek-2026-12.svg", "zarimek-2027-01.svg"],
-      f"--svg into a folder: {os.listdir(svg_dir)}")
-days, holidays = expected_month(2026, 12)
-root = ET.parse(os.path.join(svg_dir, "zarimek-2026-12.svg")).getroot()
-check(root.tag == "{http://www.w3.org/2000/svg}svg", f"SVG root {root.tag}")
-check(root.get("width", "").endswith("pt") and abs(float(root.get("width")[:-2]) - A4[0]) < 0.01,
-      f"SVG width {root.get('width')}")
-texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
-check("令和8年 · 旧10月–11月" in texts, f"SVG: no subtitle among {texts[:3]}")
-for want in ["2026年12月"] + [str(d) for d in days] + \
-        [d[2] for d in days.values()] + [d[3] for d in days.values()]:
-    check(want in texts, f"SVG: {want!r} not among its texts")
-root = ET.parse(os.path.join(svg_dir, "zarimek-2027-01.svg")).getroot()
-texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
-check("元日" in texts and "成人の日" in texts, f"SVG 2027-01 holidays: {texts[:40]}")
+if group("svg"):
+    svg_dir = os.path.join(tmp, "svg")
+    os.mkdir(svg_dir)
+    status, _, err = run(EXE, ["--svg", "2026-12", "2027-01", "-o", svg_dir])
+    check(status == 0, f"--svg: {err}")
+    check(sorted(os.listdir(svg_dir)) == ["zarimek-2026-12.svg", "zarimek-2027-01.svg"],
+          f"--svg into a folder: {os.listdir(svg_dir)}")
+    days, holidays = expected_month(2026, 12)
+    root = ET.parse(os.path.join(svg_dir, "zarimek-2026-12.svg")).getroot()
+    check(root.tag == "{http://www.w3.org/2000/svg}svg", f"SVG root {root.tag}")
+    check(root.get("width", "").endswith("pt") and abs(float(root.get("width")[:-2]) - A4[0]) < 0.01,
+          f"SVG width {root.get('width')}")
+    texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
+    check("令和8年 · 旧10月–11月" in texts, f"SVG: no subtitle among {texts[:3]}")
+    for want in ["2026年12月"] + [str(d) for d in days] + \
+            [d[2] for d in days.values()] + [d[3] for d in days.values()]:
+        check(want in texts, f"SVG: {want!r} not among its texts")
+    root = ET.parse(os.path.join(svg_dir, "zarimek-2027-01.svg")).getroot()
+    texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
+    check("元日" in texts and "成人の日" in texts, f"SVG 2027-01 holidays: {texts[:40]}")
 
-# a missing folder ending in "/" is made; it goes again when the files fail
-status, _, err = run(EXE, ["--png", "2026-01", "2026-02", "--dpi=50", "-o", path("new/")])
-check(status == 0 and sorted(os.listdir(path("new"))) == ["zarimek-2026-01.png", "zarimek-2026-02.png"],
-      f"-o new/: {status} {err}")
-status, _, err = run(EXE, ["--png", "2026-01", "--dpi=50", "-o", path("none/deeper/")])
-check(status == 1 and "none/deeper/" in err and not os.path.exists(path("none")),
-      f"-o none/deeper/: {status} {err!r}")
+    # a missing folder ending in "/" is made; it goes again when the files fail
+    status, _, err = run(EXE, ["--png", "2026-01", "2026-02", "--dpi=50", "-o", path("new/")])
+    check(status == 0 and sorted(os.listdir(path("new"))) == ["zarimek-2026-01.png", "zarimek-2026-02.png"],
+          f"-o new/: {status} {err}")
+    status, _, err = run(EXE, ["--png", "2026-01", "--dpi=50", "-o", path("none/deeper/")])
+    check(status == 1 and "none/deeper/" in err and not os.path.exists(path("none")),
+          f"-o none/deeper/: {status} {err!r}")
 
-# name patterns
-status, _, err = run(EXE, ["--png", "2026-11", "2027-02", "--dpi=50", "-o", path("cal-%Y-%m-100%%.png")])
-check(status == 0, f"--png pattern: {err}")
-for name in ["cal-2026-11-100%.png", "cal-2026-12-100%.png", "cal-2027-01-100%.png",
-             "cal-2027-02-100%.png"]:
-    check(os.path.isfile(path(name)), f"pattern: no {name}")
+    # name patterns
+    status, _, err = run(EXE, ["--png", "2026-11", "2027-02", "--dpi=50", "-o", path("cal-%Y-%m-100%%.png")])
+    check(status == 0, f"--png pattern: {err}")
+    for name in ["cal-2026-11-100%.png", "cal-2026-12-100%.png", "cal-2027-01-100%.png",
+                 "cal-2027-02-100%.png"]:
+        check(os.path.isfile(path(name)), f"pattern: no {name}")
 
 # --- bad input: one line naming it, exit 2 or 1, nothing written
 bad_dir = os.path.join(tmp, "bad")
-os.mkdir(bad_dir)
-os.mkdir(os.path.join(bad_dir, "folder.pdf"))
 target = os.path.join(bad_dir, "out.pdf")
 BAD = [  # (arguments, exit status, text of the first line)
     (["--pdf", "2026", "-o", "/nonexistent/x.pdf"], 1, "cannot write /nonexistent/x.pdf"),
@@ -434,35 +453,40 @@ BAD = [  # (arguments, exit status, text of the first line)
     (["--pdf", "2026", "-o", ""], 2, "empty"),
     (["--rules=classic", "--pdf", "2019", "--with=moon", "-o", target], 2, "--with"),
 ]
-for args, want_status, named in BAD:
-    status, out, err = run(EXE, args)
-    first = err.split("\n")[0]
-    check(status == want_status, f"{args}: exit {status}, not {want_status} ({err!r})")
-    check(out == "", f"{args}: standard output {out[:60]!r}")
-    check(first.startswith("zarimek-cal: ") and named in first, f"{args}: first line {first!r}")
-    # the usage errors add the usage line; the others are one line
-    check(err.count("\n") == (2 if want_status == 2 and "usage:" in err else 1),
-          f"{args}: {err!r}")
-    check(sorted(os.listdir(bad_dir)) == ["folder.pdf"] and
-          os.listdir(os.path.join(bad_dir, "folder.pdf")) == [],
-          f"{args}: left {os.listdir(bad_dir)}")
+if group("bad_input"):
+    os.mkdir(bad_dir)
+    os.mkdir(os.path.join(bad_dir, "folder.pdf"))
+    for args, want_status, named in BAD:
+        status, out, err = run(EXE, args)
+        first = err.split("\n")[0]
+        check(status == want_status, f"{args}: exit {status}, not {want_status} ({err!r})")
+        check(out == "", f"{args}: standard output {out[:60]!r}")
+        check(first.startswith("zarimek-cal: ") and named in first, f"{args}: first line {first!r}")
+        # the usage errors add the usage line; the others are one line
+        check(err.count("\n") == (2 if want_status == 2 and "usage:" in err else 1),
+              f"{args}: {err!r}")
+        check(sorted(os.listdir(bad_dir)) == ["folder.pdf"] and
+              os.listdir(os.path.join(bad_dir, "folder.pdf")) == [],
+              f"{args}: left {os.listdir(bad_dir)}")
 
-# Without d.dat: the classic rules' pages need it for their months and, with
-# --fill, for the months either side.
-if not any(os.path.exists(os.path.join(d, "d.dat"))
-           for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
-    alone = os.path.join(tmp, "alone")
-    os.mkdir(alone)
-    copy = os.path.join(alone, "zarimek-cal")
-    subprocess.run(["cp", EXE, copy], check=True)
-    for args, want_status in ((["--pdf", "2022-01", "--fill"], 1), (["--pdf", "2022-02", "--fill"], 2),
-                              (["--pdf", "2020-01"], 1), (["--rules=current", "--pdf", "2020-01"], 0)):
-        rules = [] if args[0].startswith("--rules") else ["--rules=classic"]
-        status, out, err = run(copy, rules + args + ["-o", "x.pdf"], cwd=alone)
-        check(status == want_status and (("d.dat" in err) == (want_status == 1)),
-              f"without d.dat {args}: {status} {err!r}")
-        check(os.path.exists(os.path.join(alone, "x.pdf")) == (want_status == 0),
-              f"without d.dat {args}: {os.listdir(alone)}")
+    # Without d.dat: the classic rules' pages need it for their months and, with
+    # --fill, for the months either side.
+    if not any(os.path.exists(os.path.join(d, "d.dat"))
+               for d in ("/usr/local/share/zarimek", "/usr/share/zarimek")):
+        alone = os.path.join(tmp, "alone")
+        os.mkdir(alone)
+        copy = os.path.join(alone, "zarimek-cal")
+        subprocess.run(["cp", EXE, copy], check=True)
+        for args, want_status in ((["--pdf", "2022-01", "--fill"], 1), (["--pdf", "2022-02", "--fill"], 2),
+                                  (["--pdf", "2020-01"], 1), (["--rules=current", "--pdf", "2020-01"], 0)):
+            rules = [] if args[0].startswith("--rules") else ["--rules=classic"]
+            status, out, err = run(copy, rules + args + ["-o", "x.pdf"], cwd=alone)
+            check(status == want_status and (("d.dat" in err) == (want_status == 1)),
+                  f"without d.dat {args}: {status} {err!r}")
+            check(os.path.exists(os.path.join(alone, "x.pdf")) == (want_status == 0),
+                  f"without d.dat {args}: {os.listdir(alone)}")
+
+check(not group.unasked(), f"groups listed but never asked for: {group.unasked()}")
 
 subprocess.run(["rm", "-rf", tmp])
 if failures:
