@@ -1,6 +1,7 @@
 // rules.cpp -- the two rule sets and the choice between them.
 #include "month/rules.h"
 
+#include "current/almanac.h"
 #include "current/current.h"
 #include "month/month.h"
 

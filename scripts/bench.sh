@@ -14,6 +14,8 @@ echo "== zarimek-cal as a whole process"
 bash scripts/bench-cal.sh
 echo "== one classic month against cal(1)"
 bash scripts/bench-month.sh
+echo "== zarimek-cal: the calendars to print"
+bash scripts/bench-print.sh
 # The window program under X (its own Xvfb): start to first frame, memory.
 if [[ -x build/zarimek ]] && command -v Xvfb >/dev/null; then
     echo "== scripts/bench-x11.sh"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails, naming file:line, on every #include in
-# civil/ calendar/ current/ month/ app/ platform/ tools/ that runs back up a
-# layer:
+# civil/ calendar/ current/ month/ app/ platform/ print/ tools/ that runs back
+# up a layer:
 #
 #   civil/                                   nothing of the tree; every folder
 #                                            may include it
 #   calendar <- current <- month <- app      each sees only those left of it
 #   platform/                                none of the four; inside it
 #       text, image <- gfx <- core <- headless, sdl   (core knows no backend)
+#   print/                                   none of the others but civil (it
+#                                            draws a plain struct of a printed month)
 #   tools/                                   the libraries, never app/
 #
 # and on any include that climbs out of its folder with "..".  Includes
@@ -35,15 +37,16 @@ allowed() {
     platform/headless/*) echo "civil/ platform/headless/ platform/gfx/ platform/text/ platform/*.h" ;;
     platform/sdl/*) echo "civil/ platform/sdl/ platform/gfx/ platform/text/ platform/*.h" ;;
     platform/*) echo "civil/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
-    tools/*) echo "civil/ calendar/ current/ month/ platform/" ;;
+    print/*) echo "civil/ print/" ;;
+    tools/*) echo "civil/ calendar/ current/ month/ platform/ print/" ;;
     esac
 }
 
 # The folders of the source root an include can name.
-top_folders=" civil calendar current month app platform tools tests bench "
+top_folders=" civil calendar current month app platform print tools tests bench "
 
 dirs=()
-for d in civil calendar current month app platform tools; do
+for d in civil calendar current month app platform print tools; do
     [[ -d $d ]] && dirs+=("$d")
 done
 ((${#dirs[@]})) || { echo "check-layers: no source folders under $root" >&2; exit 2; }

@@ -6,7 +6,8 @@
 # script's first line "# today: YYYY-MM-DD" fixes the date the program takes
 # as today; a line "# rules: NAME" runs it with --rules=NAME; a line
 # "# no-table" runs a copy of the program in an empty folder, where it finds
-# no d.dat.
+# no d.dat.  The printed page (print-2026-12.png) is zarimek-cal's own PNG
+# output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -36,3 +37,6 @@ for script in docs/screens/*.txt; do
         ZARIMEK_TODAY=${today:-2019-05-10} "$prog" ${rules:+--rules=$rules} >/dev/null)
     echo "screens: $out/$name.png"
 done
+# The printed page of the README: zarimek-cal's own PNG output.
+"$build/zarimek-cal" --rules=current --png 2026-12 --dpi=100 -o "$out/print-2026-12.png"
+echo "screens: $out/print-2026-12.png"

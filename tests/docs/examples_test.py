@@ -196,6 +196,18 @@ EXAMPLES = {
                                                        None, []),
     "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
         0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),
+    # the pages to print
+    "zarimek-cal --pdf 2027 -o 2027.pdf": (0, [], "", "2027.pdf", [
+        lambda data: None if data.startswith("%PDF-") else "not a PDF"]),
+    "zarimek-cal --png 2026-12 -o december.png": (0, [], "", "december.png", [
+        lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
+    "zarimek-cal --svg 2026-11 2027-02 -o cal-%Y-%m.svg": (0, [], "", "cal-2027-02.svg", [
+        lambda data: None if "<svg" in data and "2027年2月" in data else "not the SVG of 2027-02"]),
+    "zarimek-cal --png 2027 --paper=a3 --portrait --monday --fill -o pages/": (
+        0, [], "", "pages/zarimek-2027-12.png", [
+            lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
+    "zarimek-cal --png 2027 --paper=a3 --portrait -o pages/": (0, [], "", "pages/zarimek-2027-01.png", [
+        lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
     "printf 'key Alt+Y\\nshot date.png\\n' >shot.txt\n"
     "ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT=shot.txt zarimek": (0, [], "", "date.png", [
         lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),

@@ -32,7 +32,8 @@ put "$clean" platform/text/date_text.cpp '#include "civil/civil.h"' '#include "p
 put "$clean" platform/headless/script.cpp '#include "platform/backend.h"' '#include "platform/headless/script.h"'
 put "$clean" platform/sdl/sdl_backend.cpp '#include "platform/backend.h"' '#include <SDL.h>'
 put "$clean" tools/cal/main.cpp '#include "arguments.h"' '#include "month/month.h"' \
-    '#include "platform/text/cp932.h"' '#include "civil/civil.h"'
+    '#include "platform/text/cp932.h"' '#include "print/print.h"' '#include "civil/civil.h"'
+put "$clean" print/draw_month.cpp '#include "print/draw.h"' '#include <pango/pangocairo.h>'
 
 fail=0
 if ! out=$(bash "$check" "$clean" 2>&1); then
@@ -60,6 +61,8 @@ cases=(
     "platform/sdl/extra.cpp|1|#include \"platform/core/layer.h\""
     "platform/zwin.h|1|#include \"app/zarimek_ids.h\""
     "tools/cal/today.cpp|1|#include \"app/zarimek_ids.h\""
+    "print/page_layout.cpp|2|#include \"print/print.h\"|#include \"month/month.h\""
+    "print/draw_month.cpp|1|#include \"platform/text/cp932.h\""
     "tools/cal/json.cpp|1|#include \"tests/lunisolar/independent_calendar.h\""
 )
 for c in "${cases[@]}"; do

@@ -135,8 +135,8 @@ for obj in year_2026 + json_months((2033, 8), (2034, 1)) + json_months((1870, 1)
         check(d["holiday"] == listed.get(str(day)), f"{d['date']}: holiday {d['holiday']}")
         check(d["holiday"] is None or colour == 0, f"{d['date']}: a holiday not red")
 
-# outside the years of the almanac (in a range that reaches into them, since
-# a range of no datable day is refused): "days" with every field empty
+# outside the years of the almanac: "days" with every field empty (a range of
+# no datable day is refused, so December 1869 comes with January 1870)
 for d in json_months((1869, 12), (1870, 1))[0]["days"]:
     check(d["kanshi"] is None and d["era"] is None and d["lunisolar"] is None
           and d["zassetsu"] == [] and d["senjitsu"] == [] and d["moon_age"] is None,

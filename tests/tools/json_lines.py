@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """zarimek-cal --rules=classic --json 1950 1 1950 12 prints twelve JSON lines of
-the classic shape (the current rules add each day's almanac: tools/almanac_test.py)."""
+the right shape (the classic rules': without the almanac's "days")."""
 import json
 import subprocess
 import sys
 
 exe = sys.argv[1]
-run = subprocess.run([exe, "--rules=classic", "--json", "1950", "1", "1950", "12"], capture_output=True, check=True)
+run = subprocess.run([exe, "--rules=classic", "--json", "1950", "1", "1950", "12"],
+                     capture_output=True, check=True)
 assert run.stderr == b"", run.stderr
 lines = run.stdout.decode("utf-8").split("\n")
 assert lines[-1] == "", "output must end with a line end"

@@ -6,8 +6,11 @@
 //   zarimek-cal --json YEAR | [-3] YEAR MONTH | YEAR MONTH YEAR2 MONTH2
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
+//   zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE
+//                                    a calendar to print (print_options.cpp)
 //
-// --with=LIST (the almanac's kinds) goes with one month's view and --ics.
+// --with=LIST (the almanac's kinds) goes with one month's view, --ics and
+// the pages to print.
 //
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits;
@@ -94,6 +97,25 @@ std::optional<bound> ics_bound(const std::string& text, const char* name, std::s
     return bound{{*year, *month}, {*year, *month}};
 }
 
+std::optional<output_form> form_of(const std::string& arg) {
+    if (arg == "--json") {
+        return output_form::json;
+    }
+    if (arg == "--ics") {
+        return output_form::ics;
+    }
+    if (arg == "--pdf") {
+        return output_form::pdf;
+    }
+    if (arg == "--svg") {
+        return output_form::svg;
+    }
+    if (arg == "--png") {
+        return output_form::png;
+    }
+    return std::nullopt;
+}
+
 bool is_option(const std::string& arg) {
     // "-5" and "-" are (bad) numbers, not options; "-1" and "-3" are options.
     return arg == "-1" || arg == "-3" ||
@@ -124,13 +146,12 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
         req.help = true;
     } else if (arg == "--version") {
         req.version = true;
-    } else if (arg == "--json" || arg == "--ics") {
-        const output_form form = arg == "--json" ? output_form::json : output_form::ics;
-        if (req.form != output_form::text && req.form != form) {
-            error = "--json and --ics exclude each other";
+    } else if (const std::optional<output_form> form = form_of(arg)) {
+        if (req.form != output_form::text && req.form != *form) {
+            error = "--json, --ics, --pdf, --svg and --png exclude each other";
             return false;
         }
-        req.form = form;
+        req.form = *form;
     } else if (arg == "-3" || arg == "-1") {
         req.three = arg == "-3";
         req.one = arg == "-1";
@@ -160,6 +181,8 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     } else if (arg.starts_with("--color=")) {
         error = quoted(arg) + ": --color is auto, always or never";
         return false;
+    } else if (const int taken = take_print_option(args, at, req.print, error); taken != 0) {
+        return taken > 0;
     } else {
         error = "unknown option " + quoted(arg);
         return false;
@@ -275,20 +298,6 @@ std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_
     return line;
 }
 
-// --with goes with one month's view and --ics only; false, with the error,
-// when it was given with --json, -3 or the year view.
-bool with_fits(const request& req, std::string& error) {
-    if (!req.with || req.form == output_form::ics ||
-        (req.form != output_form::json && !req.three && req.asked != span::year)) {
-        return true;
-    }
-    error = "--with goes with one month's view or --ics, not with " +
-            std::string(req.form == output_form::json ? "--json"
-                        : req.three                   ? "-3"
-                                                      : "the year view");
-    return false;
-}
-
 } // namespace
 
 parse_result parse_arguments(const std::vector<std::string>& args) {
@@ -313,26 +322,43 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
-    if (req.form == output_form::ics && (req.three || req.one)) {
-        result.error = std::string(req.three ? "-3" : "-1") + " does not go with --ics";
+    const bool ranged = req.form == output_form::ics || is_print(req.form);
+    if (ranged && (req.three || req.one)) {
+        result.error = std::string(req.three ? "-3" : "-1") +
+                       (req.form == output_form::ics ? " does not go with --ics"
+                                                     : " does not go with --pdf, --svg or --png");
         return result;
     }
-    if (req.form == output_form::ics) {
-        if (ics_span(positional, req, result.error) && with_fits(req, result.error)) {
-            result.ok = req;
-        }
+    if (!is_print(req.form) && !req.print.given.empty()) {
+        result.error = req.print.given + " goes with --pdf, --svg or --png";
         return result;
     }
-    std::vector<std::string> expanded;
-    for (const std::string& arg : positional) {
-        add_positional(arg, expanded);
+    if (is_print(req.form) && !req.print.output) {
+        result.error = "missing -o FILE (the file, name pattern or folder to write)";
+        return result;
     }
-    if (month_span(expanded, req, result.error)) {
-        if (with_fits(req, result.error)) {
-            result.ok = req;
+    bool ok = false;
+    if (ranged) {
+        ok = ics_span(positional, req, result.error);
+    } else {
+        std::vector<std::string> expanded;
+        for (const std::string& arg : positional) {
+            add_positional(arg, expanded);
         }
-    } else if (expanded.size() == positional.size() && positional.size() >= 2) {
-        result.hint = swapped_hint(args, given_at[0], given_at[1]);
+        ok = month_span(expanded, req, result.error);
+        if (!ok && expanded.size() == positional.size() && positional.size() >= 2) {
+            result.hint = swapped_hint(args, given_at[0], given_at[1]);
+        }
+    }
+    if (ok && req.with && (req.form == output_form::json || req.three || req.asked == span::year)) {
+        result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
+                       std::string(req.form == output_form::json ? "--json"
+                                   : req.three                   ? "-3"
+                                                                 : "the year view");
+        return result;
+    }
+    if (ok) {
+        result.ok = req;
     }
     return result;
 }

@@ -1,5 +1,6 @@
 // zarimek-cal -- both month calendars of ザリメク in the terminal, a whole
-// year of compact months, one JSON line per month, or an iCalendar file.
+// year of compact months, one JSON line per month, an iCalendar file, or a
+// calendar to print (PDF, SVG, PNG).
 // `zarimek-cal --help` lists the forms and options.
 //
 // The rules are chosen first (--rules, else ZARIMEK_RULES, else the current
@@ -18,6 +19,7 @@
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
+#include "month_print.h"
 #include "month_text.h"
 #include "output.h"
 #include "terminal.h"
@@ -27,6 +29,7 @@
 #include "month/month.h"
 #include "month/rules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -229,13 +232,18 @@ int main(int argc, char** argv) {
         say(undated_line());
         return 2;
     }
-    if (needs_table(months.front(), months.back()) && !zarimek::ddat_available()) {
+    // --fill prints days of the months either side too.
+    const bool fill = is_print(req.form) && req.print.fill;
+    if (needs_table(fill ? previous(months.front()) : months.front(),
+                    fill ? next(months.back()) : months.back()) &&
+        !zarimek::ddat_available()) {
         say("cannot find the new-moon table d.dat; looked for " + places_searched() +
             " (--rules=current needs no table)");
         return 1;
     }
 
     bool undated = false;
+    int status = 0;
     switch (req.form) {
     case output_form::json:
         write_json(months);
@@ -246,8 +254,16 @@ int main(int argc, char** argv) {
     case output_form::text:
         write_text(req, months, today, undated);
         break;
+    case output_form::pdf:
+    case output_form::svg:
+    case output_form::png:
+        status = write_print(req, months, undated);
+        if (status == 2) {
+            return status;
+        }
+        break;
     }
-    const int status = finish_output();
+    status = std::max(status, finish_output());
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
     if (undated && output_complete()) {

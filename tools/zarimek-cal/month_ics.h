@@ -20,10 +20,9 @@ std::string ics_begin();
 // 祝日 or, for a rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
 // kinds (almanac_kind bits, under rules with an almanac), one event for each
 // thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
-// and time ("二十四節気 09:50"), CATEGORIES its category, UID
-// YYYYMMDD-KEY@zarimek ("-sekki", "-moon", "-zassetsu-6", "-ushi",
-// "-senjitsu-1", "-choku").  `undated` is raised when a day has no lunisolar
-// date.
+// and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
+// ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
+// `undated` is raised when a day has no lunisolar date.
 std::string ics_month(year_month ym, const std::string& stamp, bool& undated, unsigned kinds = 0);
 std::string ics_end();
 

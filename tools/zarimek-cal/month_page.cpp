@@ -1,0 +1,198 @@
+// month_page.cpp -- month_page: a month's days as the printed page shows
+// them.  The drawing gets texts and places only; here they are chosen.
+//
+//   title     "2026年12月"
+//   subtitle  the era year of the month's first and last day ("令和8年",
+//             "昭和64年–平成元年") and the lunisolar months its dated days
+//             fall in ("旧10月–11月", "旧閏5月"), joined by " · "
+//   heads     日 .. 土 (月 .. 日 with --monday), Sunday red, Saturday blue
+//   cells     the weeks from the week of the 1st; a cell red on a Sunday or
+//             a holiday, blue on a Saturday; with --fill the days of the
+//             months before and after in the row's empty cells, grey, with
+//             their rokuyo and old-calendar date but no notes
+//   notes     the day's almanac items of the kinds asked for (--with), as the
+//             month view names them, a line each: the term with its time
+//             ("冬至 09:50"), each zassetsu, the doyo's ox day ("夏土用 一の丑"),
+//             the senjitsu together on one line, the 十二直 ("十二直 定"); the
+//             moon's phase with its time goes beside its disc ("満月 12:28")
+#include "month_page.h"
+
+#include "day_text.h"
+
+#include "month/day_record.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zarimek::cal {
+namespace {
+
+constexpr std::array<const char*, 7> weekday_heads = {"日", "月", "火", "水", "木", "金", "土"};
+
+year_month next(year_month ym) {
+    return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
+}
+
+year_month previous(year_month ym) {
+    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
+}
+
+std::string lunar_month_name(int month, bool leap) {
+    return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
+}
+
+// The almanac's items of the kinds asked for: the moon's phase beside its
+// disc, the senjitsu together on one line, every other item a line.
+void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds) {
+    static constexpr std::array<print::moon_phase, 4> phases = {
+        print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
+        print::moon_phase::last_quarter};
+    std::size_t senjitsu_line = cell.notes.size() + 1; // none yet
+    for (const almanac_item& item : almanac_items(day, kinds)) {
+        const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
+        if (item.kind == kind_moon) {
+            cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
+            cell.moon_text = text;
+        } else if (item.kind == kind_senjitsu && senjitsu_line < cell.notes.size()) {
+            cell.notes[senjitsu_line] += " " + text;
+        } else {
+            if (item.kind == kind_senjitsu) {
+                senjitsu_line = cell.notes.size();
+            }
+            cell.notes.push_back(text);
+        }
+    }
+}
+
+print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds) {
+    print::printed_cell cell;
+    cell.day = day.dd;
+    if (neighbour) {
+        cell.colour = print::ink::grey;
+    } else if (day.holiday || day.weekday == 0) {
+        cell.colour = print::ink::red;
+    } else if (day.weekday == 6) {
+        cell.colour = print::ink::blue;
+    }
+    if (day.dated) {
+        cell.rokuyo = rokuyo_name(day.rokuyo);
+        cell.lunisolar = lunisolar_text(day.lunar_month, day.lunar_day, day.leap);
+    }
+    if (!neighbour) {
+        cell.holiday = holiday_name(day);
+        add_almanac(cell, day, kinds);
+    }
+    return cell;
+}
+
+// "旧10月–11月": the lunisolar months of the month's first and last dated
+// days; "" when no day is dated.
+std::string lunar_span(const month_record& days) {
+    const auto dated = [](const day_record& d) { return d.dated; };
+    const day_record* first = std::find_if(days.begin(), days.end(), dated);
+    if (first == days.end()) {
+        return "";
+    }
+    const day_record* last = days.end() - 1;
+    while (!last->dated) {
+        --last;
+    }
+    std::string text = "旧" + lunar_month_name(first->lunar_month, first->leap);
+    if (first->lunar_month != last->lunar_month || first->leap != last->leap) {
+        text += "–" + lunar_month_name(last->lunar_month, last->leap);
+    }
+    return text;
+}
+
+// "令和8年", or "昭和64年–平成元年" when an era begins within the month
+// ("明治3年–4年" when a year of 明治 began on the old new year); "" without
+// an almanac.
+std::string era_span(const month_record& days) {
+    const day_record& first = days.days[0];
+    const day_record& last = days.days[static_cast<std::size_t>(days.length - 1)];
+    if (!first.almanac || !last.almanac) {
+        return "";
+    }
+    const std::string from = era_year_text(*first.almanac);
+    std::string to = era_year_text(*last.almanac);
+    if (from == to) {
+        return from;
+    }
+    if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
+        to.erase(0, cp932::to_utf8(current::era_name(last.almanac->era)).size());
+    }
+    return from + "–" + to;
+}
+
+} // namespace
+
+std::string lunisolar_text(int month, int day, bool leap) {
+    if (month < 1 || day < 1) {
+        return "";
+    }
+    if (day == 1) {
+        return "旧" + lunar_month_name(month, leap);
+    }
+    return std::string(leap ? "旧閏" : "旧") + std::to_string(month) + "/" + std::to_string(day);
+}
+
+print::printed_month month_page(year_month ym, const page_request& request) {
+    print::printed_month page;
+    page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
+    const month_record days = ym2days(ym.year, ym.month);
+    std::vector<std::string> parts;
+    if (std::string era = era_span(days); !era.empty()) {
+        parts.push_back(std::move(era));
+    }
+    if (std::string span = lunar_span(days); !span.empty()) {
+        parts.push_back(std::move(span));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        page.subtitle += (i == 0 ? "" : " · ") + parts[i];
+    }
+    const int start = request.monday ? 1 : 0;
+    for (std::size_t c = 0; c < 7; ++c) {
+        const std::size_t weekday = (c + static_cast<std::size_t>(start)) % 7;
+        page.heads[c] = weekday_heads[weekday];
+        page.head_colours[c] = weekday == 0   ? print::ink::red
+                               : weekday == 6 ? print::ink::blue
+                                              : print::ink::black;
+    }
+    page.foot = request.foot;
+
+    // The column of a weekday, and the cells in order from the week of the 1st.
+    const auto column = [start](int weekday) { return (weekday - start + 7) % 7; };
+    const int lead = column(days.days[0].weekday);
+    const int total = lead + days.length;
+    const int weeks = (total + 6) / 7;
+    page.weeks.resize(static_cast<std::size_t>(weeks));
+    const auto place = [&page](int index, print::printed_cell cell) {
+        page.weeks[static_cast<std::size_t>(index / 7)][static_cast<std::size_t>(index % 7)] =
+            std::move(cell);
+    };
+    for (int i = 0; i < days.length; ++i) {
+        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.kinds));
+    }
+    if (request.fill) {
+        const year_month before = previous(ym);
+        const year_month after = next(ym);
+        if (lead > 0 && before.year >= 1) {
+            const month_record tail = ym2days(before.year, before.month, false);
+            for (int i = 0; i < lead; ++i) {
+                place(i, cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true,
+                                 request.kinds));
+            }
+        }
+        if (total < weeks * 7 && after.year <= 9999) {
+            const month_record head = ym2days(after.year, after.month, false);
+            for (int i = total; i < weeks * 7; ++i) {
+                place(i,
+                      cell_of(head.days[static_cast<std::size_t>(i - total)], true, request.kinds));
+            }
+        }
+    }
+    return page;
+}
+
+} // namespace zarimek::cal

@@ -1,0 +1,29 @@
+// month_page.h -- the printed month of the print library (print/print.h)
+// filled from the days of the active rules.
+#pragma once
+
+#include "almanac_kinds.h"
+#include "arguments.h"
+
+#include "print/print.h"
+
+#include <string>
+
+namespace zarimek::cal {
+
+struct page_request {
+    unsigned kinds = kinds_text_default; // the almanac's kinds in the cells (almanac_kind bits)
+    bool monday = false;                 // weeks from Monday
+    bool fill = false;                   // the neighbouring months' days in the empty cells, greyed
+    std::string foot;                    // the line at the foot of every page
+};
+
+// The page of the month.
+print::printed_month month_page(year_month ym, const page_request& request);
+
+// The old-calendar date as a cell prints it: the 1st of a lunisolar month
+// as its month ("旧11月", "旧閏5月"), other days as month/day ("旧11/8",
+// "旧閏5/8"); "" for an undated day (month 0).
+std::string lunisolar_text(int month, int day, bool leap);
+
+} // namespace zarimek::cal

@@ -1,0 +1,170 @@
+// month_print.cpp -- the printed forms: the pages from month_page, the file
+// names from -o, and the writing by the print library.
+#include "month_print.h"
+
+#include "month_ics.h"
+#include "month_page.h"
+
+#include "month/day_record.h"
+#include "month/rules.h"
+#include "print/print.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace zarimek::cal {
+namespace {
+
+void say(const std::string& line) {
+    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
+}
+
+std::string padded(int n, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", digits, n);
+    return text;
+}
+
+std::string month_name(year_month ym) {
+    return padded(ym.year, 4) + "-" + padded(ym.month, 2);
+}
+
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return path.ends_with("/") || (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// The pattern with %Y, %m and %% replaced; false at any other "%".
+bool expand(const std::string& pattern, year_month ym, std::string& name) {
+    name.clear();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') {
+            name += pattern[i];
+            continue;
+        }
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (next == 'Y') {
+            name += padded(ym.year, 4);
+        } else if (next == 'm') {
+            name += padded(ym.month, 2);
+        } else if (next == '%') {
+            name += '%';
+        } else {
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+// The PDF's creation date from SOURCE_DATE_EPOCH, as --ics takes its
+// DTSTAMP ("2026-12-20T00:00:00"); "" when it is not set, for the time of the run.
+std::string fixed_date() {
+    const char* env = std::getenv("SOURCE_DATE_EPOCH");
+    if (env == nullptr || *env == '\0') {
+        return "";
+    }
+    std::string warning;
+    const std::string stamp = ics_stamp(warning); // YYYYMMDDTHHMMSSZ
+    if (!warning.empty()) {
+        say(warning);
+        return "";
+    }
+    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + "T" +
+           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+}
+
+} // namespace
+
+std::vector<std::string> print_names(output_form form, const std::string& output,
+                                     const std::vector<year_month>& months, std::string& error) {
+    if (form == output_form::pdf) {
+        return {output};
+    }
+    const std::string extension = form == output_form::svg ? ".svg" : ".png";
+    std::vector<std::string> names;
+    const bool folder = is_folder(output);
+    for (const year_month ym : months) {
+        std::string name;
+        if (folder) {
+            name = output + (output.ends_with("/") ? "" : "/") + "zarimek-" + month_name(ym) +
+                   extension;
+        } else if (!expand(output, ym, name)) {
+            error = "-o \"" + output + "\": a name pattern knows only %Y, %m and %%";
+            return {};
+        }
+        names.push_back(name);
+    }
+    if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) {
+        error = "-o \"" + output + "\" gives several months one name: put %Y and %m in it, " +
+                "or name a folder";
+        return {};
+    }
+    return names;
+}
+
+int write_print(const request& req, const std::vector<year_month>& months, bool& undated) {
+    std::string error;
+    const std::vector<std::string> names = print_names(req.form, *req.print.output, months, error);
+    if (names.empty()) {
+        say(error);
+        return 2;
+    }
+    const std::string range = months.size() == 1
+                                  ? month_name(months.front())
+                                  : month_name(months.front()) + " – " + month_name(months.back());
+    page_request page;
+    page.monday = req.print.monday;
+    page.fill = req.print.fill;
+    page.kinds = req.with.value_or(kinds_text_default);
+    page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(active_rules().name) +
+                " · " + range;
+    std::vector<print::printed_month> pages;
+    for (const year_month ym : months) {
+        const month_record days = ym2days(ym.year, ym.month, false);
+        const auto dated = [](const day_record& d) { return d.dated; };
+        if (std::none_of(days.begin(), days.end(), dated)) {
+            say("the " + std::string(active_rules().name) + " rules date no day of " +
+                month_name(ym) + "; nothing written");
+            return 2;
+        }
+        undated = undated || !std::all_of(days.begin(), days.end(), dated);
+        pages.push_back(month_page(ym, page));
+    }
+    print::page_setup setup;
+    print::paper_named(req.print.paper, setup.size);
+    setup.portrait = req.print.portrait;
+    setup.dpi = req.print.dpi;
+    const print::page_format format = req.form == output_form::pdf   ? print::page_format::pdf
+                                      : req.form == output_form::svg ? print::page_format::svg
+                                                                     : print::page_format::png;
+    // A folder named with a final "/" is made when it is missing, and goes
+    // again when the files cannot be written.
+    const std::string& output = *req.print.output;
+    struct stat st {};
+    const bool make_folder = req.form != output_form::pdf && output.size() > 1 &&
+                             output.ends_with("/") && stat(output.c_str(), &st) != 0;
+    if (make_folder && mkdir(output.c_str(), 0777) != 0) {
+        say("cannot make the folder " + output + ": " + std::strerror(errno));
+        return 1;
+    }
+    error = print::write_months(format, pages, names, setup, "ザリメク " + range,
+                                "zarimek-cal " ZARIMEK_VERSION, fixed_date());
+    if (!error.empty()) {
+        if (make_folder) {
+            rmdir(output.c_str());
+        }
+        say(error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zarimek::cal
