@@ -40,8 +40,8 @@ std::string own_folder() {
 
 int print_elsewhere(char** argv) {
     const std::string folder = own_folder();
-    const std::array<std::string, 2> places = {folder + "/zarimek-cal-print",
-                                               folder + "/" ZARIMEK_PRINT_FOLDER "/zarimek-cal-print"};
+    const std::array<std::string, 2> places = {
+        folder + "/zarimek-cal-print", folder + "/" ZARIMEK_PRINT_FOLDER "/zarimek-cal-print"};
     int error = ENOENT;
     for (const std::string& place : places) {
         if (access(place.c_str(), X_OK) == 0) {
@@ -49,7 +49,8 @@ int print_elsewhere(char** argv) {
             error = errno; // only when it could not be started
         }
     }
-    std::fprintf(stderr, "zarimek-cal: cannot start the printing program (%s); looked for %s and %s\n",
+    std::fprintf(stderr,
+                 "zarimek-cal: cannot start the printing program (%s); looked for %s and %s\n",
                  std::strerror(error), places[0].c_str(), places[1].c_str());
     return 1;
 }
