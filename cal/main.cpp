@@ -19,9 +19,9 @@
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
-#include "month_print.h"
 #include "month_text.h"
 #include "output.h"
+#include "print_program.h"
 #include "terminal.h"
 #include "today.h"
 
@@ -203,6 +203,11 @@ int main(int argc, char** argv) {
         put(req.help ? help_text : "zarimek-cal " ZARIMEK_VERSION "\n");
         return finish_output();
     }
+    if (is_print(req.form)) {
+        if (const int status = zarimek::cal::print_elsewhere(argv); status >= 0) {
+            return status;
+        }
+    }
     const zarimek::rules_choice rules = zarimek::choose_rules(
         req.rules ? std::optional<std::string_view>(*req.rules) : std::nullopt,
         std::getenv("ZARIMEK_RULES"), zarimek::current_rules());
@@ -257,7 +262,7 @@ int main(int argc, char** argv) {
     case output_form::pdf:
     case output_form::svg:
     case output_form::png:
-        status = write_print(req, months, undated);
+        status = zarimek::cal::print_here(req, months, undated);
         if (status == 2) {
             return status;
         }

@@ -5,6 +5,7 @@
 // to measure a text that holds colour escapes.
 #include "month_block.h"
 
+#include "colour.h"
 #include "day_text.h"
 
 #include "platform/text/utf8.h"
@@ -47,9 +48,6 @@ struct line {
     }
 };
 
-constexpr std::array<std::string_view, 7> weekday_heads = {"日", "月", "火", "水",
-                                                           "木", "金", "土"};
-
 std::string two_digits(int n) {
     char text[8];
     std::snprintf(text, sizeof text, "%2d", n);
@@ -61,14 +59,9 @@ std::string day_style(const day_record& d, bool today, bool colour) {
     if (!colour) {
         return "";
     }
-    std::string on;
-    if (d.weekday == 0 || d.holiday) {
-        on = "\x1b[31m";
-    } else if (d.weekday == 6) {
-        on = "\x1b[34m";
-    }
+    std::string on(colour_on(d.weekday, d.holiday));
     if (today) {
-        on += "\x1b[7m";
+        on += reverse_on;
     }
     return on;
 }
@@ -94,10 +87,10 @@ month_block block(year_month ym, const month_record& days, const block_style& st
         if (i > 0) {
             head.add(" ", 1);
         }
-        const char* on = !style.colour ? "" : i == 0 ? "\x1b[31m" : i == 6 ? "\x1b[34m" : "";
+        const std::string_view on = style.colour ? colour_on(static_cast<int>(i)) : "";
         head.add(on, 0);
         head.add(weekday_heads[i], 2);
-        head.add(*on ? "\x1b[0m" : "", 0);
+        head.add(on.empty() ? "" : colour_off, 0);
     }
     out.push_back(head);
 
@@ -118,7 +111,7 @@ month_block block(year_month ym, const month_record& days, const block_style& st
             const std::string on = day_style(d, is_today, style.colour);
             week[0].add(on, 0);
             week[0].add(two_digits(d.dd), 2);
-            week[0].add(on.empty() ? "" : "\x1b[0m", 0);
+            week[0].add(on.empty() ? "" : colour_off, 0);
             if (d.dated) {
                 week[1].add(rokuyo_letter(d.rokuyo), 2);
                 week[2].add(two_digits(d.lunar_day), 2);

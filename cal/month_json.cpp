@@ -4,12 +4,12 @@
 #include "day_text.h"
 #include "utf8_cache.h"
 
+#include "civil/civil.h"
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
 #include "platform/text/json_string.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace zarimek::cal {
@@ -73,10 +73,8 @@ void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(in
 // day without one), then the lunisolar date, rokuyo and holiday of the
 // record (null when the day has none).
 void put_day(std::string& out, const day_record& d) {
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.yyyy, d.mm, d.dd);
     out += "{\"date\":\"";
-    out += date;
+    out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
     out += "\"";
     if (d.almanac) {
         const current::day_almanac& a = *d.almanac;

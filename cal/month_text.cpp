@@ -6,6 +6,7 @@
 // cell_width columns before it is turned into UTF-8.
 #include "month_text.h"
 
+#include "colour.h"
 #include "day_text.h"
 
 #include "month/day_record.h"
@@ -20,21 +21,6 @@ namespace {
 
 constexpr std::size_t cell_width = 7;
 
-// The weekday heads, in UTF-8, each two columns wide.
-constexpr std::array<std::string_view, 7> weekday_heads = {"日", "月", "火", "水",
-                                                           "木", "金", "土"};
-
-std::string_view colour_on(int code) {
-    switch (code) {
-    case 0:
-        return "\x1b[31m"; // red
-    case 6:
-        return "\x1b[34m"; // blue
-    default:
-        return "";
-    }
-}
-
 // One cell text padded to the cell width, coloured by the cell's code, in
 // reverse video when it is today's.
 std::string cell(std::string_view text, int code, bool colour, bool today = false) {
@@ -44,7 +30,7 @@ std::string cell(std::string_view text, int code, bool colour, bool today = fals
     }
     std::string on(colour ? colour_on(code) : "");
     if (colour && today) {
-        on += "\x1b[7m";
+        on += reverse_on;
     }
     if (on.empty()) {
         return cp932::to_utf8(padded);
@@ -52,7 +38,7 @@ std::string cell(std::string_view text, int code, bool colour, bool today = fals
     // The padding stays outside the colour.
     std::string out(on);
     out.append(cp932::to_utf8(text));
-    out.append("\x1b[0m");
+    out.append(colour_off);
     out.append(padded.size() - text.size(), ' ');
     return out;
 }
@@ -78,7 +64,7 @@ std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const cod
         head.append(" ");
         head.append(on);
         head.append(weekday_heads[i]);
-        head.append(on.empty() ? "" : "\x1b[0m");
+        head.append(on.empty() ? "" : colour_off);
         head.append(cell_width - 3, ' ');
     }
     out += trimmed(head);

@@ -1,8 +1,10 @@
 # The layers, held by the include paths.
 #
-#   calendar <- current <- month <- app;   platform/ apart from all four;
-#   print/ apart from all the others;      cal/, tools/ on the public headers only;
-#   tests on the internals they test.
+#   civil <- calendar <- current <- month <- app;   civil <- platform/, which
+#   is apart from the other four;   civil <- print/, apart from all the
+#   others;  cal/, tools/ on the public headers only;  tests on the
+#   internals they test.  civil/ (the days of the Gregorian calendar) sees
+#   nothing of the tree; every layer may link it.
 #
 # Every source keeps the `#include "calendar/calendar.h"` spelling, but no
 # target has the source root on its include path.  For each library the build

@@ -97,7 +97,7 @@ struct day_almanac {
     int choku = 0;              // 十二直 0..11, 0 = 建
 };
 
-// The almanac of a JST day (a Julian Day Number, as civil_to_jdn gives), or
+// The almanac of a JST day (a Julian Day Number, as civil::to_jdn gives), or
 // nullopt outside 1870-01-01 .. 2100-12-31.
 std::optional<day_almanac> almanac_of(std::int32_t jdn);
 

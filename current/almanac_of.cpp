@@ -13,14 +13,14 @@
 namespace zarimek::current {
 
 std::optional<day_almanac> almanac_of(std::int32_t jdn) {
-    static const std::int32_t first = civil_to_jdn(kFirstYear, 1, 1);
-    static const std::int32_t last = civil_to_jdn(kLastYear, 12, 31);
+    static const std::int32_t first = civil::to_jdn({kFirstYear, 1, 1});
+    static const std::int32_t last = civil::to_jdn({kLastYear, 12, 31});
     if (jdn < first || jdn > last) {
         return std::nullopt;
     }
     day_almanac a;
     a.kanshi = day_kanshi(jdn);
-    a.year_kanshi = year_kanshi_of(jdn_to_civil(jdn).yyyy);
+    a.year_kanshi = year_kanshi_of(civil::from_jdn(jdn).year);
     const era_year e = era_year_of(jdn);
     a.era = e.era;
     a.era_year = e.year;

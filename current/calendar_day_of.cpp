@@ -16,12 +16,12 @@
 
 namespace zarimek::current {
 
-civil_day calendar_day_of(jst_instant at) {
-    static const std::int32_t jst_from = civil_to_jdn(1888, 1, 1);
+civil::date calendar_day_of(jst_instant at) {
+    static const std::int32_t jst_from = civil::to_jdn({1888, 1, 1});
     if (at.jdn >= jst_from) {
-        return jdn_to_civil(at.jdn);
+        return civil::from_jdn(at.jdn);
     }
-    return jdn_to_civil(at.jdn + (at.second + kTokyoMeanTimeAhead) / 86400);
+    return civil::from_jdn(at.jdn + (at.second + kTokyoMeanTimeAhead) / 86400);
 }
 
 } // namespace zarimek::current

@@ -12,13 +12,15 @@
 // it (table_days.cpp).
 //
 // Days are counted as Julian Day Numbers: the integer JD at noon of a civil
-// date (2000-01-01 is 2451545).  Texts are Shift-JIS, like every text of the
-// program.  Unlike the classic operations, these keep no working records:
-// they are pure functions of their arguments and the table (the month list
-// and the equinox days are built from it once, then only read).
+// date (2000-01-01 is 2451545), as civil::to_jdn gives them.  Texts are
+// Shift-JIS, like every text of the program.  Unlike the classic operations,
+// these keep no working records: they are pure functions of their arguments
+// and the table (the month list and the equinox days are built from it
+// once, then only read).
 #pragma once
 
 #include "calendar/calendar.h"
+#include "civil/civil.h"
 
 #include <cstdint>
 #include <span>
@@ -28,15 +30,6 @@ namespace zarimek::current {
 // The years every day of which the current rules date.
 inline constexpr int kFirstYear = 1870;
 inline constexpr int kLastYear = 2100;
-
-// --- day numbers (day_number.cpp) ----------------------------------------------
-struct civil_day {
-    int yyyy = 0;
-    int mm = 0;
-    int dd = 0;
-};
-std::int32_t civil_to_jdn(int yyyy, int mm, int dd); // proleptic Gregorian
-civil_day jdn_to_civil(std::int32_t jdn);
 
 // --- the table's days (table_days.cpp, from terms_table.cpp) --------------------
 struct principal_term {

@@ -26,12 +26,12 @@ year_table gather_equinoxes(std::span<const sun_event> events) {
         if (e.longitude != 0 && e.longitude != 180) {
             continue;
         }
-        const civil_day day = calendar_day_of(e.at);
-        if (day.yyyy < kFirstYear || day.yyyy > kLastYear) {
+        const civil::date day = calendar_day_of(e.at);
+        if (day.year < kFirstYear || day.year > kLastYear) {
             continue;
         }
-        equinox_days& y = years[static_cast<std::size_t>(day.yyyy - kFirstYear)];
-        (e.longitude == 0 ? y.vernal : y.autumnal) = day.dd;
+        equinox_days& y = years[static_cast<std::size_t>(day.year - kFirstYear)];
+        (e.longitude == 0 ? y.vernal : y.autumnal) = day.day;
     }
     return years;
 }

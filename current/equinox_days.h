@@ -28,6 +28,6 @@ inline constexpr std::int32_t kTokyoMeanTimeAhead = 18 * 60 + 59;
 
 // The civil day on which the almanacs of its time dated an instant: its
 // JST day from 1888 on, its day in Tokyo mean time before.
-civil_day calendar_day_of(jst_instant at);
+civil::date calendar_day_of(jst_instant at);
 
 } // namespace zarimek::current

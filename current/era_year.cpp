@@ -38,25 +38,25 @@ constexpr std::array<era_start, 3> kOldMeijiYears = {{{1870, 2, 1}, {1871, 2, 19
 } // namespace
 
 era_year era_year_of(std::int32_t jdn) {
-    const civil_day d = jdn_to_civil(jdn);
-    if (d.yyyy < 1870) {
+    const civil::date d = civil::from_jdn(jdn);
+    if (d.year < 1870) {
         return {};
     }
-    if (d.yyyy < 1873) {
+    if (d.year < 1873) {
         int year = 2;
         for (const era_start& s : kOldMeijiYears) {
-            year += jdn >= civil_to_jdn(s.yyyy, s.mm, s.dd) ? 1 : 0;
+            year += jdn >= civil::to_jdn({s.yyyy, s.mm, s.dd}) ? 1 : 0;
         }
         return {0, year};
     }
     int era = 0;
     for (int i = 1; i < static_cast<int>(kEras.size()); ++i) {
         const era_start& s = kEras[static_cast<std::size_t>(i)];
-        if (jdn >= civil_to_jdn(s.yyyy, s.mm, s.dd)) {
+        if (jdn >= civil::to_jdn({s.yyyy, s.mm, s.dd})) {
             era = i;
         }
     }
-    return {era, d.yyyy - kEras[static_cast<std::size_t>(era)].yyyy + 1};
+    return {era, d.year - kEras[static_cast<std::size_t>(era)].yyyy + 1};
 }
 
 const char* era_name(int era) {

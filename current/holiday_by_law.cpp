@@ -41,13 +41,13 @@ const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumna
     }
     // Both rules of article 3 want a 国民の祝日 the day before; most days
     // end here, without the day-number walks of the rules.
-    const civil_day before =
-        dd > 1 ? civil_day{yyyy, mm, dd - 1} : jdn_to_civil(civil_to_jdn(yyyy, mm, dd) - 1);
-    if (law::national_holiday(before.yyyy, before.mm, before.dd, vernal_day, autumnal_day) ==
+    const civil::date before =
+        dd > 1 ? civil::date{yyyy, mm, dd - 1} : civil::from_jdn(civil::to_jdn({yyyy, mm, dd}) - 1);
+    if (law::national_holiday(before.year, before.month, before.day, vernal_day, autumnal_day) ==
         nullptr) {
         return nullptr;
     }
-    const std::int32_t jdn = civil_to_jdn(yyyy, mm, dd);
+    const std::int32_t jdn = civil::to_jdn({yyyy, mm, dd});
     if (law::is_substitute_holiday(jdn, vernal_day, autumnal_day)) {
         return "振替休日";
     }

@@ -30,9 +30,9 @@ qreki_parameter no_date(const time_parameter& ad_tbl) {
 } // namespace
 
 qreki_parameter lunisolar_date(time_parameter ad_tbl) {
-    static const std::int32_t first = civil_to_jdn(kFirstYear, 1, 1);
-    static const std::int32_t last = civil_to_jdn(kLastYear, 12, 31);
-    const std::int32_t day = civil_to_jdn(ad_tbl.yyyy, ad_tbl.mm, ad_tbl.dd);
+    static const std::int32_t first = civil::to_jdn({kFirstYear, 1, 1});
+    static const std::int32_t last = civil::to_jdn({kLastYear, 12, 31});
+    const std::int32_t day = civil::to_jdn({ad_tbl.yyyy, ad_tbl.mm, ad_tbl.dd});
     if (day < first || day > last) {
         return no_date(ad_tbl);
     }

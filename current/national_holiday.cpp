@@ -91,10 +91,10 @@ constexpr std::array<holiday_rule, 32> kRules = {{
     {1989, 2018, 12, day_rule::fixed, 23, "天皇誕生日"},
 }};
 
-// The day of the month of the n-th Monday: the 1st's weekday (0 = Sunday)
-// is (jdn + 1) mod 7, and the first Monday is (8 - weekday) mod 7 days on.
+// The day of the month of the n-th Monday: with the 1st's weekday
+// (0 = Sunday), the first Monday is (8 - weekday) mod 7 days on.
 int nth_monday(int yyyy, int mm, int n) {
-    const int weekday_of_1st = (civil_to_jdn(yyyy, mm, 1) + 1) % 7;
+    const int weekday_of_1st = civil::weekday({yyyy, mm, 1});
     return 1 + (8 - weekday_of_1st) % 7 + 7 * (n - 1);
 }
 

@@ -19,7 +19,7 @@
 //        day between two 国民の祝日 that is no 国民の祝日 itself.
 // Only 国民の祝日 (and the two days of 2019 counted as such) count as
 // neighbours or as the Sunday; a substitute holiday or a single day of a
-// law of its own does not.  The weekday is (jdn + 1) mod 7, 0 = Sunday.
+// law of its own does not.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 
@@ -28,24 +28,24 @@ namespace {
 
 // The first days of the amendments.
 std::int32_t substitute_from() {
-    return civil_to_jdn(1973, 4, 12);
+    return civil::to_jdn({1973, 4, 12});
 }
 std::int32_t sandwich_from() {
-    return civil_to_jdn(1985, 12, 27);
+    return civil::to_jdn({1985, 12, 27});
 }
 std::int32_t amendment_2005_from() {
-    return civil_to_jdn(2007, 1, 1);
+    return civil::to_jdn({2007, 1, 1});
 }
 
 bool is_sunday(std::int32_t jdn) {
-    return (jdn + 1) % 7 == 0;
+    return civil::weekday_of_jdn(jdn) == 0;
 }
 
 // The equinox days passed in belong to the day's own year; a neighbour in
 // another year is 1 January or 31 December, where they play no part.
 bool is_national(std::int32_t jdn, int vernal_day, int autumnal_day) {
-    const civil_day d = jdn_to_civil(jdn);
-    return national_holiday(d.yyyy, d.mm, d.dd, vernal_day, autumnal_day) != nullptr;
+    const civil::date d = civil::from_jdn(jdn);
+    return national_holiday(d.year, d.month, d.day, vernal_day, autumnal_day) != nullptr;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ std::int32_t shanichi_of(const sun_event& equinox) {
     if (to_next > 5) {
         return day + to_next - 10;
     }
-    const bool later = jdn_to_civil(day).yyyy >= 1881 && equinox.at.second >= 12 * 3600;
+    const bool later = civil::from_jdn(day).year >= 1881 && equinox.at.second >= 12 * 3600;
     return later ? day + 5 : day - 5;
 }
 

@@ -7,6 +7,8 @@
 // a cleared grid) and a cursor off the grid writes nothing.
 #include "month/month.h"
 
+#include "civil/civil.h"
+
 #include <algorithm>
 
 namespace zarimek {
@@ -33,28 +35,13 @@ void grid_clear(text_grid<5>& line1_data, text_grid<LowerWidth>& line2_data,
 template void grid_clear<5>(text_grid<5>&, text_grid<5>&, code_grid&);
 template void grid_clear<6>(text_grid<5>&, text_grid<6>&, code_grid&);
 
-namespace {
-
-// The February rule: Gregorian leap years, for every year a fill is given.
-char february_uruu(int yyyy) {
-    char uruu = 'N';
-    if (yyyy % 4 == 0) {
-        uruu = 'Y';
-        if (yyyy % 100 == 0 && yyyy % 400 != 0) {
-            uruu = 'N';
-        }
-    }
-    return uruu;
-}
-
-} // namespace
-
 int grid_month_length(std::array<std::int16_t, 12>& month_tbl, int yyyy, int mm) {
     if (mm < 1 || mm > 12) {
         return 0;
     }
     if (mm == 2) {
-        month_tbl[1] = (february_uruu(yyyy) == 'Y') ? 29 : 28;
+        // The February rule: Gregorian leap years, for every year a fill is given.
+        month_tbl[1] = civil::is_leap_year(yyyy) ? 29 : 28;
     }
     return month_tbl[static_cast<std::size_t>(mm - 1)];
 }

@@ -65,7 +65,7 @@ month_record ym2days(int yyyy, int mm, bool with_almanac) {
         day.holiday = rules.holiday(ad_tbl) == 1;
         day.holiday_name = rules.holiday_name(ad_tbl);
         if (with_almanac && rules.almanac != nullptr) {
-            day.almanac = rules.almanac(current::civil_to_jdn(ad_tbl.yyyy, ad_tbl.mm, d));
+            day.almanac = rules.almanac(civil::to_jdn({ad_tbl.yyyy, ad_tbl.mm, d}));
         }
     }
     return month;

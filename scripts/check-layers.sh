@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails, naming file:line, on every #include in
-# calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs back up a layer:
+# civil/ calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs
+# back up a layer:
 #
+#   civil/                                   nothing of the tree; every folder
+#                                            may include it
 #   calendar <- current <- month <- app      each sees only those left of it
 #   platform/                                none of the four; inside it
 #       text, image <- gfx <- core <- headless, sdl   (core knows no backend)
-#   print/                                   none of the others (it draws a
-#                                            plain struct of a printed month)
+#   print/                                   none of the others but civil (it
+#                                            draws a plain struct of a printed month)
 #   cal/, tools/                             the libraries, never app/
 #
 # and on any include that climbs out of its folder with "..".  Includes
@@ -22,27 +25,28 @@ cd "$root"
 # the headers directly in platform/ (zwin.h, backend.h, ...).
 allowed() {
     case $1 in
-    calendar/*) echo "calendar/" ;;
-    current/*) echo "calendar/ current/" ;;
-    month/*) echo "calendar/ current/ month/" ;;
-    app/*) echo "calendar/ current/ month/ app/ platform/" ;;
-    platform/text/*) echo "platform/text/" ;;
-    platform/image/*) echo "platform/image/" ;;
-    platform/gfx/*) echo "platform/gfx/ platform/text/" ;;
-    platform/core/*) echo "platform/core/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
-    platform/headless/*) echo "platform/headless/ platform/gfx/ platform/text/ platform/*.h" ;;
-    platform/sdl/*) echo "platform/sdl/ platform/gfx/ platform/text/ platform/*.h" ;;
-    platform/*) echo "platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
-    print/*) echo "print/" ;;
-    cal/* | tools/*) echo "calendar/ current/ month/ platform/ print/" ;;
+    civil/*) echo "civil/" ;;
+    calendar/*) echo "civil/ calendar/" ;;
+    current/*) echo "civil/ calendar/ current/" ;;
+    month/*) echo "civil/ calendar/ current/ month/" ;;
+    app/*) echo "civil/ calendar/ current/ month/ app/ platform/" ;;
+    platform/text/*) echo "civil/ platform/text/" ;;
+    platform/image/*) echo "civil/ platform/image/" ;;
+    platform/gfx/*) echo "civil/ platform/gfx/ platform/text/" ;;
+    platform/core/*) echo "civil/ platform/core/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
+    platform/headless/*) echo "civil/ platform/headless/ platform/gfx/ platform/text/ platform/*.h" ;;
+    platform/sdl/*) echo "civil/ platform/sdl/ platform/gfx/ platform/text/ platform/*.h" ;;
+    platform/*) echo "civil/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
+    print/*) echo "civil/ print/" ;;
+    cal/* | tools/*) echo "civil/ calendar/ current/ month/ platform/ print/" ;;
     esac
 }
 
 # The folders of the source root an include can name.
-top_folders=" calendar current month app cal platform print tools tests bench "
+top_folders=" civil calendar current month app cal platform print tools tests bench "
 
 dirs=()
-for d in calendar current month app cal platform print tools; do
+for d in civil calendar current month app cal platform print tools; do
     [[ -d $d ]] && dirs+=("$d")
 done
 ((${#dirs[@]})) || { echo "check-layers: no source folders under $root" >&2; exit 2; }

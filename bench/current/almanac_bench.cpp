@@ -11,12 +11,12 @@
 
 namespace {
 
+using zarimek::civil::to_jdn;
 using zarimek::current::almanac_of;
-using zarimek::current::civil_to_jdn;
 
 void BM_almanac_every_day(benchmark::State& state) {
-    const std::int32_t first = civil_to_jdn(1870, 1, 1);
-    const std::int32_t last = civil_to_jdn(2100, 12, 31);
+    const std::int32_t first = to_jdn({1870, 1, 1});
+    const std::int32_t last = to_jdn({2100, 12, 31});
     benchmark::DoNotOptimize(almanac_of(first)); // the month list, built once
     for (auto _ : state) {
         for (std::int32_t day = first; day <= last; ++day) {
@@ -28,8 +28,8 @@ void BM_almanac_every_day(benchmark::State& state) {
 BENCHMARK(BM_almanac_every_day)->Unit(benchmark::kMillisecond);
 
 void BM_almanac_one_day(benchmark::State& state) {
-    const std::int32_t first = civil_to_jdn(1870, 1, 1);
-    const std::int32_t span = civil_to_jdn(2100, 12, 31) - first + 1;
+    const std::int32_t first = to_jdn({1870, 1, 1});
+    const std::int32_t span = to_jdn({2100, 12, 31}) - first + 1;
     benchmark::DoNotOptimize(almanac_of(first));
     std::int32_t offset = 0;
     for (auto _ : state) {

@@ -23,12 +23,12 @@ using zarimek::jst_midnight;
 // 1,024 days a prime step apart across 1870..2100.
 std::array<zarimek::time_parameter, 1024> spread_days() {
     std::array<zarimek::time_parameter, 1024> days{};
-    const std::int32_t first = zarimek::current::civil_to_jdn(1870, 1, 1);
-    const std::int32_t span = zarimek::current::civil_to_jdn(2100, 12, 31) - first + 1;
+    const std::int32_t first = zarimek::civil::to_jdn({1870, 1, 1});
+    const std::int32_t span = zarimek::civil::to_jdn({2100, 12, 31}) - first + 1;
     std::int32_t offset = 0; // i * 8191 mod span for the day i
     for (zarimek::time_parameter& day : days) {
-        const auto c = zarimek::current::jdn_to_civil(first + offset);
-        day = jst_midnight(c.yyyy, c.mm, c.dd);
+        const auto c = zarimek::civil::from_jdn(first + offset);
+        day = jst_midnight(c.year, c.month, c.day);
         offset = (offset + 8191) % span;
     }
     return days;

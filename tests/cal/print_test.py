@@ -34,6 +34,7 @@ group = Groups([
     "pixels",
     "svg",
     "bad_input",
+    "print_twin",
 ])
 EXE = sys.argv[1]
 failures = []
@@ -469,6 +470,29 @@ if group("bad_input"):
               os.listdir(os.path.join(bad_dir, "folder.pdf")) == [],
               f"{args}: left {os.listdir(bad_dir)}")
 
+# zarimek-cal hands the printed forms to zarimek-cal-print beside it (or in
+# ../libexec/zarimek): without it, one line naming where it looked, exit 1,
+# no file.
+if group("print_twin"):
+    lone = os.path.join(tmp, "lone")
+    os.mkdir(lone)
+    subprocess.run(["cp", EXE, os.path.join(lone, "zarimek-cal")], check=True)
+    status, out, err = run(os.path.join(lone, "zarimek-cal"), ["--rules=current", "--pdf", "2026-12",
+                                                               "-o", "x.pdf"], cwd=lone)
+    check(status == 1 and out == "" and err.count("\n") == 1 and "zarimek-cal-print" in err
+          and "libexec/zarimek" in err and sorted(os.listdir(lone)) == ["zarimek-cal"],
+          f"without zarimek-cal-print: {status} {err!r} {os.listdir(lone)}")
+    for place in ("bin", "libexec/zarimek"):
+        os.makedirs(os.path.join(lone, "tree", place))
+    subprocess.run(["cp", EXE, os.path.join(lone, "tree/bin/zarimek-cal")], check=True)
+    subprocess.run(["cp", EXE + "-print", os.path.join(lone, "tree/libexec/zarimek/zarimek-cal-print")],
+                   check=True)
+    status, out, err = run(os.path.join(lone, "tree/bin/zarimek-cal"),
+                           ["--rules=current", "--pdf", "2026-12", "-o", "x.pdf"], cwd=lone)
+    check(status == 0 and err == "" and os.path.exists(os.path.join(lone, "x.pdf")),
+          f"an installed tree's zarimek-cal-print: {status} {err!r}")
+
+if group("bad_input"):
     # Without d.dat: the classic rules' pages need it for their months and, with
     # --fill, for the months either side.
     if not any(os.path.exists(os.path.join(d, "d.dat"))
@@ -477,6 +501,8 @@ if group("bad_input"):
         os.mkdir(alone)
         copy = os.path.join(alone, "zarimek-cal")
         subprocess.run(["cp", EXE, copy], check=True)
+        # and the twin that draws the pages, which zarimek-cal looks for beside itself
+        subprocess.run(["cp", EXE + "-print", copy + "-print"], check=True)
         for args, want_status in ((["--pdf", "2022-01", "--fill"], 1), (["--pdf", "2022-02", "--fill"], 2),
                                   (["--pdf", "2020-01"], 1), (["--rules=current", "--pdf", "2020-01"], 0)):
             rules = [] if args[0].startswith("--rules") else ["--rules=classic"]

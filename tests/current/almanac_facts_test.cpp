@@ -18,7 +18,7 @@ namespace zarimek::current {
 namespace {
 
 day_almanac on(int y, int m, int d) {
-    const auto a = almanac_of(civil_to_jdn(y, m, d));
+    const auto a = almanac_of(civil::to_jdn({y, m, d}));
     EXPECT_TRUE(a.has_value()) << y << "-" << m << "-" << d;
     return a.value_or(day_almanac{});
 }
@@ -72,8 +72,8 @@ TEST(AlmanacFacts, TermsOf2026) {
             EXPECT_EQ(hhmm(a.sekki_minute), c.time) << c.m << "-" << c.d;
         }
         // The day before and after hold no term.
-        EXPECT_EQ(almanac_of(civil_to_jdn(2026, c.m, c.d) - 1)->sekki, -1) << c.m << "-" << c.d;
-        EXPECT_EQ(almanac_of(civil_to_jdn(2026, c.m, c.d) + 1)->sekki, -1) << c.m << "-" << c.d;
+        EXPECT_EQ(almanac_of(civil::to_jdn({2026, c.m, c.d}) - 1)->sekki, -1) << c.m << "-" << c.d;
+        EXPECT_EQ(almanac_of(civil::to_jdn({2026, c.m, c.d}) + 1)->sekki, -1) << c.m << "-" << c.d;
     }
 }
 
@@ -181,10 +181,10 @@ TEST(AlmanacFacts, YearSigns) {
 // earlier through 1880, from 1881 on the earlier only when the instant is
 // before noon.  2026-03-20 is a 癸 day (its equinox in the evening: 3-25).
 TEST(AlmanacFacts, ShanichiTieFollowsTheEquinoxInstant) {
-    const std::int32_t mizunoto_2026 = civil_to_jdn(2026, 3, 20);
+    const std::int32_t mizunoto_2026 = civil::to_jdn({2026, 3, 20});
     ASSERT_EQ(utf8(kanshi_name(day_kanshi(mizunoto_2026))).substr(0, 3), "癸");
     // 1880-03-25 is 癸 as well ((JDN + 49) mod 10 = 9).
-    const std::int32_t mizunoto_1880 = civil_to_jdn(1880, 3, 25);
+    const std::int32_t mizunoto_1880 = civil::to_jdn({1880, 3, 25});
     ASSERT_EQ((mizunoto_1880 + 49) % 10, 9);
     const struct {
         std::int32_t day;
@@ -254,10 +254,10 @@ TEST(AlmanacFacts, Names) {
 }
 
 TEST(AlmanacFacts, DaysOutsideTheRulesYearsHaveNone) {
-    EXPECT_FALSE(almanac_of(civil_to_jdn(1869, 12, 31)).has_value());
-    EXPECT_FALSE(almanac_of(civil_to_jdn(2101, 1, 1)).has_value());
-    EXPECT_TRUE(almanac_of(civil_to_jdn(1870, 1, 1)).has_value());
-    EXPECT_TRUE(almanac_of(civil_to_jdn(2100, 12, 31)).has_value());
+    EXPECT_FALSE(almanac_of(civil::to_jdn({1869, 12, 31})).has_value());
+    EXPECT_FALSE(almanac_of(civil::to_jdn({2101, 1, 1})).has_value());
+    EXPECT_TRUE(almanac_of(civil::to_jdn({1870, 1, 1})).has_value());
+    EXPECT_TRUE(almanac_of(civil::to_jdn({2100, 12, 31})).has_value());
 }
 
 } // namespace

@@ -21,12 +21,12 @@
 namespace zarimek::current {
 namespace {
 
-const std::int32_t kFirst = civil_to_jdn(kFirstYear, 1, 1);
-const std::int32_t kLast = civil_to_jdn(kLastYear, 12, 31);
+const std::int32_t kFirst = civil::to_jdn({kFirstYear, 1, 1});
+const std::int32_t kLast = civil::to_jdn({kLastYear, 12, 31});
 
 std::string text_of(std::int32_t jdn) {
-    const civil_day d = jdn_to_civil(jdn);
-    return std::to_string(d.yyyy) + "-" + std::to_string(d.mm) + "-" + std::to_string(d.dd);
+    const civil::date d = civil::from_jdn(jdn);
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
 std::string utf8(const char* cp932) {
@@ -79,7 +79,7 @@ TEST(AlmanacSweep, TermsAndPhasesFallOnTheDaysThatHoldThem) {
         const auto p = phases.find(d);
         const std::pair<int, int> want_phase = p == phases.end() ? std::pair{-1, -1} : p->second;
         ASSERT_EQ((std::pair{at(d).moon_phase, at(d).moon_phase_minute}), want_phase) << text_of(d);
-        terms_a_year[jdn_to_civil(d).yyyy] += at(d).sekki >= 0 ? 1 : 0;
+        terms_a_year[civil::from_jdn(d).year] += at(d).sekki >= 0 ? 1 : 0;
     }
     for (const auto& [year, count] : terms_a_year) {
         EXPECT_EQ(count, 24) << year;
@@ -151,7 +151,7 @@ std::int32_t nearest_tsuchinoe(const sun_event& e) {
         const bool after = is_tsuchinoe(e.at.jdn + distance);
         if (before && after && distance == 5) {
             const bool afternoon = e.at.second >= 43200;
-            return jdn_to_civil(e.at.jdn).yyyy > 1880 && afternoon ? e.at.jdn + 5 : e.at.jdn - 5;
+            return civil::from_jdn(e.at.jdn).year > 1880 && afternoon ? e.at.jdn + 5 : e.at.jdn - 5;
         }
         if (before) {
             return e.at.jdn - distance;
@@ -209,7 +209,7 @@ TEST(AlmanacSweep, ZassetsuMarkedForwardFromTheirEvents) {
     for (std::int32_t d = kFirst; d <= kLast; ++d) {
         const auto w = want.find(d);
         ASSERT_EQ(at(d).zassetsu, w == want.end() ? 0 : w->second) << text_of(d);
-        per_year_count[jdn_to_civil(d).yyyy] += std::popcount(at(d).zassetsu);
+        per_year_count[civil::from_jdn(d).year] += std::popcount(at(d).zassetsu);
     }
     // Sixteen a year: the fourteen once, 彼岸入り and 彼岸明け twice (節分 of a
     // year is the day before its 立春, in February).
@@ -294,11 +294,11 @@ TEST(AlmanacSweep, DoyoEndsTheDayBeforeAShiritsu) {
 TEST(AlmanacSweep, SignsAdvanceDayByDayAndYearByYear) {
     for (std::int32_t d = kFirst + 1; d <= kLast; ++d) {
         ASSERT_EQ(at(d).kanshi, (at(d - 1).kanshi + 1) % 60) << text_of(d);
-        const bool new_year = jdn_to_civil(d).mm == 1 && jdn_to_civil(d).dd == 1;
+        const bool new_year = civil::from_jdn(d).month == 1 && civil::from_jdn(d).day == 1;
         ASSERT_EQ(at(d).year_kanshi, (at(d - 1).year_kanshi + (new_year ? 1 : 0)) % 60)
             << text_of(d);
     }
-    EXPECT_EQ(at(civil_to_jdn(2026, 12, 16)).kanshi, 0);
+    EXPECT_EQ(at(civil::to_jdn({2026, 12, 16})).kanshi, 0);
 }
 
 // The 直 advances by one a day and repeats on each 節 day; in every solar
@@ -333,11 +333,11 @@ TEST(AlmanacSweep, SenjitsuByTheirTables) {
         const std::string sign = utf8(kanshi_name(a.kanshi));
         const std::string branch = branch_name(a.kanshi);
         const int season = (a.setsugetsu - 1) / 3;
-        const civil_day c = jdn_to_civil(d);
+        const civil::date c = civil::from_jdn(d);
         time_parameter t;
-        t.yyyy = static_cast<std::int16_t>(c.yyyy);
-        t.mm = static_cast<std::int16_t>(c.mm);
-        t.dd = static_cast<std::int16_t>(c.dd);
+        t.yyyy = static_cast<std::int16_t>(c.year);
+        t.mm = static_cast<std::int16_t>(c.month);
+        t.dd = static_cast<std::int16_t>(c.day);
         const qreki_parameter q = lunisolar_date(t);
         std::uint8_t want = 0;
         const auto set = [&](bool on, senjitsu_bit bit) {
@@ -363,15 +363,15 @@ TEST(AlmanacSweep, SenjitsuByTheirTables) {
 // The era year changes only on 1 January, on an era's first day, or on the
 // old new year of 1870-1872; within an era it only grows.
 TEST(AlmanacSweep, EraYearsChangeOnlyWhereTheyBegin) {
-    const std::set<std::int32_t> changes = {civil_to_jdn(1870, 2, 1),   civil_to_jdn(1871, 2, 19),
-                                            civil_to_jdn(1872, 2, 9),   civil_to_jdn(1912, 7, 30),
-                                            civil_to_jdn(1926, 12, 25), civil_to_jdn(1989, 1, 8),
-                                            civil_to_jdn(2019, 5, 1)};
+    const std::set<std::int32_t> changes = {
+        civil::to_jdn({1870, 2, 1}),  civil::to_jdn({1871, 2, 19}),  civil::to_jdn({1872, 2, 9}),
+        civil::to_jdn({1912, 7, 30}), civil::to_jdn({1926, 12, 25}), civil::to_jdn({1989, 1, 8}),
+        civil::to_jdn({2019, 5, 1})};
     for (std::int32_t d = kFirst + 1; d <= kLast; ++d) {
         const day_almanac& a = at(d);
         const day_almanac& b = at(d - 1);
-        const civil_day c = jdn_to_civil(d);
-        const bool new_year = c.mm == 1 && c.dd == 1 && c.yyyy >= 1873;
+        const civil::date c = civil::from_jdn(d);
+        const bool new_year = c.month == 1 && c.day == 1 && c.year >= 1873;
         if (changes.count(d) != 0 && a.era != b.era) {
             ASSERT_EQ(a.era, b.era + 1) << text_of(d);
             ASSERT_EQ(a.era_year, 1) << text_of(d);

@@ -596,7 +596,7 @@ std::pair<int, int> table_equinoxes(int y) {
 }
 
 zarimek::current::jst_instant instant(int y, int m, int d, int hh, int mi, int ss) {
-    return {zarimek::current::civil_to_jdn(y, m, d), hh * 3600 + mi * 60 + ss};
+    return {zarimek::civil::to_jdn({y, m, d}), hh * 3600 + mi * 60 + ss};
 }
 
 // The day of an instant: JST from 1888, Tokyo mean time (JST + 18 min 59 s)
@@ -618,8 +618,8 @@ TEST(HolidayEquinoxes, TheDayOfAnInstant) {
         {instant(2026, 3, 20, 23, 45, 0), 2026, 3, 20},
     };
     for (const Case& c : cases) {
-        const zarimek::current::civil_day day = zarimek::current::calendar_day_of(c.at);
-        EXPECT_EQ((std::array{day.yyyy, day.mm, day.dd}), (std::array{c.y, c.m, c.d}))
+        const zarimek::civil::date day = zarimek::current::calendar_day_of(c.at);
+        EXPECT_EQ((std::array{day.year, day.month, day.day}), (std::array{c.y, c.m, c.d}))
             << c.at.jdn << " " << c.at.second;
     }
 }
@@ -655,11 +655,11 @@ TEST(HolidayEquinoxes, TheTablesInstantsDated) {
         EXPECT_EQ(std::pair(e.vernal, e.autumnal), table_equinoxes(y)) << y;
     }
     for (const zarimek::current::sun_event& e : zarimek::current::sun_events()) {
-        const zarimek::current::civil_day jst = zarimek::current::jdn_to_civil(e.at.jdn);
-        if ((e.longitude == 0 || e.longitude == 180) && jst.yyyy >= 1870 && jst.yyyy <= 1887) {
-            EXPECT_EQ(dated(e.at),
-                      ymd(jst.yyyy, static_cast<unsigned>(jst.mm), static_cast<unsigned>(jst.dd)))
-                << jst.yyyy << " " << e.longitude;
+        const zarimek::civil::date jst = zarimek::civil::from_jdn(e.at.jdn);
+        if ((e.longitude == 0 || e.longitude == 180) && jst.year >= 1870 && jst.year <= 1887) {
+            EXPECT_EQ(dated(e.at), ymd(jst.year, static_cast<unsigned>(jst.month),
+                                       static_cast<unsigned>(jst.day)))
+                << jst.year << " " << e.longitude;
         }
     }
     EXPECT_EQ(zarimek::current::equinoxes_of(1888).autumnal, 22);

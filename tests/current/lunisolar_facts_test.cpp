@@ -1,7 +1,7 @@
 // The current rules on the compiled table: published dates (leap months,
 // the 2033 resolution, the spans where the classic rules depart, rokuyo),
-// the range, the one conflict of anchors in 1870..2100, and the day numbers
-// every lookup goes through.
+// the range and the one conflict of anchors in 1870..2100.  (The day numbers
+// every lookup goes through are the civil library's, swept in tests/civil.)
 #include "current/equinox_days.h"
 #include "current/month_rule.h"
 #include "month/rules.h"
@@ -9,13 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
 
 using zarimek::jst_midnight;
-using zarimek::current::civil_to_jdn;
+using zarimek::civil::to_jdn;
 using zarimek::current::lunisolar_date;
 
 struct fact {
@@ -110,8 +109,8 @@ TEST(CurrentLunisolar, TheTableHasOneConflictOfAnchors) {
     EXPECT_EQ(list.unreadable_stretches, 0);
     ASSERT_EQ(list.dropped.size(), 1U);
     EXPECT_EQ(list.dropped[0].longitude, 180);
-    EXPECT_EQ(list.dropped[0].first_day, civil_to_jdn(2033, 9, 23));
-    EXPECT_EQ(list.dropped[0].conflict_with, civil_to_jdn(2033, 11, 22));
+    EXPECT_EQ(list.dropped[0].first_day, to_jdn({2033, 9, 23}));
+    EXPECT_EQ(list.dropped[0].conflict_with, to_jdn({2033, 11, 22}));
 }
 
 TEST(CurrentLunisolar, TheRuleSetCarriesTheConversionAndTheRange) {
@@ -146,44 +145,15 @@ TEST(CurrentEquinoxes, TheDaysOfTheTablesEquinoxTerms) {
         EXPECT_TRUE(e.autumnal >= 21 && e.autumnal <= 24) << y;
     }
     for (const zarimek::current::principal_term& t : zarimek::current::principal_terms()) {
-        const zarimek::current::civil_day c = zarimek::current::jdn_to_civil(t.jdn);
-        if ((t.longitude == 0 || t.longitude == 180) && c.yyyy >= 1870 && c.yyyy <= 2100) {
-            const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(c.yyyy);
-            EXPECT_EQ(c.mm, t.longitude == 0 ? 3 : 9);
-            EXPECT_EQ(t.longitude == 0 ? e.vernal : e.autumnal, c.dd) << c.yyyy;
+        const zarimek::civil::date c = zarimek::civil::from_jdn(t.jdn);
+        if ((t.longitude == 0 || t.longitude == 180) && c.year >= 1870 && c.year <= 2100) {
+            const zarimek::current::equinox_days e = zarimek::current::equinoxes_of(c.year);
+            EXPECT_EQ(c.month, t.longitude == 0 ? 3 : 9);
+            EXPECT_EQ(t.longitude == 0 ? e.vernal : e.autumnal, c.day) << c.year;
         }
     }
     EXPECT_EQ(zarimek::current::equinoxes_of(1869).vernal, 0);
     EXPECT_EQ(zarimek::current::equinoxes_of(2101).autumnal, 0);
-}
-
-// Every day of the rules' years, counted by std::chrono, has the day number
-// one more than the day before, and that number gives the day back: the end
-// of every month, the century days 1900-03-01 and 2100-03-01 among them.
-TEST(CurrentDayNumber, EveryDay1870To2100RoundTripsInStepWithChrono) {
-    using namespace std::chrono;
-    const sys_days first = year_month_day{year{zarimek::current::kFirstYear}, January, day{1}};
-    const sys_days last = year_month_day{year{zarimek::current::kLastYear}, December, day{31}};
-    // JDN 2440588 is 1970-01-01, day 0 of sys_days.
-    constexpr std::int32_t kJdnOfEpoch = 2440588;
-    int checked = 0;
-    for (sys_days d = first; d <= last; d += days{1}) {
-        const year_month_day ymd{d};
-        const int y = static_cast<int>(ymd.year());
-        const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
-        const int dd = static_cast<int>(static_cast<unsigned>(ymd.day()));
-        const std::int32_t jdn = civil_to_jdn(y, m, dd);
-        ASSERT_EQ(jdn, kJdnOfEpoch + d.time_since_epoch().count()) << y << "-" << m << "-" << dd;
-        const zarimek::current::civil_day back = zarimek::current::jdn_to_civil(jdn);
-        ASSERT_EQ(back.yyyy, y) << jdn;
-        ASSERT_EQ(back.mm, m) << jdn;
-        ASSERT_EQ(back.dd, dd) << jdn;
-        ++checked;
-    }
-    EXPECT_EQ(checked, 84371); // 231 years, 56 of them leap years
-    EXPECT_EQ(civil_to_jdn(1900, 3, 1) - civil_to_jdn(1900, 2, 28), 1);
-    EXPECT_EQ(civil_to_jdn(2100, 3, 1) - civil_to_jdn(2100, 2, 28), 1);
-    EXPECT_EQ(civil_to_jdn(2000, 3, 1) - civil_to_jdn(2000, 2, 28), 2);
 }
 
 } // namespace

@@ -26,23 +26,23 @@ struct swept_month {
 };
 
 std::string date_of(std::int32_t jdn) {
-    const civil_day c = jdn_to_civil(jdn);
-    return std::to_string(c.yyyy) + "-" + std::to_string(c.mm) + "-" + std::to_string(c.dd);
+    const zarimek::civil::date c = zarimek::civil::from_jdn(jdn);
+    return std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
 }
 
 // The months of the sweep, from the conversion of every day.
 const std::vector<swept_month>& swept() {
     static const std::vector<swept_month> months = [] {
         std::vector<swept_month> out;
-        const std::int32_t first = civil_to_jdn(1870, 1, 1);
-        const std::int32_t last = civil_to_jdn(2100, 12, 31);
+        const std::int32_t first = zarimek::civil::to_jdn({1870, 1, 1});
+        const std::int32_t last = zarimek::civil::to_jdn({2100, 12, 31});
         zarimek::qreki_parameter before{};
         for (std::int32_t day = first; day <= last; ++day) {
-            const civil_day c = jdn_to_civil(day);
+            const zarimek::civil::date c = zarimek::civil::from_jdn(day);
             const zarimek::qreki_parameter q =
-                lunisolar_date(zarimek::jst_midnight(c.yyyy, c.mm, c.dd));
+                lunisolar_date(zarimek::jst_midnight(c.year, c.month, c.day));
             EXPECT_TRUE(q.mm >= 1 && q.mm <= 12 && q.dd >= 1 && q.dd <= 30) << date_of(day);
-            const int expected_year = c.yyyy - ((q.mm >= 11 && c.mm <= 2) ? 1 : 0);
+            const int expected_year = c.year - ((q.mm >= 11 && c.month <= 2) ? 1 : 0);
             EXPECT_EQ(q.yyyy, expected_year) << date_of(day);
             if (day == first) {
                 out.push_back({day - q.dd + 1, q.mm, q.uruu});
@@ -78,7 +78,8 @@ std::size_t month_holding(std::int32_t day) {
 }
 
 bool in_range(std::int32_t day) {
-    return day >= civil_to_jdn(1870, 1, 1) && day <= civil_to_jdn(2100, 12, 31);
+    return day >= zarimek::civil::to_jdn({1870, 1, 1}) &&
+           day <= zarimek::civil::to_jdn({2100, 12, 31});
 }
 
 TEST(CurrentSweep, MonthsBeginOnTheTablesNewMoonDaysAndLast29Or30Days) {

@@ -19,12 +19,12 @@
 namespace zarimek::current {
 namespace {
 
-const std::int32_t kSpanFirst = civil_to_jdn(1869, 9, 1);
-const std::int32_t kSpanLast = civil_to_jdn(2101, 3, 31);
+const std::int32_t kSpanFirst = civil::to_jdn({1869, 9, 1});
+const std::int32_t kSpanLast = civil::to_jdn({2101, 3, 31});
 
 std::string text_of(std::int32_t jdn) {
-    const civil_day d = jdn_to_civil(jdn);
-    return std::to_string(d.yyyy) + "-" + std::to_string(d.mm) + "-" + std::to_string(d.dd);
+    const civil::date d = civil::from_jdn(jdn);
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
 TEST(CurrentTable, NewMoonsAscendTwentyNineOrThirtyDaysApartOverTheSpan) {
@@ -67,13 +67,13 @@ TEST(CurrentTable, PrincipalTermsCycleThroughTheTwelveLongitudesInOrder) {
     // early 1900s), each winter solstice in December, every year.
     int equinoxes = 0, solstices = 0;
     for (const principal_term& t : terms) {
-        const civil_day d = jdn_to_civil(t.jdn);
+        const civil::date d = civil::from_jdn(t.jdn);
         if (t.longitude == 0) {
-            EXPECT_TRUE(d.mm == 3 && d.dd >= 19 && d.dd <= 22) << text_of(t.jdn);
+            EXPECT_TRUE(d.month == 3 && d.day >= 19 && d.day <= 22) << text_of(t.jdn);
             ++equinoxes;
         }
         if (t.longitude == 270) {
-            EXPECT_TRUE(d.mm == 12 && d.dd >= 21 && d.dd <= 23) << text_of(t.jdn);
+            EXPECT_TRUE(d.month == 12 && d.day >= 21 && d.day <= 23) << text_of(t.jdn);
             ++solstices;
         }
     }
@@ -103,16 +103,16 @@ TEST(CurrentTable, NoLunationHoldsMoreThanTwoPrincipalTerms) {
 
 bool has_new_moon(int y, int m, int d) {
     const auto moons = new_moon_days();
-    return std::binary_search(moons.begin(), moons.end(), civil_to_jdn(y, m, d));
+    return std::binary_search(moons.begin(), moons.end(), civil::to_jdn({y, m, d}));
 }
 
 // The JST day of a principal term, 0 when the table has none of that
 // longitude in that month.
 int term_day(int y, int m, int longitude) {
     for (const principal_term& t : principal_terms()) {
-        const civil_day d = jdn_to_civil(t.jdn);
-        if (t.longitude == longitude && d.yyyy == y && d.mm == m) {
-            return d.dd;
+        const civil::date d = civil::from_jdn(t.jdn);
+        if (t.longitude == longitude && d.year == y && d.month == m) {
+            return d.day;
         }
     }
     return 0;
@@ -158,16 +158,16 @@ TEST(CurrentTable, CoversEveryDayOfTheRulesYears) {
     const auto terms = principal_terms();
     const auto solstice_1869 =
         std::find_if(terms.begin(), terms.end(), [](const principal_term& t) {
-            return t.longitude == 270 && jdn_to_civil(t.jdn).yyyy == kFirstYear - 1;
+            return t.longitude == 270 && civil::from_jdn(t.jdn).year == kFirstYear - 1;
         });
     ASSERT_NE(solstice_1869, terms.end());
     EXPECT_LE(moons.front(), solstice_1869->jdn);
     const auto equinox_2101 = std::find_if(terms.begin(), terms.end(), [](const principal_term& t) {
-        return t.longitude == 0 && jdn_to_civil(t.jdn).yyyy == kLastYear + 1;
+        return t.longitude == 0 && civil::from_jdn(t.jdn).year == kLastYear + 1;
     });
     ASSERT_NE(equinox_2101, terms.end());
-    EXPECT_GT(moons.back(), civil_to_jdn(kLastYear, 12, 31));
-    EXPECT_LE(moons.front(), civil_to_jdn(kFirstYear, 1, 1));
+    EXPECT_GT(moons.back(), civil::to_jdn({kLastYear, 12, 31}));
+    EXPECT_LE(moons.front(), civil::to_jdn({kFirstYear, 1, 1}));
 }
 
 // d.dat's JST days of the new moons 1870-2020, read from the committed file.
@@ -182,14 +182,14 @@ std::set<std::int32_t> classic_new_moons() {
         };
         for (int m = 1; m <= 12; ++m) {
             if (field(6 * (m - 1) + 7) != 99) {
-                days.insert(civil_to_jdn(y, m, field(6 * (m - 1) + 7)));
+                days.insert(civil::to_jdn({y, m, field(6 * (m - 1) + 7)}));
             }
         }
         // Columns 76-77 and 81-82 name a month holding a second new moon,
         // 79-80 and 83-84 give its day.
         for (const auto& [month_column, day_column] : {std::pair{76, 79}, std::pair{81, 83}}) {
             if (field(month_column) != 99) {
-                days.insert(civil_to_jdn(y, field(month_column), field(day_column)));
+                days.insert(civil::to_jdn({y, field(month_column), field(day_column)}));
             }
         }
     }
@@ -204,7 +204,7 @@ TEST(CurrentTable, AgreesWithTheClassicTableOnEveryNewMoon1870To2020) {
     ASSERT_GT(classic.size(), 1860u);
     std::set<std::int32_t> current;
     for (std::int32_t d : new_moon_days()) {
-        if (d >= civil_to_jdn(1870, 1, 1) && d <= civil_to_jdn(2020, 12, 31)) {
+        if (d >= civil::to_jdn({1870, 1, 1}) && d <= civil::to_jdn({2020, 12, 31})) {
             current.insert(d);
         }
     }
@@ -275,7 +275,7 @@ TEST(CurrentTable, EveryYearHasTheTwentyFourTermsInOrder) {
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         std::vector<int> terms;
         for (const sun_event& e : sun_events()) {
-            if (jdn_to_civil(e.at.jdn).yyyy == y && e.longitude % 15 == 0) {
+            if (civil::from_jdn(e.at.jdn).year == y && e.longitude % 15 == 0) {
                 terms.push_back(e.longitude);
             }
         }
@@ -351,7 +351,7 @@ TEST(CurrentTable, HoldsThePublishedInstants) {
         {true, 270, 2025, 12, 22, 0, 3},   // 冬至
     };
     for (const auto& c : cases) {
-        const std::int32_t day = civil_to_jdn(c.y, c.m, c.d);
+        const std::int32_t day = civil::to_jdn({c.y, c.m, c.d});
         int found = -1;
         for (const sun_event& e : sun_events()) {
             if (e.at.jdn == day && e.longitude == c.degrees) {
@@ -364,7 +364,7 @@ TEST(CurrentTable, HoldsThePublishedInstants) {
     const auto on = [](int elongation, int y, int m, int d) {
         const auto moon = moon_events();
         return std::any_of(moon.begin(), moon.end(), [&](const moon_event& e) {
-            return e.elongation == elongation && e.at.jdn == civil_to_jdn(y, m, d);
+            return e.elongation == elongation && e.at.jdn == civil::to_jdn({y, m, d});
         });
     };
     EXPECT_TRUE(on(0, 2026, 12, 9));

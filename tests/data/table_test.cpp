@@ -3,8 +3,8 @@
 // own rhythm and against the textbook new-moon series.
 #include "ddat_fixture.h"
 
-#include "civil_date.h"
 #include "delta_t.h"
+#include "jst_day.h"
 #include "meeus_new_moon.h"
 
 #include <chrono>
@@ -110,7 +110,7 @@ TEST_F(CommittedTableRead, AgreesWithTheTextbookSeriesAwayFromMidnight) {
     for (int k = mkddat::first_lunation_after(from);; ++k) {
         const double jde = mkddat::meeus_new_moon_jde(k);
         const double ut = jde - mkddat::delta_t_seconds(jde) / 86400.0;
-        const mkddat::CivilDate d = mkddat::jst_day(ut);
+        const civil::date d = mkddat::jst_day(ut);
         if (d.year > 2020) {
             break;
         }

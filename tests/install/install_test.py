@@ -53,6 +53,7 @@ APP_ID = "org.zarimek.zarimek"
 EXPECTED = [
     "bin/zarimek",
     "bin/zarimek-cal",
+    "libexec/zarimek/zarimek-cal-print",
     "share/applications/%s.desktop" % APP_ID,
     "share/icons/hicolor/128x128/apps/zarimek.png",
     "share/icons/hicolor/32x32/apps/zarimek.png",
@@ -135,7 +136,7 @@ def case_tree(build, source, work):
     root = install(build, os.path.join(work, "stage"))
     check(files_under(root) == EXPECTED,
           "installed files differ:\n  got      %s\n  expected %s" % (files_under(root), EXPECTED))
-    for prog in ("bin/zarimek", "bin/zarimek-cal"):
+    for prog in ("bin/zarimek", "bin/zarimek-cal", "libexec/zarimek/zarimek-cal-print"):
         check(os.access(os.path.join(root, prog), os.X_OK), prog + " is not executable")
     with open(os.path.join(source, "data", "d.dat"), "rb") as a, \
             open(os.path.join(root, "share/zarimek/d.dat"), "rb") as b:

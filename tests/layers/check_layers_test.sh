@@ -16,7 +16,9 @@ put() {
 }
 
 clean=$work/clean
-put "$clean" calendar/ad2jd.cpp '// ok' '#include "calendar/calendar.h"' '#include "calendar/ddat_file.h"'
+put "$clean" civil/weekday.cpp '#include "civil/civil.h"' '#include <cstdint>'
+put "$clean" calendar/ad2jd.cpp '// ok' '#include "calendar/calendar.h"' '#include "calendar/ddat_file.h"' \
+    '#include "civil/civil.h"'
 put "$clean" current/rule.cpp '#include "calendar/calendar.h"' '#include "current/current.h"'
 put "$clean" month/grid.cpp '#include "calendar/calendar.h"' '#include "current/current.h"' \
     '#include "month/month.h"' '#include "local.h"' '#include <vector>'
@@ -25,11 +27,12 @@ put "$clean" app/zarimek.rc '#include "zarimek_ids.h"'
 put "$clean" platform/backend.h '#include "platform/gfx/gfx.h"'
 put "$clean" platform/gfx/surface.cpp '#include "platform/gfx/gfx.h"' '#include "platform/text/cp932.h"'
 put "$clean" platform/core/run.cpp '#include "platform/backend.h"' '#include "platform/core/layer.h"' \
-    '#include "platform/image/image.h"' '#include "platform/zwin.h"'
+    '#include "platform/image/image.h"' '#include "platform/zwin.h"' '#include "civil/civil.h"'
+put "$clean" platform/text/date_text.cpp '#include "civil/civil.h"' '#include "platform/text/cp932.h"'
 put "$clean" platform/headless/script.cpp '#include "platform/backend.h"' '#include "platform/headless/script.h"'
 put "$clean" platform/sdl/sdl_backend.cpp '#include "platform/backend.h"' '#include <SDL.h>'
 put "$clean" cal/main.cpp '#include "arguments.h"' '#include "month/month.h"' \
-    '#include "platform/text/cp932.h"' '#include "print/print.h"'
+    '#include "platform/text/cp932.h"' '#include "print/print.h"' '#include "civil/civil.h"'
 put "$clean" tools/zrc/parser.cpp '#include "parser.h"' '#include "platform/resource.h"' \
     '#include "platform/text/cp932.h"' '#include "platform/zwin.h"'
 put "$clean" print/draw_month.cpp '#include "print/draw.h"' '#include <pango/pangocairo.h>'
@@ -43,6 +46,8 @@ fi
 
 # Each case: the file, the line the bad include is written on, and the lines.
 cases=(
+    "civil/leap_year.cpp|2|#include \"civil/civil.h\"|#include \"calendar/calendar.h\""
+    "civil/today.cpp|1|#include \"platform/text/cp932.h\""
     "calendar/fnc.cpp|2|#include \"calendar/calendar.h\"|#include \"month/month.h\""
     "calendar/fns.cpp|1|#include \"current/current.h\""
     "current/holiday.cpp|1|#include \"month/rules.h\""

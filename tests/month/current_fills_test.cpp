@@ -39,8 +39,8 @@ cell of_day(int y, int m, int d) {
 }
 
 int days_in(int y, int m) {
-    return zarimek::current::civil_to_jdn(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) -
-           zarimek::current::civil_to_jdn(y, m, 1);
+    return zarimek::civil::to_jdn({m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1}) -
+           zarimek::civil::to_jdn({y, m, 1});
 }
 
 // Every day's cells of both calendars against lunisolar_date of that day.

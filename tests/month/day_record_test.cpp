@@ -197,13 +197,13 @@ TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
         for (int m = 1; m <= 12; ++m) {
             const zarimek::month_record month = zarimek::ym2days(y, m);
             ASSERT_EQ(month.length,
-                      zarimek::current::civil_to_jdn(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) -
-                          zarimek::current::civil_to_jdn(y, m, 1));
+                      zarimek::civil::to_jdn({m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1}) -
+                          zarimek::civil::to_jdn({y, m, 1}));
             for (const zarimek::day_record& r : month) {
                 const zarimek::time_parameter at = zarimek::jst_midnight(y, m, r.dd);
                 const zarimek::qreki_parameter q = zarimek::current::lunisolar_date(at);
                 const char* name = zarimek::current::holiday_name(at);
-                const std::int32_t jdn = zarimek::current::civil_to_jdn(y, m, r.dd);
+                const std::int32_t jdn = zarimek::civil::to_jdn({y, m, r.dd});
                 const bool same = r.yyyy == y && r.mm == m && r.weekday == weekday_of(y, m, r.dd) &&
                                   r.dated && r.lunar_month == q.mm && r.lunar_day == q.dd &&
                                   r.leap == (q.uruu == 'Y') && r.rokuyo == (q.mm + q.dd - 1) % 6 &&

@@ -11,7 +11,7 @@
 // the JST days both give with the same Delta T.
 #include "current_reports.h"
 
-#include "civil_date.h"
+#include "jst_day.h"
 #include "meeus_sun.h"
 #include "terms_table_writer.h"
 
@@ -60,10 +60,7 @@ std::vector<Event> events_of(const std::vector<MoonPhase>& phases,
 }
 
 std::string day_text(long jdn) {
-    const CivilDate d = civil_from_jdn(jdn);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
+    return civil::format_iso_date(civil::from_jdn(static_cast<std::int32_t>(jdn)));
 }
 
 bool in_table(const Event& e) {
@@ -91,7 +88,7 @@ void print_current_risky(const std::vector<MoonPhase>& phases, const std::vector
     std::printf("event\tjst\tmin_from_midnight\ttable_day\tother_day\n");
     for (const Event& e : events_of(phases, sun)) {
         const long day = jst_jdn(e.jd_ut);
-        const int year = civil_from_jdn(day).year;
+        const int year = civil::from_jdn(static_cast<std::int32_t>(day)).year;
         const double off = minutes_from_jst_midnight(e.jd_ut);
         if (year < from_year || year > to_year || std::fabs(off) > minutes) {
             continue;

@@ -14,7 +14,7 @@
 // The year's line starts at byte (Y - 1863) * 89, after the seven headings.
 #include "ddat_writer.h"
 
-#include "civil_date.h"
+#include "jst_day.h"
 
 #include <array>
 #include <cstdio>
@@ -59,7 +59,7 @@ std::string make_ddat(const std::vector<NewMoon>& moons) {
     // days[year][month - 1]: the JST days of that month's new moons, in order.
     std::array<std::array<std::vector<int>, 12>, kYears> days;
     for (const NewMoon& m : moons) {
-        const CivilDate d = jst_day(m.jd_ut);
+        const civil::date d = jst_day(m.jd_ut);
         if (d.year >= kFirstYear && d.year <= kLastYear) {
             days[static_cast<std::size_t>(d.year - kFirstYear)]
                 [static_cast<std::size_t>(d.month - 1)]

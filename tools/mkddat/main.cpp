@@ -20,10 +20,10 @@
 //                                    of a JST midnight, with both candidate days
 //   mkddat --current --crosscheck    libnova against the textbook series for
 //                                    every event (as --crosscheck)
-#include "civil_date.h"
 #include "current_reports.h"
 #include "ddat_writer.h"
 #include "delta_t_measured.h"
+#include "jst_day.h"
 #include "new_moon_list.h"
 #include "sun_event_list.h"
 #include "terms_table_writer.h"
@@ -61,9 +61,9 @@ void print_risky(std::vector<NewMoon> moons, std::size_t count) {
     std::printf("# new moons closest to a JST midnight (minutes: - before, + after)\n");
     std::printf("jst\tmin_from_midnight\tjst_day\n");
     for (const NewMoon& m : moons) {
-        const CivilDate d = jst_day(m.jd_ut);
-        std::printf("%s\t%+.2f\t%04d-%02d-%02d\n", format_instant(m.jd_ut, kJstOffsetDays).c_str(),
-                    minutes_from_jst_midnight(m.jd_ut), d.year, d.month, d.day);
+        std::printf("%s\t%+.2f\t%s\n", format_instant(m.jd_ut, kJstOffsetDays).c_str(),
+                    minutes_from_jst_midnight(m.jd_ut),
+                    zarimek::civil::format_iso_date(jst_day(m.jd_ut)).c_str());
     }
 }
 

@@ -13,7 +13,7 @@
 // leaves it as the generator wrote it and the reproducibility check holds.
 #include "terms_table_writer.h"
 
-#include "civil_date.h"
+#include "jst_day.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,11 +72,11 @@ void check_cover(const std::vector<long>& days, long max_gap, const char* what) 
 // One line of an array, "    {{jdn, second}, degrees}, // YYYY-MM-DD hh:mm:ss JST".
 std::string entry_line(double jd_ut, int degrees) {
     const JstInstant at = jst_instant_of(jd_ut);
-    const CivilDate d = civil_from_jdn(at.jdn);
+    const std::string day =
+        civil::format_iso_date(civil::from_jdn(static_cast<std::int32_t>(at.jdn)));
     char line[128];
-    std::snprintf(line, sizeof line,
-                  "    {{%ld, %ld}, %d}, // %04d-%02d-%02d %02ld:%02ld:%02ld JST\n", at.jdn,
-                  at.second, degrees, d.year, d.month, d.day, at.second / 3600, at.second / 60 % 60,
+    std::snprintf(line, sizeof line, "    {{%ld, %ld}, %d}, // %s %02ld:%02ld:%02ld JST\n", at.jdn,
+                  at.second, degrees, day.c_str(), at.second / 3600, at.second / 60 % 60,
                   at.second % 60);
     return line;
 }

@@ -2,8 +2,8 @@
 // textbook series and the libnova longitudes, each against values from
 // outside this code.
 #include "apparent_longitudes.h"
-#include "civil_date.h"
 #include "delta_t.h"
+#include "jst_day.h"
 #include "meeus_new_moon.h"
 #include "new_moon_instant.h"
 
@@ -41,16 +41,17 @@ TEST(DeltaT, IsContinuousAcrossThePolynomialsJoins) {
     }
 }
 
-TEST(CivilDate, AgreesWithTheStandardLibraryEveryDay1860To2030) {
+// Every JST day from its first to its last instant, the day counted by the
+// standard library.
+TEST(JstDay, AgreesWithTheStandardLibraryEveryDay1860To2030) {
     using namespace std::chrono;
     const sys_days first = 1860y / January / 1, last = 2030y / December / 31;
     for (sys_days d = first; d <= last; d += days{1}) {
         const year_month_day ymd{d};
+        const civil::date c{static_cast<int>(ymd.year()),
+                            static_cast<int>(static_cast<unsigned>(ymd.month())),
+                            static_cast<int>(static_cast<unsigned>(ymd.day()))};
         const long jdn = d.time_since_epoch().count() + 2440588; // JDN of 1970-01-01
-        const CivilDate c = civil_from_jdn(jdn);
-        ASSERT_EQ(c.year, static_cast<int>(ymd.year()));
-        ASSERT_EQ(c.month, static_cast<int>(static_cast<unsigned>(ymd.month())));
-        ASSERT_EQ(c.day, static_cast<int>(static_cast<unsigned>(ymd.day())));
         // 15:00 UT of the day before is JST midnight of the day.
         const double midnight_jst = static_cast<double>(jdn) - 0.5 - 9.0 / 24.0;
         ASSERT_EQ(jst_day(midnight_jst + 1e-7), c);
@@ -58,7 +59,7 @@ TEST(CivilDate, AgreesWithTheStandardLibraryEveryDay1860To2030) {
     }
 }
 
-TEST(CivilDate, MinutesFromMidnightAndFormatting) {
+TEST(JstDay, MinutesFromMidnightAndFormatting) {
     const double midnight_jst = 2451544.5 - 9.0 / 24.0; // 2000-01-01 00:00 JST
     EXPECT_NEAR(minutes_from_jst_midnight(midnight_jst + 90.0 / 86400.0), 1.5, 1e-6);
     EXPECT_NEAR(minutes_from_jst_midnight(midnight_jst - 30.0 / 86400.0), -0.5, 1e-6);

@@ -1,24 +1,17 @@
-// civil_date.h -- Gregorian calendar dates and times of Julian Days.
+// jst_day.h -- the calendar days and clock times of UT instants (Julian
+// Days) at Japan Standard Time; the days themselves are civil/civil.h's.
 #pragma once
+
+#include "civil/civil.h"
 
 #include <string>
 
 namespace zarimek::mkddat {
 
-struct CivilDate {
-    int year = 0;
-    int month = 0; // 1..12
-    int day = 0;   // 1..31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-
 inline constexpr double kJstOffsetDays = 9.0 / 24.0; // UTC+9, also before 1888
 
-// Proleptic Gregorian date of a Julian Day Number (noon-based, integral).
-CivilDate civil_from_jdn(long jdn);
-
 // Calendar day at UTC+9 on which a UT instant falls.
-CivilDate jst_day(double jd_ut);
+civil::date jst_day(double jd_ut);
 
 // Minutes from the instant to the nearest JST midnight: negative when the
 // instant is just before midnight, positive just after.

@@ -1,0 +1,20 @@
+// print_here -- zarimek-cal-print's side of the printed forms: the drawing
+// is linked into this program, so it prints itself.
+//
+//   print_elsewhere  -1: go on and print here (argv unused)
+//   print_here       write_print's exit status (month_print.h)
+#include "print_program.h"
+
+#include "month_print.h"
+
+namespace zarimek::cal {
+
+int print_elsewhere(char** /*argv*/) {
+    return -1;
+}
+
+int print_here(const request& req, const std::vector<year_month>& months, bool& undated) {
+    return write_print(req, months, undated);
+}
+
+} // namespace zarimek::cal
