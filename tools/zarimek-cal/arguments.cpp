@@ -102,7 +102,7 @@ std::optional<bound> ics_bound(const std::string& text, const char* name, std::s
 
 bool is_option(const std::string& arg) {
     // "-5" and "-" are (bad) numbers, not options; "-1" and "-3" are options.
-    return arg == "-1" || arg == "-3" ||
+    return find_option(arg).entry != nullptr ||
            (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
 }
 
