@@ -6,6 +6,10 @@
 //            without a lunisolar date (rno2name gives the blank text for it)
 //
 // The leap flag plays no part: a leap month counts with its month number.
+//
+// Public, and kept, though no part of the programs calls it: it is the
+// classic program's own operation (the fills reckon the rokuyo from the
+// lunisolar date they already hold); the conversion tests call it.
 #include "calendar/calendar.h"
 
 namespace zarimek {
