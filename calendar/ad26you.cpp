@@ -1,5 +1,9 @@
 // ad26you -- rokuyo number of a Gregorian day.
 //
+// Frozen: the classic rokuyo, the classic rules' own. Every output of the
+// classic rules is pinned (tests/lunisolar), so this file changes only to
+// mend a fault an issue names.
+//
 //   ad_tbl   the Gregorian day (yyyy, mm, dd), as adto9rek takes it
 //   returns  the rokuyo number 0..5, (lunisolar month + lunisolar day - 1)
 //            mod 6, which rno2name turns into the name; -1 for a day

@@ -12,6 +12,8 @@
 // 18 min 59 s ahead of JST.  An instant whose JST day lies before 1888 is
 // dated by its JST time plus those 1139 s, which carries it into the next
 // day from 23:41:01 JST on.
+//
+// Calls: civil_to_jdn, jdn_to_civil (day_number.cpp).
 #include "current/equinox_days.h"
 
 namespace zarimek::current {

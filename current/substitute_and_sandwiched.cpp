@@ -20,6 +20,8 @@
 // Only 国民の祝日 (and the two days of 2019 counted as such) count as
 // neighbours or as the Sunday; a substitute holiday or a single day of a
 // law of its own does not.  The weekday is (jdn + 1) mod 7, 0 = Sunday.
+//
+// Calls: national_holiday, civil_to_jdn, jdn_to_civil.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 
