@@ -18,7 +18,7 @@ extern std::int16_t YEAR_OF_ME;
 extern std::int16_t MONTH_OF_ME;
 
 int Inchk();  // input check; 1: both texts hold digits only (an empty text counts so)
-int YMDchk(); // year-month check; 1: 612 <= YEAR_OF_ME <= 2019, 1 <= MONTH_OF_ME <= 12
+int YMDchk(); // year-month check; 1: YEAR_OF_ME in the rule set's years, 1 <= MONTH_OF_ME <= 12
 
 // --- the calendar fonts (LOGFONT): lf the cells, lf2 the titles ----------------
 extern const LOGFONT lf;

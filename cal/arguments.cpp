@@ -7,16 +7,19 @@
 //                                    one JSON line per month
 //   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
 //   zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE
-//                                    a calendar to print (print_options.cpp)
+//                                    a calendar to print
 //
-// --with=LIST (the almanac's kinds) goes with one month's view, --ics and
-// the pages to print.
+// Each option is read by its line of the table (option_table.cpp); what
+// goes with what is checked here, once the whole line is read: --with=LIST
+// (the almanac's kinds) goes with one month's view, --ics and the pages to
+// print, the print options with the pages only.
 //
 // Options may stand anywhere before "--"; everything after it is a
 // positional argument.  Years are 1..9999, months 1..12, decimal digits;
 // wherever YEAR MONTH stands, YEAR-MONTH ("2026-12") may stand instead.
 // -1 and -3 are cal's: the last one given counts.
 #include "arguments.h"
+#include "options.h"
 
 #include <charconv>
 #include <string_view>
@@ -97,28 +100,9 @@ std::optional<bound> ics_bound(const std::string& text, const char* name, std::s
     return bound{{*year, *month}, {*year, *month}};
 }
 
-std::optional<output_form> form_of(const std::string& arg) {
-    if (arg == "--json") {
-        return output_form::json;
-    }
-    if (arg == "--ics") {
-        return output_form::ics;
-    }
-    if (arg == "--pdf") {
-        return output_form::pdf;
-    }
-    if (arg == "--svg") {
-        return output_form::svg;
-    }
-    if (arg == "--png") {
-        return output_form::png;
-    }
-    return std::nullopt;
-}
-
 bool is_option(const std::string& arg) {
     // "-5" and "-" are (bad) numbers, not options; "-1" and "-3" are options.
-    return arg == "-1" || arg == "-3" ||
+    return find_option(arg).entry != nullptr ||
            (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
 }
 
@@ -138,54 +122,35 @@ void add_positional(const std::string& arg, std::vector<std::string>& positional
     }
 }
 
-// One option into the request; false with the error when it is unknown.
+// The option at args[at] into the request, moving `at` past a value given
+// as the next argument; false with the error when it is unknown or bad.
+// "--" sets `options_end`.
 bool take_option(const std::vector<std::string>& args, std::size_t& at, request& req,
-                 std::string& error) {
+                 bool& options_end, std::string& error) {
     const std::string& arg = args[at];
-    if (arg == "--help" || arg == "-h") {
-        req.help = true;
-    } else if (arg == "--version") {
-        req.version = true;
-    } else if (const std::optional<output_form> form = form_of(arg)) {
-        if (req.form != output_form::text && req.form != *form) {
-            error = "--json, --ics, --pdf, --svg and --png exclude each other";
-            return false;
-        }
-        req.form = *form;
-    } else if (arg == "-3" || arg == "-1") {
-        req.three = arg == "-3";
-        req.one = arg == "-1";
-    } else if (arg.starts_with("--rules=")) {
-        req.rules = arg.substr(8);
-    } else if (arg == "--rules") {
-        if (at + 1 >= args.size()) {
-            error = "--rules needs a value: classic or current";
-            return false;
-        }
-        req.rules = args[++at];
-    } else if (arg.starts_with("--with=") || arg == "--with") {
-        if (arg == "--with" && at + 1 >= args.size()) {
-            error = "--with needs a value: sekki,zassetsu,moon,senjitsu,choku, all or none";
-            return false;
-        }
-        req.with = parse_kinds(arg == "--with" ? args[++at] : arg.substr(7), error);
-        if (!req.with) {
-            return false;
-        }
-    } else if (arg == "--color" || arg == "--color=always") {
-        req.colour = colour_choice::always;
-    } else if (arg == "--color=auto") {
-        req.colour = colour_choice::automatic;
-    } else if (arg == "--color=never") {
-        req.colour = colour_choice::never;
-    } else if (arg.starts_with("--color=")) {
-        error = quoted(arg) + ": --color is auto, always or never";
-        return false;
-    } else if (const int taken = take_print_option(args, at, req.print, error); taken != 0) {
-        return taken > 0;
-    } else {
+    const option_found found = find_option(arg);
+    const option* o = found.entry;
+    if (o == nullptr) {
         error = "unknown option " + quoted(arg);
         return false;
+    }
+    if (o->ends_options) {
+        options_end = true;
+        return true;
+    }
+    std::string_view value = found.value.value_or("");
+    if (!found.value && o->takes == value_form::required) {
+        if (at + 1 >= args.size()) {
+            error = std::string(found.name) + " needs a value" + std::string(o->needs);
+            return false;
+        }
+        value = args[++at];
+    }
+    if (!o->set(req, arg, value, error)) {
+        return false;
+    }
+    if (o->prints && req.print.given.empty()) {
+        req.print.given = arg.substr(0, arg.find('='));
     }
     return true;
 }
@@ -307,10 +272,8 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     std::vector<std::size_t> given_at; // where each positional argument stands in args
     bool options_end = false;
     for (std::size_t at = 0; at < args.size(); ++at) {
-        if (!options_end && args[at] == "--") {
-            options_end = true;
-        } else if (!options_end && is_option(args[at])) {
-            if (!take_option(args, at, req, result.error)) {
+        if (!options_end && is_option(args[at])) {
+            if (!take_option(args, at, req, options_end, result.error)) {
                 return result;
             }
         } else {

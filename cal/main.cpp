@@ -20,6 +20,7 @@
 #include "month_ics.h"
 #include "month_json.h"
 #include "month_text.h"
+#include "options.h"
 #include "output.h"
 #include "print_program.h"
 #include "terminal.h"
@@ -195,12 +196,12 @@ int main(int argc, char** argv) {
         if (!parsed.hint.empty()) {
             say(parsed.hint);
         }
-        std::fprintf(stderr, "%s\n", usage_line);
+        std::fprintf(stderr, "%s\n", usage_line().c_str());
         return 2;
     }
     const request& req = *parsed.ok;
     if (req.help || req.version) {
-        put(req.help ? help_text : "zarimek-cal " ZARIMEK_VERSION "\n");
+        put(req.help ? help_text() : "zarimek-cal " ZARIMEK_VERSION "\n");
         return finish_output();
     }
     if (is_print(req.form)) {

@@ -1,5 +1,9 @@
 // adto9rek -- Gregorian day to its date in the old lunisolar calendar.
 //
+// Frozen: the classic conversion, the classic rules' own. Every output of
+// the classic rules is pinned (tests/calendar, tests/month, the
+// screenshots), so this file changes only to mend a fault an issue names.
+//
 //   ad_tbl   the Gregorian day: yyyy, mm, dd are read; time, min and sec
 //            are ignored (the day is taken at 0:00 JST); lon is only
 //            copied into the result
@@ -21,7 +25,8 @@
 // month and takes the number of the month before it.  Every instant is
 // 0:00 of a calendar day at 135 deg east.
 //
-// The month table (written out with its reasons in docs/month-table.md).
+// The month table (this header is the one place it is written; its rows
+// are explained, with their reasons, in docs/month-table.md).
 // P = mae_ok, A = ima_ok, B = tugi_ok: the Sun's longitude (kokei) at the
 // previous (maesaku), the current (imasaku) and the next (tugisaku) new-moon
 // day.  The first row that holds gives mm and uruu:
@@ -45,7 +50,24 @@
 //
 // (the month of L: 0 deg is month 2, 30 deg month 3, ... 330 deg month 1).
 // Then the year rule: January in month 11 or 12, and February in month 12,
-// belong to the lunisolar year Y - 1.
+// belong to the lunisolar year Y - 1; the leap flag plays no part (a
+// January day of a leap 12 is Y - 1 too), and a February day of month 11
+// keeps Y.
+//
+// The steps: (1) the day at 0:00 JST and its Julian Day; (2) duncan2 and
+// duncan3 for each of the months M-2 .. M+1, eight Julian Days; (3) their
+// exchange sort, ascending; (4) the first candidate from index 2 on later
+// than the day is the next new moon, the two below it the current and the
+// previous one; when none is later (a January day on or after its last new
+// moon, in a year whose February holds none) the next one is the first of
+// month M+2; without three new moons of the table around the day there is
+// no lunisolar date; (5) the lunisolar day is the days since the current
+// new-moon day plus one (a span of more than 30 days means the table
+// misses a new moon: no date); (6) P, A, B by jd2sok; (7) the month and
+// the leap flag by the rows; (8) the year rule; (9) a copy of the result
+// (q_tbl) is returned.
+//
+// Calls: ad2jd, duncan2, duncan3 (the new-moon table), jd2sok.
 // Names: docs/names.md
 #include "calendar/calendar.h"
 #include "calendar/ddat_layout.h"

@@ -1,5 +1,9 @@
 // duncan2 -- the (first) new moon of a month, from the table d.dat.
 //
+// Frozen: a reader of the classic conversion, the classic rules' own. Every
+// output of the classic rules is pinned (tests/calendar, tests/data), so
+// this file changes only to mend a fault an issue names.
+//
 //   ad_tbl   only yyyy (1870..2020) and mm (1..12) are read
 //   returns  yyyy, mm, dd of the new-moon day (JST), or a marker:
 //              (9999, 99, 99)    the month holds no new moon, or the table

@@ -1,5 +1,9 @@
 // duncan3 -- the second new moon of a month, from the table d.dat.
 //
+// Frozen: a reader of the classic conversion, the classic rules' own. Every
+// output of the classic rules is pinned (tests/calendar, tests/data), so
+// this file changes only to mend a fault an issue names.
+//
 //   ad_tbl   only yyyy (1870..2020) and mm (1..12) are read
 //   returns  yyyy, mm, dd of the month's second new-moon day (JST), or a
 //            marker, exactly as duncan2 does: (9999, 99, 99) for none or an

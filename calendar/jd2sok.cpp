@@ -1,5 +1,9 @@
 // jd2sok -- ecliptic longitude of the Sun.
 //
+// Frozen: the Sun's longitude of the classic conversion, the classic rules'
+// own. Every output of the classic rules is pinned (tests/calendar,
+// tests/month), so this file changes only to mend a fault an issue names.
+//
 //   jd      Julian Day (used as it is, no time-scale correction)
 //   returns the Sun's ecliptic longitude (degrees), at least 0, below 360
 //

@@ -1,5 +1,9 @@
 // y2syunbn -- day of March of the vernal equinox.
 //
+// Frozen: the classic vernal equinox day, the classic rules' own. Every
+// output of the classic rules is pinned (tests/calendar, tests/month), so
+// this file changes only to mend a fault an issue names.
+//
 //   yyyy    year
 //   lon     longitude (degrees east) of the local midnights probed
 //   returns 19, 20 or 21

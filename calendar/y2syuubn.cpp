@@ -1,5 +1,9 @@
 // y2syuubn -- day of September of the autumnal equinox.
 //
+// Frozen: the classic autumnal equinox day, the classic rules' own. Every
+// output of the classic rules is pinned (tests/calendar, tests/month), so
+// this file changes only to mend a fault an issue names.
+//
 //   yyyy    year
 //   lon     longitude (degrees east) of the local midnights probed
 //   returns 21, 22, 23 or 24

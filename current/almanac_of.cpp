@@ -7,6 +7,12 @@
 // Each field is its rule's (almanac_rules.h); the old-calendar month and
 // day the 不成就日 need come from the month list of the lunisolar date.
 // A handful of binary searches in the compiled table, no allocation.
+//
+// Calls: table_months, month_of_day (number_lunations.cpp), civil::to_jdn,
+//        civil::from_jdn, and the rules of almanac_rules.h: sekki_of,
+//        setsugetsu_of, zassetsu_of, doyo_of, day_kanshi, year_kanshi_of,
+//        moon_age_tenths_of, moon_phase_of, era_year_of, senjitsu_of,
+//        choku_of.
 #include "current/almanac_rules.h"
 #include "current/month_rule.h"
 

@@ -12,6 +12,8 @@
 // 18 min 59 s ahead of JST.  An instant whose JST day lies before 1888 is
 // dated by its JST time plus those 1139 s, which carries it into the next
 // day from 23:41:01 JST on.
+//
+// Calls: civil::to_jdn, civil::from_jdn (civil/).
 #include "current/equinox_days.h"
 
 namespace zarimek::current {

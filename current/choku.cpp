@@ -2,13 +2,16 @@
 //
 //   kanshi      the day's sign 0..59
 //   setsugetsu  its solar month 1..12
-//   choku       0 建 .. 11 閉
+//   choku       0 建, 1 除, 2 満, 3 平, 4 定, 5 執, 6 破, 7 危, 8 成, 9 納,
+//               10 開, 11 閉
 //   returns     (the day's branch - the month's branch) mod 12, the month's
 //               branch 寅 (2) for solar month 1 .. 丑 (1) for 12; the
 //               Shift-JIS name ("" out of range)
 //
 // Both the day's branch and, on a 節 day, the month's advance by one, so
 // the day of a 節 repeats the 直 of the day before.
+//
+// Calls: nothing.
 #include "current/almanac_rules.h"
 
 #include <array>

@@ -29,6 +29,8 @@
 // no day off.  There is no substitute day off under any of these decrees;
 // the single days off made by decrees of their own come from
 // one_off_holiday.
+//
+// Calls: nothing.
 #include "current/holiday_rules.h"
 
 #include <array>

@@ -9,9 +9,11 @@
 //
 // A doyo begins on the day of the Sun's 27, 117, 207 or 297 deg (土用入り)
 // and runs to the day before the next 立夏 (45), 立秋 (135), 立冬 (225) or
-// 立春 (315), the 四立 18 deg further on: some 18 days.  Its 丑 days come
+// 立春 (315), the 四立 18 deg further on: 17 to 19 days.  Its 丑 days come
 // every twelfth day from the first one in it, so a doyo has two, now and
 // then one or three.
+//
+// Calls: last_sun_event_by (event_lookup.cpp), day_kanshi (kanshi.cpp).
 #include "current/almanac_rules.h"
 
 #include <array>

@@ -10,6 +10,8 @@
 //
 // The table is read once into one entry a year (a function static, built
 // thread-safely on first use).
+//
+// Calls: sun_events (terms_table.cpp), calendar_day_of.
 #include "current/equinox_days.h"
 
 #include <array>

@@ -7,11 +7,14 @@
 //
 // An era begins on its day: 明治 from 1868-01-25, 大正 from 1912-07-30,
 // 昭和 from 1926-12-25, 平成 from 1989-01-08, 令和 from 2019-05-01, and the
-// first calendar year of an era is its year 1, so from 1873 the era year is
+// first calendar year of an era is its year 1 (1912-07-29 明治45年,
+// 1912-07-30 大正元年, 1989-01-07 昭和64年), so from 1873 the era year is
 // the Gregorian year less the one before the era's first.  Before the
 // Gregorian calendar (明治6年 = 1873) a 明治 year began on the old
 // calendar's first day: 明治3年 on 1870-02-01, 4年 on 1871-02-19, 5年 on
-// 1872-02-09 (明治5年 ended with 1872-12-31).
+// 1872-02-09 (明治5年 ended with 1872-12-31), so 1870-01-01 is 明治2年.
+//
+// Calls: civil::to_jdn, civil::from_jdn (civil/).
 #include "current/almanac_rules.h"
 
 #include "current/current.h"

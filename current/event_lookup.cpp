@@ -8,6 +8,11 @@
 //   returns    a pointer into the table, or nullptr when it holds no such
 //              event
 //
+// minute_of(second) is an instant's time to the minute, rounded to the
+// nearest, except that an instant from 23:59:30 on gives 23:59, so that the
+// time shown always lies on the day it is shown on (rounding would give
+// 24:00): 雨水 of 2030-02-18 23:59:55 shows 23:59.
+//
 // Both lists are in time order: a binary search finds the first event of a
 // day, and a walk back from there the latest one of a kind (the kinds
 // asked for come at least every 30 deg, within three events).

@@ -16,6 +16,10 @@
 // 国民の祝日 of article 2 (its own name), a single day of a law of its own
 // (the name that law gives it), a substitute holiday ("振替休日") or a day
 // between two 国民の祝日 ("国民の休日"), the last two by article 3.
+//
+// Calls: decree_holiday, national_holiday, one_off_holiday,
+//        is_substitute_holiday, is_sandwiched_holiday
+//        (substitute_and_sandwiched.cpp), civil::to_jdn, civil::from_jdn.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 

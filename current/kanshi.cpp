@@ -11,6 +11,8 @@
 // k mod 10 and branch k mod 12.  The day's count runs unbroken since
 // antiquity (2011-01-01 丙辰, 2026-12-16 甲子); the year's is that of the
 // Gregorian year as a whole (2026 丙午), not one that changes at 立春.
+//
+// Calls: nothing.
 #include "current/almanac_rules.h"
 
 #include <array>

@@ -15,6 +15,9 @@
 //
 // The day's month is found by binary search in the month list, which is
 // built once; nothing else is computed per call.
+//
+// Calls: civil::to_jdn (civil/), table_months, month_of_day
+//        (number_lunations.cpp).
 #include "current/month_rule.h"
 
 namespace zarimek::current {

@@ -8,9 +8,13 @@
 //            whose instant falls on the day with its time (minute_of), or
 //            {-1, -1}; the phase's Shift-JIS name ("" out of range)
 //
-// The age is counted in whole seconds of the table: s seconds are
-// s / 86400 days, and (10 s + 43200) / 86400 in integers is that in tenths
-// rounded half up.
+// The phases are the instants at which the Moon's apparent elongation
+// from the Sun reaches 0 (新月), 90 (上弦), 180 (満月) and 270 deg (下弦).
+// The age of 2026-12-20 is 11.1.  The age is counted in whole seconds of
+// the table: s seconds are s / 86400 days, and (10 s + 43200) / 86400 in
+// integers is that in tenths rounded half up.
+//
+// Calls: last_new_moon_by, moon_event_on, minute_of (event_lookup.cpp).
 #include "current/almanac_rules.h"
 
 #include <array>

@@ -30,6 +30,8 @@
 //        on 7-23, 7-24, 8-10 in 2020 and 7-22, 7-23, 8-8 in 2021
 // Years after the last amendment keep the law as it stands.  The two single
 // days of 2019 that count as 国民の祝日 come from one_off_holiday.
+//
+// Calls: one_off_holiday, civil::to_jdn.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 

@@ -17,6 +17,8 @@
 // are its first lunations without a term, each a leap month with the number
 // before it.  Lunations before the first anchor or after the last one are
 // left unnumbered: their stretch is not known whole.
+//
+// Calls: nothing outside this file.
 #include "current/month_rule.h"
 
 #include <algorithm>

@@ -18,6 +18,8 @@
 // 国民の祝日 for article 3 (2) and (3) of 国民の祝日に関する法律, which is
 // what makes 2019-04-30 and 2019-05-02 国民の休日.  The names are the
 // ceremonies the laws name; 2019-10-22 keeps its law's wording in full.
+//
+// Calls: nothing.
 #include "current/holiday_rules.h"
 
 #include <array>

@@ -7,7 +7,13 @@
 //            term's Shift-JIS name ("" out of range)
 //
 // A term is the instant at which the Sun's apparent longitude reaches a
-// multiple of 15 deg; it falls on the JST day that holds the instant.
+// multiple of 15 deg; it falls on the JST day that holds the instant:
+//   小寒 285, 大寒 300, 立春 315, 雨水 330, 啓蟄 345, 春分 0, 清明 15,
+//   穀雨 30, 立夏 45, 小満 60, 芒種 75, 夏至 90, 小暑 105, 大暑 120,
+//   立秋 135, 処暑 150, 白露 165, 秋分 180, 寒露 195, 霜降 210, 立冬 225,
+//   小雪 240, 大雪 255, 冬至 270.
+//
+// Calls: sun_event_on, minute_of (event_lookup.cpp).
 #include "current/almanac_rules.h"
 
 #include <array>

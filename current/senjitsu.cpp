@@ -19,6 +19,8 @@
 //   三隣亡      by the solar month and the branch: 亥 in months 1 4 7 10,
 //              寅 in 2 5 8 11, 午 in 3 6 9 12.
 //   寅の日, 巳の日 by the branch; 己巳の日, 甲子の日 by the sign.
+//
+// Calls: nothing.
 #include "current/almanac_rules.h"
 
 #include <array>

@@ -12,6 +12,8 @@
 // before the day is found, then the 節 at or before it (at most three
 // events back: the table's longitudes between two 節 are a 中気 and at
 // most one zassetsu longitude).
+//
+// Calls: last_sun_event_by (event_lookup.cpp).
 #include "current/almanac_rules.h"
 
 namespace zarimek::current {

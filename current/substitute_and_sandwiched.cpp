@@ -19,7 +19,9 @@
 //        day between two 国民の祝日 that is no 国民の祝日 itself.
 // Only 国民の祝日 (and the two days of 2019 counted as such) count as
 // neighbours or as the Sunday; a substitute holiday or a single day of a
-// law of its own does not.
+// law of its own does not.  The weekday is (jdn + 1) mod 7, 0 = Sunday.
+//
+// Calls: national_holiday, civil::to_jdn, civil::from_jdn, civil::weekday_of_jdn.
 #include "current/current.h"
 #include "current/holiday_rules.h"
 

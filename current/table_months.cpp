@@ -1,12 +1,12 @@
-// table_months -- the month list of the compiled table, and the lookup of
-// a day in a month list.
+// table_months -- the month list of the compiled table.
 //
 //   table_months()  number_lunations over new_moon_days() and
 //                   principal_terms(), built on the first call (a function
 //                   static: thread-safe, once) and then only read
 //
-// The list is some 2,860 entries of 8 bytes; a lookup is a binary search of
-// about 12 steps.
+// The list is some 2,860 entries of 8 bytes; month_of_day
+// (number_lunations.cpp) finds a day in it by a binary search of about 12
+// steps.
 #include "current/month_rule.h"
 
 namespace zarimek::current {

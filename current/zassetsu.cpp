@@ -16,10 +16,14 @@
 //   days are ten days apart, so only an equinox on a 癸 day lies halfway
 //   between two, five days either side: through 1880 the earlier is taken,
 //   from 1881 on the earlier when the equinox instant is before 12:00 JST,
-//   else the later (the nearer to the instant itself).
+//   else the later (the nearer to the instant itself): 春分 2026 falls on
+//   a 癸 day in the evening, so 春社日 is 3-25.
 // Every one of them lies within 219 days after or 5 days before its Sun's
 // event, so one binary search and a walk over the events of that stretch
 // (about fifteen) find them all.
+//
+// Calls: sun_events (terms_table.cpp), day_kanshi (kanshi.cpp), civil::from_jdn
+//        (civil/).
 #include "current/almanac_rules.h"
 
 #include "current/current.h"

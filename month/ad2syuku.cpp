@@ -1,6 +1,10 @@
 // ad2syuku.cpp -- the public-holiday test and the marking of a holiday in
 // the month grid.
 //
+// Frozen: the classic holiday list, the classic rules' own. Every output of
+// the classic rules is pinned (tests/month, the screenshots), so this file
+// changes only to mend a fault an issue names.
+//
 // The classic rules' holidays are a fixed table of month and day, the same every year,
 // plus the vernal and autumnal equinox days of the year (at 135 deg east).
 // No substitute holidays, no days between holidays, no weekday rules.

@@ -1,6 +1,5 @@
 // The current rules: one conversion, the month list built from the table,
-// a holiday lookup, and both fills of every month 1870..2100.  Goals: a
-// conversion within 1 us (aim 200 ns), the whole fill sweep within 50 ms.
+// a holiday lookup, and both fills of every month 1870..2100.
 //
 //   BM_current_lunisolar     one conversion, cycling through days spread
 //                            over the range (no cache can help it)

@@ -1,7 +1,7 @@
 // edit_click_bench.cpp -- a click into an edit field that holds 100,000
 // characters, its caret at the end (so the text is drawn scrolled and the
 // click lands near its last character): the hit test and the field's
-// repaint, through the headless layer.  Goal: <= 10 ms a click.
+// repaint, through the headless layer.
 #include "platform/backend.h"
 #include "platform/core/run.h"
 #include "platform/resource.h"

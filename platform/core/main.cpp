@@ -1,6 +1,6 @@
 // main.cpp -- the layer's entry point: picks the backend from the
-// environment and runs the program's WINMAIN over it, after the program
-// has read its command line (program_options.h).
+// environment (backend_factories, by name) and runs the program's WINMAIN
+// over it, after the program has read its command line (program_options.h).
 //   ZARIMEK_BACKEND  sdl (default) or headless
 //   ZARIMEK_SCALE    whole-number pixel scale of the SDL window
 //   ZARIMEK_SCRIPT   the headless backend's input
@@ -12,8 +12,12 @@
 #include "platform/program_options.h"
 #include "platform/text/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,6 +25,81 @@ namespace {
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+
+// A backend made from the environment, or the exit code of a failure that
+// has been reported.
+struct made_backend {
+    std::unique_ptr<zarimek::backend::Backend> backend;
+    int exit_code = 0;
+};
+
+// ZARIMEK_SCRIPT: its file as the script (none: an empty one).
+made_backend headless_from_env() {
+    using namespace zarimek;
+    std::string script;
+    const std::string path = env("ZARIMEK_SCRIPT");
+    if (!path.empty()) {
+        std::string why;
+        auto text = win::read_regular_file(path, why);
+        if (!text) {
+            win::report("cannot read the script " + path + ": " + why);
+            return {nullptr, 3};
+        }
+        script = std::move(*text);
+    }
+    return {backend::make_headless_backend(script, path.empty() ? "(no script)" : path)};
+}
+
+// ZARIMEK_SCALE: a whole-number scale 1-8, else the display's.
+made_backend sdl_from_env() {
+    using namespace zarimek;
+    int scale = 0;
+    if (const std::string s = env("ZARIMEK_SCALE"); !s.empty()) {
+        char* end = nullptr;
+        const long v = std::strtol(s.c_str(), &end, 10);
+        if (*end != '\0' || v < 1 || v > 8) {
+            win::report("ZARIMEK_SCALE=" + text::printable(s, 80) +
+                        " is not a whole number from 1 to 8; using the display's");
+        } else {
+            scale = static_cast<int>(v);
+        }
+    }
+    std::string error;
+    std::unique_ptr<backend::Backend> b = backend::make_sdl_backend(scale, &error);
+    if (!b) {
+        win::report("no display can be opened (" + error +
+                    "); set ZARIMEK_BACKEND=headless to run without one");
+        return {nullptr, 1};
+    }
+    return {std::move(b)};
+}
+
+// The backends by the name ZARIMEK_BACKEND gives them; the first is the
+// default.  A new backend is one more line here.
+struct backend_factory {
+    std::string_view name;
+    made_backend (*make)();
+};
+constexpr std::array<backend_factory, 2> backend_factories{{
+    {"sdl", &sdl_from_env},
+    {"headless", &headless_from_env},
+}};
+
+// "neither sdl nor headless": the names of the table, for the error.
+std::string backend_names() {
+    if (backend_factories.size() == 2) {
+        return "neither " + std::string(backend_factories[0].name) + " nor " +
+               std::string(backend_factories[1].name);
+    }
+    std::string list = "none of ";
+    for (std::size_t i = 0; i < backend_factories.size(); ++i) {
+        list += (i == 0                              ? ""
+                 : i + 1 == backend_factories.size() ? " or "
+                                                     : ", ") +
+                std::string(backend_factories[i].name);
+    }
+    return list;
 }
 
 } // namespace
@@ -36,44 +115,18 @@ int main(int argc, char** argv) {
     if (const int code = program_options(argc, argv); code >= 0) {
         return code;
     }
-    const std::string which = env("ZARIMEK_BACKEND").empty() ? "sdl" : env("ZARIMEK_BACKEND");
-    std::unique_ptr<backend::Backend> b;
-    if (which == "headless") {
-        std::string script;
-        const std::string path = env("ZARIMEK_SCRIPT");
-        if (!path.empty()) {
-            std::string why;
-            auto text = win::read_regular_file(path, why);
-            if (!text) {
-                win::report("cannot read the script " + path + ": " + why);
-                return 3;
-            }
-            script = std::move(*text);
-        }
-        b = backend::make_headless_backend(script, path.empty() ? "(no script)" : path);
-    } else if (which == "sdl") {
-        int scale = 0;
-        if (const std::string s = env("ZARIMEK_SCALE"); !s.empty()) {
-            char* end = nullptr;
-            const long v = std::strtol(s.c_str(), &end, 10);
-            if (*end != '\0' || v < 1 || v > 8) {
-                win::report("ZARIMEK_SCALE=" + text::printable(s, 80) +
-                            " is not a whole number from 1 to 8; using the display's");
-            } else {
-                scale = static_cast<int>(v);
-            }
-        }
-        std::string error;
-        b = backend::make_sdl_backend(scale, &error);
-        if (!b) {
-            win::report("no display can be opened (" + error +
-                        "); set ZARIMEK_BACKEND=headless to run without one");
-            return 1;
-        }
-    } else {
-        win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) +
-                    " is neither sdl nor headless");
+    const std::string which = env("ZARIMEK_BACKEND").empty()
+                                  ? std::string(backend_factories[0].name)
+                                  : env("ZARIMEK_BACKEND");
+    const auto factory = std::find_if(backend_factories.begin(), backend_factories.end(),
+                                      [&](const backend_factory& f) { return f.name == which; });
+    if (factory == backend_factories.end()) {
+        win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) + " is " + backend_names());
         return 1;
     }
-    return win::run(*b, &WINMAIN, env("ZARIMEK_TRACE"));
+    made_backend made = factory->make();
+    if (!made.backend) {
+        return made.exit_code;
+    }
+    return win::run(*made.backend, &WINMAIN, env("ZARIMEK_TRACE"));
 }

@@ -1,5 +1,5 @@
 // The month table, the year rule and the search of adto9rek on exact solar
-// longitudes.  Rows are numbered as in docs/month-table.md: P, A, B are the
+// longitudes.  Rows are numbered as in adto9rek.cpp's header: P, A, B are the
 // longitudes at the previous, the current and the next new-moon day (mae_ok,
 // ima_ok, tugi_ok); rows 1..12 test A, rows 13..24 P (a leap month), rows 25
 // and 26 read a span across 0 deg.  adto9rek is built here against scripted table readers (new

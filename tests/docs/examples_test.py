@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Every command the README and the manual pages show, run, and what it must
-print: so that the words cannot drift from the programs.
+"""Every command the README, the notes in docs/ and the manual pages show,
+run, and what it must print: so that the words cannot drift from the
+programs.
 
     examples_test.py --source DIR --build DIR
 
-The commands are gathered from the documents themselves: the lines of the
-README's ```sh blocks, its "$ command" blocks (with the output shown under
-them, or in the next block for a command that writes a file), its inline
-`zarimek…`, `build/zarimek…` and `make …` commands without placeholders
-(YEAR, MONTH, …), and the EXAMPLES of both manual pages.  Each must stand in
+The commands are gathered from the documents themselves: of the README
+and of every docs/*.md, the lines of their ```sh blocks, their
+"$ command" blocks (with the output shown under them, or in the next
+block for a command that writes a file) and their inline `zarimek…`,
+`build/zarimek…` and `make …` commands without placeholders (YEAR,
+MONTH, …); and the EXAMPLES of both manual pages.  Each must stand in
 EXAMPLES below, with what it must print, or in NOT_RUN with the reason; a
 command shown without an entry fails the test, and so does an entry's
 output that no longer matches the program's.
@@ -43,8 +45,9 @@ PLACEHOLDER = re.compile(r"\b(YEAR2?|MONTH2?|FROM|TO|NAME|RULES|WHEN|DIR|FILE|N|
 INLINE = re.compile(r"`((?:build/)?zarimek(?:-cal)?(?: [^`]*)?|make [^`]*)`")
 
 
-def readme_examples(path):
-    """[(command, shown output lines or None, file lines or None)] of the README."""
+def markdown_examples(path):
+    """[(command, shown output lines or None, file lines or None)] of a
+    Markdown document (the README, a page of docs/)."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     blocks = []  # (language, lines)
@@ -238,7 +241,12 @@ def main():
     args = ap.parse_args()
     source, build = os.path.abspath(args.source), os.path.abspath(args.build)
 
-    shown = [("README.md",) + e for e in readme_examples(os.path.join(source, "README.md"))]
+    documents = ["README.md"] + sorted(os.path.join("docs", name)
+                                       for name in os.listdir(os.path.join(source, "docs"))
+                                       if name.endswith(".md"))
+    shown = []
+    for document in documents:
+        shown += [(document,) + e for e in markdown_examples(os.path.join(source, document))]
     for page in ("zarimek.1", "zarimek-cal.1"):
         shown += [(page,) + e for e in man_examples(os.path.join(source, "docs", "man", page))]
     check(len(shown) >= 20, f"only {len(shown)} commands found in the documents")

@@ -384,4 +384,34 @@ TEST_F(DemoRun, WithoutADisplayTheSdlBackendSaysSoAndExitsOne) {
     EXPECT_EQ(r.out, "");
 }
 
+// ZARIMEK_BACKEND by name: empty is the default (sdl, here without a
+// display), a name it does not know is refused with the names it knows.
+TEST_F(DemoRun, ZarimekBackendNamesOneOfTheBackends) {
+    struct Case {
+        std::string value;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"headless", 0, ""},
+        {"", 1, "no display can be opened"},
+        {"bogus", 1, "ZARIMEK_BACKEND=bogus is neither sdl nor headless\n"},
+        {"SDL", 1, "ZARIMEK_BACKEND=SDL is neither sdl nor headless\n"},
+    };
+    for (const Case& c : cases) {
+        const DemoResult r = run("", "ZARIMEK_BACKEND=" + c.value);
+        EXPECT_EQ(r.code, c.code) << c.value;
+        if (c.message.empty()) {
+            EXPECT_EQ(r.err.find("ZARIMEK_BACKEND"), std::string::npos) << r.err;
+            EXPECT_TRUE(r.trace.ends_with(R"({"ev":"exit","code":0})"
+                                          "\n"))
+                << r.trace;
+        } else {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << c.value << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.out, "") << c.value;
+        }
+    }
+}
+
 } // namespace

@@ -1,14 +1,14 @@
-# Runs `mkddat --current --risky-minutes 10` and fails unless README.md shows
-# every event it lists, and no other: a table row holding the event's
-# degrees, its instant, its day in the table and the other candidate day,
-# and as many such rows as events.  Keeps the published list in step with
-# the table after a regeneration.
+# Runs `mkddat --current --risky-minutes 10` and fails unless DOC (the
+# almanac's notes, docs/almanac.md) shows every event it lists, and no
+# other: a table row holding the event's degrees, its instant, its day in
+# the table and the other candidate day, and as many such rows as events.
+# Keeps the published list in step with the table after a regeneration.
 execute_process(COMMAND ${MKDDAT} --current --risky-minutes 10 OUTPUT_VARIABLE listing
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "mkddat failed: ${status}")
 endif()
-file(READ ${README} readme)
+file(READ ${DOC} doc)
 set(moon_degrees_new_moon 0)
 set(moon_degrees_first_quarter 90)
 set(moon_degrees_full_moon 180)
@@ -26,9 +26,9 @@ foreach(line IN LISTS lines)
             set(degrees ${CMAKE_MATCH_2})
         endif()
         set(row "(${degrees}°) | ${CMAKE_MATCH_3} | ${CMAKE_MATCH_4} | ${CMAKE_MATCH_5} |")
-        string(FIND "${readme}" "${row}" at)
+        string(FIND "${doc}" "${row}" at)
         if(at EQUAL -1)
-            message(SEND_ERROR "README.md lacks the near-midnight row '${row}'")
+            message(SEND_ERROR "${DOC} lacks the near-midnight row '${row}'")
             math(EXPR missing "${missing} + 1")
         endif()
     endif()
@@ -37,17 +37,17 @@ if(events EQUAL 0)
     message(FATAL_ERROR "mkddat listed no near-midnight event")
 endif()
 if(missing GREATER 0)
-    message(FATAL_ERROR "${missing} of ${events} near-midnight events missing: update README.md")
+    message(FATAL_ERROR "${missing} of ${events} near-midnight events missing: update ${DOC}")
 endif()
 # No row the generator no longer lists: the rows of the almanac's "Near
 # midnight" section, up to the next heading (other tables of instants, such
 # as the holiday section's equinoxes, are not the generator's).
-string(FIND "${readme}" "### Near midnight" section_at)
+string(FIND "${doc}" "## Near midnight" section_at)
 if(section_at EQUAL -1)
-    message(FATAL_ERROR "README.md has no section \"### Near midnight\"")
+    message(FATAL_ERROR "${DOC} has no section \"## Near midnight\"")
 endif()
-string(SUBSTRING "${readme}" ${section_at} -1 section)
-string(SUBSTRING "${section}" 3 -1 after_heading)
+string(SUBSTRING "${doc}" ${section_at} -1 section)
+string(SUBSTRING "${section}" 2 -1 after_heading)
 string(REGEX MATCH "\n#" next_heading "${after_heading}")
 if(next_heading)
     string(FIND "${after_heading}" "\n#" section_end)
@@ -56,6 +56,6 @@ endif()
 string(REGEX MATCHALL "\\| [0-9-]+ [0-9:]+ \\| [0-9-]+ \\| [0-9-]+ \\|" rows "${section}")
 list(LENGTH rows row_count)
 if(NOT row_count EQUAL events)
-    message(FATAL_ERROR "README.md has ${row_count} near-midnight rows, the generator ${events}")
+    message(FATAL_ERROR "${DOC} has ${row_count} near-midnight rows, the generator ${events}")
 endif()
-message(STATUS "${events} near-midnight events, all in README.md")
+message(STATUS "${events} near-midnight events, all in ${DOC}")

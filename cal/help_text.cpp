@@ -1,0 +1,104 @@
+// help_text.cpp -- zarimek-cal's usage line and --help text, made from its
+// table of options (option_table.cpp).
+//
+// The usage line names the month view and each output form with its
+// positional arguments:
+//
+//   usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR ... | ...
+//
+// The help puts the forms one a line, a few lines on what the program
+// does, then a line (and its continuations) for every option that has a
+// text: its label in a column of 19 after two spaces, the text beside it;
+// then the environment and the exit status.
+#include "options.h"
+
+#include <algorithm>
+
+namespace zarimek::cal {
+namespace {
+
+// The month view: no output form.
+constexpr std::string_view view_synopsis = "[OPTIONS] [YEAR [MONTH]]";
+constexpr std::string_view view_note = "   (YEAR MONTH also as YEAR-MONTH)";
+
+constexpr std::string_view about =
+    "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
+    "by default), a whole year, one JSON line per month, an iCalendar file, or pages\n"
+    "to print.\n";
+
+constexpr std::string_view environment =
+    "Environment: ZARIMEK_RULES (as --rules; the flag wins), NO_COLOR (set and not empty:\n"
+    "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
+    "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP, PDF date),\n"
+    "LC_ALL, LC_CTYPE, LANG (the character set of the text: UTF-8, EUC-JP or Shift_JIS).\n"
+    "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.\n";
+
+constexpr std::size_t label_width = 17;
+
+// "--paper=SIZE", unless the option's line has a label of its own.
+std::string label_of(const option& o) {
+    if (!o.label.empty()) {
+        return std::string(o.label);
+    }
+    return std::string(o.names[0]) + (o.value.empty() ? "" : "=") + std::string(o.value);
+}
+
+// "--ics FROM [TO]"
+std::string form_of(const option& o) {
+    return label_of(o) + " " + std::string(o.synopsis);
+}
+
+std::string make_usage_line() {
+    std::string line = "usage: zarimek-cal " + std::string(view_synopsis);
+    for (const option& o : options()) {
+        if (!o.synopsis.empty()) {
+            line += " | " + form_of(o);
+        }
+    }
+    return line;
+}
+
+// The option's help lines.
+std::string lines_of(const option& o) {
+    const std::string label = label_of(o);
+    std::string text =
+        "  " + label + std::string(label_width - std::min(label.size(), label_width), ' ') + "  ";
+    for (const char c : o.help) {
+        text += c;
+        if (c == '\n') {
+            text += std::string(2 + label_width + 2, ' ');
+        }
+    }
+    return text + "\n";
+}
+
+std::string make_help_text() {
+    std::string text =
+        "usage: zarimek-cal " + std::string(view_synopsis) + std::string(view_note) + "\n";
+    for (const option& o : options()) {
+        if (!o.synopsis.empty()) {
+            text += "       zarimek-cal " + form_of(o) + std::string(o.synopsis_note) + "\n";
+        }
+    }
+    text += about;
+    for (const option& o : options()) {
+        if (!o.help.empty()) {
+            text += lines_of(o);
+        }
+    }
+    return text + std::string(environment);
+}
+
+} // namespace
+
+const std::string& usage_line() {
+    static const std::string line = make_usage_line();
+    return line;
+}
+
+const std::string& help_text() {
+    static const std::string text = make_help_text();
+    return text;
+}
+
+} // namespace zarimek::cal
