@@ -3,7 +3,14 @@
 run, and what it must print: so that the words cannot drift from the
 programs.
 
-    examples_test.py --source DIR --build DIR
+    examples_test.py [--group readme|notes|manuals]... --source DIR --build DIR
+    examples_test.py --list
+
+The commands come in groups by the documents that show them, each group
+its own CTest test: readme (the README), notes (the pages of docs/),
+manuals (the manual pages); --group runs the commands of one (again for
+more), none runs them all, --list names the groups.  Every document is
+read whatever runs, so that the count of commands found stays whole.
 
 The commands are gathered from the documents themselves: of the README
 and of every docs/*.md, the lines of their ```sh blocks, their
@@ -234,12 +241,27 @@ NOT_RUN = {
 
 # --- running them --------------------------------------------------------------------------
 
+# The groups of commands, by the documents that show them.
+GROUPS = {"readme": "the README", "notes": "the pages of docs/", "manuals": "the manual pages"}
+
+
+def group_of(document):
+    if document == "README.md":
+        return "readme"
+    return "manuals" if document.endswith(".1") else "notes"
+
+
 def main():
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(GROUPS))
+        return 0
     ap = argparse.ArgumentParser()
+    ap.add_argument("--group", action="append", choices=list(GROUPS))
     ap.add_argument("--source", required=True)
     ap.add_argument("--build", required=True)
     args = ap.parse_args()
     source, build = os.path.abspath(args.source), os.path.abspath(args.build)
+    chosen = set(args.group or GROUPS)
 
     documents = ["README.md"] + sorted(os.path.join("docs", name)
                                        for name in os.listdir(os.path.join(source, "docs"))
@@ -250,6 +272,9 @@ def main():
     for page in ("zarimek.1", "zarimek-cal.1"):
         shown += [(page,) + e for e in man_examples(os.path.join(source, "docs", "man", page))]
     check(len(shown) >= 20, f"only {len(shown)} commands found in the documents")
+    for group in sorted(chosen):
+        check(any(group_of(where) == group for where, *_ in shown),
+              f"no command found in {GROUPS[group]}")
 
     work = tempfile.mkdtemp(prefix="zarimek-docs-")
     os.symlink(build, os.path.join(work, "build"))
@@ -269,6 +294,8 @@ def main():
     ran = 0
     try:
         for where, command, output, written in shown:
+            if group_of(where) not in chosen:
+                continue
             name = f"{where}: {command!r}"
             if command in NOT_RUN:
                 continue
