@@ -402,9 +402,10 @@ def case_deb(build, source, work, deb):
           "the package holds other files than the install:\n  package %s\n  install %s" %
           (sorted(got), sorted(want)))
     for rel in sorted(want):
-        if not rel.startswith("usr/bin/"):  # the programs are built and stripped apart
+        program = rel.startswith(("usr/bin/", "usr/libexec/"))
+        if not program:  # the programs are built and stripped apart
             check(got[rel][1] == want[rel], "the package's %s differs from the install's" % rel)
-        check(os.access(got[rel][0], os.X_OK) == rel.startswith("usr/bin/"),
+        check(os.access(got[rel][0], os.X_OK) == program,
               "%s: wrong mode %o" % (rel, os.stat(got[rel][0]).st_mode))
     with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
         licence = f.read().split("\n\n")
