@@ -9,11 +9,13 @@
 namespace zarimek::cal {
 
 std::string_view colour_on(int weekday, bool holiday) {
-    if (weekday == 0 || holiday) {
-        return "\x1b[31m"; // red
-    }
-    if (weekday == 6) {
-        return "\x1b[34m"; // blue
+    switch (colour_of(weekday, holiday)) {
+    case day_colour::red:
+        return "\x1b[31m";
+    case day_colour::blue:
+        return "\x1b[34m";
+    case day_colour::none:
+        break;
     }
     return "";
 }

@@ -17,6 +17,7 @@
 //             moon's phase with its time goes beside its disc ("満月 12:28")
 #include "month_page.h"
 
+#include "colour.h"
 #include "day_text.h"
 
 #include "month/day_record.h"
@@ -28,7 +29,12 @@
 namespace zarimek::cal {
 namespace {
 
-constexpr std::array<const char*, 7> weekday_heads = {"日", "月", "火", "水", "木", "金", "土"};
+// The program's colour of a day on the page.
+print::ink ink_of(day_colour colour) {
+    return colour == day_colour::red    ? print::ink::red
+           : colour == day_colour::blue ? print::ink::blue
+                                        : print::ink::black;
+}
 
 year_month next(year_month ym) {
     return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
@@ -70,10 +76,8 @@ print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kind
     cell.day = day.dd;
     if (neighbour) {
         cell.colour = print::ink::grey;
-    } else if (day.holiday || day.weekday == 0) {
-        cell.colour = print::ink::red;
-    } else if (day.weekday == 6) {
-        cell.colour = print::ink::blue;
+    } else {
+        cell.colour = ink_of(colour_of(day.weekday, day.holiday));
     }
     if (day.dated) {
         cell.rokuyo = rokuyo_name(day.rokuyo);
@@ -154,10 +158,8 @@ print::printed_month month_page(year_month ym, const page_request& request) {
     const int start = request.monday ? 1 : 0;
     for (std::size_t c = 0; c < 7; ++c) {
         const std::size_t weekday = (c + static_cast<std::size_t>(start)) % 7;
-        page.heads[c] = weekday_heads[weekday];
-        page.head_colours[c] = weekday == 0   ? print::ink::red
-                               : weekday == 6 ? print::ink::blue
-                                              : print::ink::black;
+        page.heads[c] = std::string(weekday_heads[weekday]);
+        page.head_colours[c] = ink_of(colour_of(static_cast<int>(weekday)));
     }
     page.foot = request.foot;
 
