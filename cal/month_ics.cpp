@@ -38,6 +38,20 @@ std::string next_day_value(int year, int month, int day) {
     return month < 12 ? date_value(year, month + 1, 1) : date_value(year + 1, 1, 1);
 }
 
+// The DESCRIPTION of a holiday's event: what the law or decree calls it.
+std::string holiday_word(current::holiday_kind kind) {
+    switch (kind) {
+    case current::holiday_kind::saijitsu:
+        return "祭日";
+    case current::holiday_kind::kyujitsu:
+        return "休日";
+    case current::holiday_kind::shukujitsu:
+    case current::holiday_kind::none:
+        break;
+    }
+    return "祝日";
+}
+
 std::string event(const std::string& uid, const std::string& stamp, int year, int month, int day,
                   const std::string& summary, const std::string& description,
                   const std::string& category = "") {
@@ -101,9 +115,8 @@ std::string ics_month(year_month ym, const std::string& stamp, bool& undated, un
             undated = true;
         }
         if (d.holiday_name != nullptr) {
-            const bool rest_day = current::is_rest_day(jst_midnight(d.yyyy, d.mm, d.dd));
             out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.dd, holiday_name(d),
-                         rest_day ? "休日" : "祝日");
+                         holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
         }
         for (const almanac_item& item : almanac_items(d, kinds)) {
             const std::string category = kind_category(item.kind);

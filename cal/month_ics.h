@@ -17,7 +17,8 @@ std::string ics_begin();
 // The VEVENTs of one month: an all-day event a day the rules date (SUMMARY
 // the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
-// 祝日 or, for a rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
+// 祝日, 祭日 (a rite of the decrees before 1948) or, for a
+// rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
 // kinds (almanac_kind bits, under rules with an almanac), one event for each
 // thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek

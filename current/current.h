@@ -56,9 +56,11 @@ qreki_parameter lunisolar_date(time_parameter ad_tbl);
 const char* holiday_by_law(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
 // The same with the equinox days of the table (nullptr outside its years).
 const char* holiday_name(time_parameter ad_tbl);
-// Whether the day's holiday is a rest day (休日: a 振替休日, a 国民の休日, or a
-// day made a rest day by a law of its own) rather than a 国民の祝日; false
-// on a day that is no holiday (rest_day.cpp).
-bool is_rest_day(time_parameter ad_tbl);
+// What the day's holiday is called: 祝日 (a 国民の祝日, or a 祝日 of the
+// decrees before 1948), 祭日 (a rite of those decrees) or 休日 (a 振替休日, a
+// 国民の休日, or a day made a rest day by a law or decree of its own); none
+// on a day that is no holiday (holiday_kind.cpp).
+enum class holiday_kind { none, shukujitsu, saijitsu, kyujitsu };
+holiday_kind holiday_kind_of(time_parameter ad_tbl);
 
 } // namespace zarimek::current

@@ -6,6 +6,10 @@
 //       autumnal_day are the days of March and September of the year's
 //       equinoxes (春季皇霊祭 and 秋季皇霊祭 fall on them).  Dates before
 //       1873-10-14 and from 1948-07-20 on have none.
+//   decree_rite(yyyy, mm, dd, vernal_day, autumnal_day)
+//       true when that day off is a 祭日 (a rite: 元始祭, the 天皇祭, the
+//       皇霊祭, 神嘗祭, 新嘗祭), false for a 祝日 (新年宴会, 紀元節, 天長節,
+//       天長節祝日, 明治節) and for a date with no day off.
 //
 // The decrees, each replacing the list of the one before:
 //   明治6年太政官布告第344号 (in force 1873-10-14 .. 1912-09-03)
@@ -61,26 +65,27 @@ struct decree_day {
     std::uint8_t mm;
     std::uint8_t dd; // 0: the equinox day of the month (3 or 9)
     const char* name;
+    bool rite; // a 祭日, else a 祝日
 };
 
 constexpr std::array<decree_day, 17> kDays = {{
-    {kFirst, kLast, 1, 3, "元始祭"},
-    {kFirst, kLast, 1, 5, "新年宴会"},
-    {kFirst, kMeijiLast, 1, 30, "孝明天皇祭"},
-    {kFirst, kLast, 2, 11, "紀元節"},
-    {kEquinoxesFirst, kLast, 3, 0, "春季皇霊祭"},
-    {kFirst, kLast, 4, 3, "神武天皇祭"},
-    {kShowaFirst, kLast, 4, 29, "天長節"},
-    {kTaishoFirst, kTaishoLast, 7, 30, "明治天皇祭"},
-    {kTaishoFirst, kTaishoLast, 8, 31, "天長節"},
-    {kFirst, kKannameMoved - 1, 9, 17, "神嘗祭"},
-    {kEquinoxesFirst, kLast, 9, 0, "秋季皇霊祭"},
-    {kKannameMoved, kLast, 10, 17, "神嘗祭"},
-    {kTenchoFirst1913, kTaishoLast, 10, 31, "天長節祝日"},
-    {kFirst, kMeijiLast, 11, 3, "天長節"},
-    {kShowaFirst, kLast, 11, 3, "明治節"},
-    {kFirst, kLast, 11, 23, "新嘗祭"},
-    {kShowaFirst, kLast, 12, 25, "大正天皇祭"},
+    {kFirst, kLast, 1, 3, "元始祭", true},
+    {kFirst, kLast, 1, 5, "新年宴会", false},
+    {kFirst, kMeijiLast, 1, 30, "孝明天皇祭", true},
+    {kFirst, kLast, 2, 11, "紀元節", false},
+    {kEquinoxesFirst, kLast, 3, 0, "春季皇霊祭", true},
+    {kFirst, kLast, 4, 3, "神武天皇祭", true},
+    {kShowaFirst, kLast, 4, 29, "天長節", false},
+    {kTaishoFirst, kTaishoLast, 7, 30, "明治天皇祭", true},
+    {kTaishoFirst, kTaishoLast, 8, 31, "天長節", false},
+    {kFirst, kKannameMoved - 1, 9, 17, "神嘗祭", true},
+    {kEquinoxesFirst, kLast, 9, 0, "秋季皇霊祭", true},
+    {kKannameMoved, kLast, 10, 17, "神嘗祭", true},
+    {kTenchoFirst1913, kTaishoLast, 10, 31, "天長節祝日", false},
+    {kFirst, kMeijiLast, 11, 3, "天長節", false},
+    {kShowaFirst, kLast, 11, 3, "明治節", false},
+    {kFirst, kLast, 11, 23, "新嘗祭", true},
+    {kShowaFirst, kLast, 12, 25, "大正天皇祭", true},
 }};
 
 // The days of each month (bit dd of the entry mm) that some fixed-day row
@@ -93,9 +98,8 @@ constexpr std::array<std::uint32_t, 13> kCandidateDays = [] {
     return days;
 }();
 
-} // namespace
-
-const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
+// The row of the date's day off, or nullptr.
+const decree_day* decree_day_of(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
     if (yyyy < kFirstDecreeYear || yyyy > kLawYear || mm < 1 || mm > 12 || dd < 1 || dd > 31) {
         return nullptr;
     }
@@ -110,10 +114,22 @@ const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumna
     for (const decree_day& d : kDays) {
         if (d.mm == mm && (d.dd == dd || (d.dd == 0 && dd == equinox_day)) && date >= d.from &&
             date <= d.to) {
-            return d.name;
+            return &d;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
+    const decree_day* day = decree_day_of(yyyy, mm, dd, vernal_day, autumnal_day);
+    return day != nullptr ? day->name : nullptr;
+}
+
+bool decree_rite(int yyyy, int mm, int dd, int vernal_day, int autumnal_day) {
+    const decree_day* day = decree_day_of(yyyy, mm, dd, vernal_day, autumnal_day);
+    return day != nullptr && day->rite;
 }
 
 } // namespace zarimek::current::law

@@ -49,6 +49,8 @@ const char* national_holiday(int yyyy, int mm, int dd, int vernal_day, int autum
 // The 祝祭日 of the date by the decree in force that day; nullptr for any
 // other date and every date before 1873-10-14 or from 1948-07-20 on.
 const char* decree_holiday(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
+// Whether that day off is a 祭日 (a rite) rather than a 祝日.
+bool decree_rite(int yyyy, int mm, int dd, int vernal_day, int autumnal_day);
 
 // The single rest day of the date made by a law or decree of its own, or
 // nullptr.

@@ -126,7 +126,9 @@ def compare(rules, first, last, ics_args):
               f"{name}: red days without a holiday event {sorted(red_weekdays - set(holiday_events))[:5]}")
     for date, (summary, description) in holiday_events.items():
         rest_day = summary in ("振替休日", "国民の休日") or date in ONE_OFF_REST_DAYS
-        check(description == ("休日" if rest_day else "祝日"),
+        # the decrees before the law of 1948 named their rites (…祭) 祭日
+        rite = date < datetime.date(1948, 7, 20) and summary.endswith("祭")
+        check(description == ("休日" if rest_day else "祭日" if rite else "祝日"),
               f"{name} {date}: {summary} described as {description!r}")
     for y, m in months_between(first, last):
         # (without the almanac's lines, which follow the holidays')
@@ -142,7 +144,11 @@ def compare(rules, first, last, ics_args):
 # The days made rest days (休日) by laws of their own, one law each: the
 # imperial weddings of 1959 and 1993, the funeral of 1989, the enthronement
 # ceremonies of 1990 and 2019.
-ONE_OFF_REST_DAYS = {datetime.date(1959, 4, 10), datetime.date(1989, 2, 24),
+ONE_OFF_REST_DAYS = {datetime.date(1915, 11, 10), datetime.date(1915, 11, 14),
+                     datetime.date(1915, 11, 16), datetime.date(1928, 11, 10),
+                     datetime.date(1928, 11, 14), datetime.date(1928, 11, 16),
+                     datetime.date(1929, 10, 2),
+                     datetime.date(1959, 4, 10), datetime.date(1989, 2, 24),
                      datetime.date(1990, 11, 12), datetime.date(1993, 6, 9),
                      datetime.date(2019, 5, 1), datetime.date(2019, 10, 22)}
 
@@ -174,6 +180,13 @@ if group("decrees_1927"):
                          ((12, 25), "大正天皇祭")):
         check(names.get((m, d)) == want, f"1927-{m}-{d}: holiday event {names.get((m, d))!r}")
     check((8, 31) not in names and len(names) == 11, f"1927: the holiday events {sorted(names)}")
+    # 1915-11: the days off of the enthronement (休日, by decrees of their own),
+    # a rite (祭日) and a celebration (祝日) of the decree of 1912
+    _, _, holidays = compare("current", (1915, 10), (1915, 11), ["1915-10", "1915-11"])
+    words = {(d.month, d.day): (s, w) for d, (s, w) in holidays.items()}
+    for (m, d), want in (((11, 10), ("即位礼", "休日")), ((11, 23), ("新嘗祭", "祭日")),
+                         ((10, 17), ("神嘗祭", "祭日")), ((10, 31), ("天長節祝日", "祝日"))):
+        check(words.get((m, d)) == want, f"1915-{m}-{d}: holiday event {words.get((m, d))!r}")
 
 # stable UIDs and reproducible output
 if group("uids"):

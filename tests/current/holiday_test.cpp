@@ -293,6 +293,38 @@ TEST(HolidayByLaw, NamesAreShiftJis) {
     }
 }
 
+// What a holiday is called: 祝日, 祭日 (the decrees' rites) or 休日.
+TEST(HolidayKind, TheLawsAndTheDecreesWords) {
+    using zarimek::current::holiday_kind;
+    struct row {
+        int y, m, d;
+        holiday_kind kind;
+    };
+    for (const row& r : std::array<row, 14>{{
+             {1874, 1, 5, holiday_kind::shukujitsu},   // 新年宴会
+             {1874, 1, 30, holiday_kind::saijitsu},    // 孝明天皇祭
+             {1879, 10, 17, holiday_kind::saijitsu},   // 神嘗祭
+             {1913, 10, 31, holiday_kind::shukujitsu}, // 天長節祝日
+             {1915, 11, 10, holiday_kind::kyujitsu},   // 即位礼
+             {1927, 3, 21, holiday_kind::saijitsu},    // 春季皇霊祭
+             {1927, 11, 3, holiday_kind::shukujitsu},  // 明治節
+             {1947, 11, 23, holiday_kind::saijitsu},   // 新嘗祭
+             {1948, 11, 23, holiday_kind::shukujitsu}, // 勤労感謝の日
+             {1989, 2, 24, holiday_kind::kyujitsu},    // 大喪の礼
+             {2019, 5, 1, holiday_kind::kyujitsu},     // 天皇の即位の日
+             {2019, 5, 6, holiday_kind::kyujitsu},     // 振替休日
+             {2026, 9, 22, holiday_kind::kyujitsu},    // 国民の休日
+             {2026, 11, 24, holiday_kind::none},
+         }}) {
+        zarimek::time_parameter day;
+        day.yyyy = static_cast<std::int16_t>(r.y);
+        day.mm = static_cast<std::int16_t>(r.m);
+        day.dd = static_cast<std::int16_t>(r.d);
+        EXPECT_EQ(zarimek::current::holiday_kind_of(day), r.kind)
+            << r.y << "-" << r.m << "-" << r.d;
+    }
+}
+
 // The equinox days are the caller's: the holiday moves with them.
 TEST(HolidayByLaw, EquinoxDaysAreTheArguments) {
     EXPECT_EQ(holiday(2026, 3, 20, 20, 23), "春分の日");
