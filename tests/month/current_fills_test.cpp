@@ -5,6 +5,7 @@
 #include "month/kyureki_labels.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "month_test_support.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,7 @@ namespace {
 
 using zarimek::jst_midnight;
 
-// Runs a test body under one rule set and goes back to classic after it.
-class rules_scope {
-  public:
-    explicit rules_scope(const zarimek::rule_set& rules) { zarimek::use_rules(rules); }
-    ~rules_scope() { zarimek::use_rules(zarimek::classic_rules()); }
-    rules_scope(const rules_scope&) = delete;
-    rules_scope& operator=(const rules_scope&) = delete;
-};
+using month_test::rules_scope;
 
 template <std::size_t N>
 std::string utf8(const std::array<char, N>& field) {

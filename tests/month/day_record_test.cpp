@@ -60,13 +60,7 @@ constexpr zarimek::rule_set scripted_rules = {.name = "scripted",
                                               .dated_last_year = 9999,
                                               .reads_table = false};
 
-class rules_scope {
-  public:
-    explicit rules_scope(const zarimek::rule_set& rules) { zarimek::use_rules(rules); }
-    ~rules_scope() { zarimek::use_rules(zarimek::classic_rules()); }
-    rules_scope(const rules_scope&) = delete;
-    rules_scope& operator=(const rules_scope&) = delete;
-};
+using month_test::rules_scope;
 
 // A script of lunar months for the 31 days of a month: the 1st is day
 // `first_day` of month `first_month`, each month `lengths` days long in

@@ -1,8 +1,10 @@
-// Shared helpers of the month tests: an independent weekday and a fill that
-// runs the shared grid steps in the order both calendars use them.
+// Shared helpers of the month tests: an independent weekday, a fill that
+// runs the shared grid steps in the order both calendars use them, and a
+// scope that runs a test under one rule set.
 #pragma once
 
 #include "month/month.h"
+#include "month/rules.h"
 
 #include <chrono>
 
@@ -11,6 +13,15 @@ namespace month_test {
 using zarimek::code_grid;
 using zarimek::text_grid;
 using zarimek::time_parameter;
+
+// Runs a test body under one rule set and goes back to classic after it.
+class rules_scope {
+  public:
+    explicit rules_scope(const zarimek::rule_set& rules) { zarimek::use_rules(rules); }
+    ~rules_scope() { zarimek::use_rules(zarimek::classic_rules()); }
+    rules_scope(const rules_scope&) = delete;
+    rules_scope& operator=(const rules_scope&) = delete;
+};
 
 inline time_parameter date(int y, int m, int d) {
     return zarimek::jst_midnight(y, m, d);
