@@ -136,8 +136,9 @@ void put_day(std::string& out, const day_record& d) {
 } // namespace
 
 std::string month_json(int year, int month) {
-    ym2rcal(year, month);
-    ym2kcal(year, month);
+    const month_record days = ym2days(year, month);
+    ym2rcal(days);
+    ym2kcal(days);
     const rokuyo_calendar& r = rokuyo_model();
     const kyureki_calendar& k = kyureki_model();
 
@@ -157,7 +158,7 @@ std::string month_json(int year, int month) {
     if (active_rules().almanac != nullptr) {
         out += ",\"days\":[";
         bool first = true;
-        for (const day_record& d : ym2days(year, month)) {
+        for (const day_record& d : days) {
             out += first ? "" : ",";
             put_day(out, d);
             first = false;

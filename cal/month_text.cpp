@@ -146,11 +146,11 @@ std::string almanac_lines(const month_record& days, unsigned kinds) {
 } // namespace
 
 std::string month_text(int year, int month, bool colour, int today, unsigned kinds) {
-    ym2rcal(year, month);
-    ym2kcal(year, month);
+    const month_record days = ym2days(year, month);
+    ym2rcal(days);
+    ym2kcal(days);
     const rokuyo_calendar& r = rokuyo_model();
     const kyureki_calendar& k = kyureki_model();
-    const month_record days = ym2days(year, month);
 
     std::string year_text = std::to_string(year);
     year_text.append("年");

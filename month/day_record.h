@@ -56,4 +56,11 @@ struct month_record {
 // fills show none of it).
 month_record ym2days(int yyyy, int mm, bool with_almanac = true);
 
+// The two fills (month.h) from a month's records already built, for a view
+// that reads the records too and so builds them once: the models are those
+// of ym2rcal(days.yyyy, days.mm) and ym2kcal(days.yyyy, days.mm), `days`
+// being ym2days of that month (with or without the almanac).
+void ym2rcal(const month_record& days);
+void ym2kcal(const month_record& days);
+
 } // namespace zarimek

@@ -16,6 +16,8 @@
 #include "month/month.h"
 #include "month/rules.h"
 
+#include <optional>
+
 namespace zarimek {
 namespace {
 
@@ -31,9 +33,9 @@ bool dated(const qreki_parameter& q) {
     return q.mm >= 1 && q.mm <= 12 && q.dd >= 1 && q.dd <= 31;
 }
 
-} // namespace
-
-void ym2kcal(int yyyy, int mm) {
+// The fill, from the month's records when the caller has them (else they
+// are built where the walk needs them).
+void fill(int yyyy, int mm, const month_record* given) {
     // 1. The request record: the 1st of the month, 0:00 JST.
     ad_tbl = jst_midnight(yyyy, mm, 1);
 
@@ -63,7 +65,8 @@ void ym2kcal(int yyyy, int mm) {
 
     // 8. The walk over the days: the day label, the day's lunisolar day
     // with the leap mark in a leap month, the holiday colour.
-    const month_record days = ym2days(yyyy, mm, false);
+    std::optional<month_record> built;
+    const month_record& days = given != nullptr ? *given : built.emplace(ym2days(yyyy, mm, false));
     while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
         const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
@@ -78,6 +81,16 @@ void ym2kcal(int yyyy, int mm) {
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }
+}
+
+} // namespace
+
+void ym2kcal(int yyyy, int mm) {
+    fill(yyyy, mm, nullptr);
+}
+
+void ym2kcal(const month_record& days) {
+    fill(days.yyyy, days.mm, &days);
 }
 
 const kyureki_calendar& kyureki_model() {

@@ -14,6 +14,8 @@
 #include "month/day_record.h"
 #include "month/month.h"
 
+#include <optional>
+
 namespace zarimek {
 namespace {
 
@@ -23,9 +25,9 @@ rokuyo_calendar model;
 std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 time_parameter ad_tbl;
 
-} // namespace
-
-void ym2rcal(int yyyy, int mm) {
+// The fill, from the month's records when the caller has them (else they
+// are built where the walk needs them).
+void fill(int yyyy, int mm, const month_record* given) {
     // 1. The request record: the 1st of the month, 0:00 JST.
     ad_tbl = jst_midnight(yyyy, mm, 1);
 
@@ -49,7 +51,8 @@ void ym2rcal(int yyyy, int mm) {
 
     // 6. The walk over the days: the day label, the rokuyo name of the
     // day's lunisolar date, the holiday colour.
-    const month_record days = ym2days(yyyy, mm, false);
+    std::optional<month_record> built;
+    const month_record& days = given != nullptr ? *given : built.emplace(ym2days(yyyy, mm, false));
     while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
         const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
@@ -60,6 +63,16 @@ void ym2rcal(int yyyy, int mm) {
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }
+}
+
+} // namespace
+
+void ym2rcal(int yyyy, int mm) {
+    fill(yyyy, mm, nullptr);
+}
+
+void ym2rcal(const month_record& days) {
+    fill(days.yyyy, days.mm, &days);
 }
 
 const rokuyo_calendar& rokuyo_model() {

@@ -171,6 +171,38 @@ TEST(Ym2days, TheFillsDrawTheRecordsAndConvertAsBefore) {
     EXPECT_EQ(month.days[10].holiday_name, nullptr);
 }
 
+// Given the month's records, the fills convert nothing of their own but the
+// old-calendar title's 1st, and draw the same models as when they build the
+// records themselves.
+TEST(Ym2days, TheFillsFromRecordsBuiltOnceDrawTheSameModels) {
+    const rules_scope scope(scripted_rules);
+    script = lunar_script(4, 28, {29, 30});
+    zarimek::ym2rcal(2019, 5);
+    zarimek::ym2kcal(2019, 5);
+    const zarimek::rokuyo_calendar rokuyo = zarimek::rokuyo_model();
+    const zarimek::kyureki_calendar kyureki = zarimek::kyureki_model();
+
+    const zarimek::month_record month = zarimek::ym2days(2019, 5);
+    zarimek::ym2rcal(2019, 6); // other models in between
+    zarimek::ym2kcal(2019, 6);
+    converted.clear();
+    zarimek::ym2rcal(month);
+    EXPECT_EQ(converted, std::vector<int>{});
+    zarimek::ym2kcal(month);
+    EXPECT_EQ(converted, std::vector<int>{1});
+    const auto& r = zarimek::rokuyo_model();
+    const auto& k = zarimek::kyureki_model();
+    EXPECT_EQ(r.line0_data, rokuyo.line0_data);
+    EXPECT_EQ(r.line1_data, rokuyo.line1_data);
+    EXPECT_EQ(r.line2_data, rokuyo.line2_data);
+    EXPECT_EQ(r.line3_data, rokuyo.line3_data);
+    EXPECT_EQ(k.line00_data, kyureki.line00_data);
+    EXPECT_EQ(k.line0_data, kyureki.line0_data);
+    EXPECT_EQ(k.line1_data, kyureki.line1_data);
+    EXPECT_EQ(k.line2_data, kyureki.line2_data);
+    EXPECT_EQ(k.line3_data, kyureki.line3_data);
+}
+
 // --- the real rules ------------------------------------------------------------
 
 // Both present and equal in every field.
