@@ -58,6 +58,7 @@ EXPECTED = [
     "share/icons/hicolor/128x128/apps/zarimek.png",
     "share/icons/hicolor/32x32/apps/zarimek.png",
     "share/icons/hicolor/64x64/apps/zarimek.png",
+    "share/locale/ja/LC_MESSAGES/zarimek.mo",
     "share/man/man1/zarimek-cal.1",
     "share/man/man1/zarimek.1",
     "share/metainfo/%s.metainfo.xml" % APP_ID,
