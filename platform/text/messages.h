@@ -30,7 +30,9 @@ const char* tr(const char* english);
 
 // Marks a text for the catalogue where it cannot be translated yet (a table
 // read before init_messages()); translate it with tr() where it is said.
-constexpr const char* N_(const char* english) { return english; }
+constexpr const char* N_(const char* english) {
+    return english;
+}
 
 // The folder of the catalogues (the one holding ja/LC_MESSAGES/zarimek.mo):
 // the first of <the program's folder>/locale (the build tree), the install's

@@ -231,7 +231,11 @@ EXAMPLES = {
     "make run RULES=classic": (0, [lambda out: None if "--rules=classic" in out
                                    else "no --rules=classic"], None, None, []),
 }
-for command in ("make test", "make install", "make install PREFIX=$HOME/.local",
+# the quick first try: build/'s tests alone
+for command in ("make check", "make test QUICK=1"):
+    EXAMPLES[command] = (0, [lambda out: None if "test.sh --quick" in out else "no --quick"],
+                         "", None, [])
+for command in ("make test", "make build", "make install", "make install PREFIX=$HOME/.local",
                 "make install DESTDIR=/tmp/stage", "make uninstall", "make bench", "make ddat",
                 "make build-types", "make fuzz", "make fuzz SECONDS=600", "make soak STEPS=100000 SEED=7",
                 "make deb"):
