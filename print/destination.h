@@ -17,10 +17,10 @@ enum class destination_kind {
 
 struct destination {
     destination_kind kind = destination_kind::refused;
-    std::string path;        // staged: the name renamed over; direct: the name opened
-    bool replaces = false;   // staged: a regular file is there (`old` is its status)
-    struct stat old {};      // staged and replaces: the file replaced
-    std::string reason;      // refused: why ("Is a directory")
+    std::string path;      // staged: the name renamed over; direct: the name opened
+    bool replaces = false; // staged: a regular file is there (`old` is its status)
+    struct stat old {};    // staged and replaces: the file replaced
+    std::string reason;    // refused: why ("Is a directory")
 };
 
 // The destination of `path`: symlinks followed to what they point to (at

@@ -334,9 +334,7 @@ void file_set::put_back(std::size_t count) {
 
 std::string file_key(const std::string& path) {
     struct stat st {};
-    const auto id = [&st] {
-        return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-    };
+    const auto id = [&st] { return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino); };
     if (stat(path.c_str(), &st) == 0) {
         return "file " + id();
     }

@@ -100,9 +100,7 @@ TEST(FileSet, EachKindOfDestination) {
              EXPECT_TRUE(fs::is_symlink(d / "out")); // the link stays a link
              regular_with("target", "new")(d);
          }},
-        {"dangling symlink",
-         [](const folder& d) { fs::create_symlink("made", d / "out"); },
-         "",
+        {"dangling symlink", [](const folder& d) { fs::create_symlink("made", d / "out"); }, "",
          [&](const folder& d) {
              EXPECT_TRUE(fs::is_symlink(d / "out"));
              regular_with("made", "new")(d);
@@ -127,8 +125,7 @@ TEST(FileSet, EachKindOfDestination) {
          "Too many levels of symbolic links", [](const folder&) {}},
         {"socket",
          [](const folder& d) { ASSERT_EQ(mknod((d / "out").c_str(), S_IFSOCK | 0644, 0), 0); },
-         "a socket, not a file",
-         [](const folder& d) { EXPECT_TRUE(fs::is_socket(d / "out")); }},
+         "a socket, not a file", [](const folder& d) { EXPECT_TRUE(fs::is_socket(d / "out")); }},
     };
     for (const row& r : rows) {
         const folder dir;
@@ -348,13 +345,13 @@ TEST(FileSet, TwoSpellingsOfOneFileHaveOneKey) {
         bool same;
     };
     const std::vector<row> rows = {
-        {"d/2026/../m01.svg", "d/m01.svg", true},  // an existing file
-        {"d/2026/../m02.svg", "d/m02.svg", true},  // a missing one in an existing folder
-        {"d/./m02.svg", "d//m02.svg", true},       //
-        {"d/link.svg", "d/m01.svg", true},         // a link and what it points to
-        {"d/m02.svg", "d/m03.svg", false},         //
-        {"d/2026/m01.svg", "d/m01.svg", false},    //
-        {"x/../d/m04.svg", "d/m04.svg", false},    // no folder x: the names as written
+        {"d/2026/../m01.svg", "d/m01.svg", true}, // an existing file
+        {"d/2026/../m02.svg", "d/m02.svg", true}, // a missing one in an existing folder
+        {"d/./m02.svg", "d//m02.svg", true},      //
+        {"d/link.svg", "d/m01.svg", true},        // a link and what it points to
+        {"d/m02.svg", "d/m03.svg", false},        //
+        {"d/2026/m01.svg", "d/m01.svg", false},   //
+        {"x/../d/m04.svg", "d/m04.svg", false},   // no folder x: the names as written
     };
     for (const row& r : rows) {
         EXPECT_EQ(file_key(dir / r.a) == file_key(dir / r.b), r.same) << r.a << " " << r.b;
