@@ -38,8 +38,8 @@ std::uint16_t gyoji_of(int mm, int dd) {
 
 const char* event_name(int bit_index) {
     static constexpr std::array<const char*, kEventCount> kNames = {
-        "旧正月", "十五夜", "十三夜",     "伝統的七夕", "人日の節句", "桃の節句",
-        "端午の節句", "七夕", "重陽の節句", "七五三",     "大晦日"};
+        "旧正月",     "十五夜", "十三夜",     "伝統的七夕", "人日の節句", "桃の節句",
+        "端午の節句", "七夕",   "重陽の節句", "七五三",     "大晦日"};
     return bit_index >= 0 && bit_index < kEventCount ? kNames[static_cast<std::size_t>(bit_index)]
                                                      : "";
 }

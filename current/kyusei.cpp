@@ -48,9 +48,9 @@ int kyusei_month_of(int year_star, int setsugetsu) {
 }
 
 const char* kyusei_name(int star) {
-    static constexpr std::array<const char*, 9> kNames = {
-        "一白水星", "二黒土星", "三碧木星", "四緑木星", "五黄土星",
-        "六白金星", "七赤金星", "八白土星", "九紫火星"};
+    static constexpr std::array<const char*, 9> kNames = {"一白水星", "二黒土星", "三碧木星",
+                                                          "四緑木星", "五黄土星", "六白金星",
+                                                          "七赤金星", "八白土星", "九紫火星"};
     return star >= 1 && star <= 9 ? kNames[static_cast<std::size_t>(star - 1)] : "";
 }
 

@@ -273,9 +273,8 @@ TEST(AlmanacSecondSweep, OldCalendarDaysAndGyoji) {
         }
     }
     const std::map<std::string, event_bit> gyoji = {
-        {"1-7", jinjitsu},        {"3-3", momo_no_sekku},  {"5-5", tango_no_sekku},
-        {"7-7", tanabata},  {"9-9", choyo_no_sekku}, {"11-15", shichigosan},
-        {"12-31", omisoka}};
+        {"1-7", jinjitsu},       {"3-3", momo_no_sekku}, {"5-5", tango_no_sekku}, {"7-7", tanabata},
+        {"9-9", choyo_no_sekku}, {"11-15", shichigosan}, {"12-31", omisoka}};
     std::map<int, std::map<int, int>> per_year; // year -> bit -> count
     for (std::int32_t d = kFirst; d <= kLast; ++d) {
         const civil::date c = civil::from_jdn(d);
