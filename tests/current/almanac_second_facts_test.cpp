@@ -9,6 +9,8 @@
 #include "current/current.h"
 #include "platform/text/cp932.h"
 
+#include "almanac_test_days.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,15 +19,7 @@
 namespace zarimek::current {
 namespace {
 
-day_almanac on(int y, int m, int d) {
-    const auto a = almanac_of(civil::to_jdn({y, m, d}));
-    EXPECT_TRUE(a.has_value()) << y << "-" << m << "-" << d;
-    return a.value_or(day_almanac{});
-}
-
-std::string utf8(const char* cp932) {
-    return cp932::to_utf8(cp932);
-}
+using namespace test_days;
 
 // A name as Shift-JIS can show it: each character it lacks as 〓.
 std::string shown(const std::string& name) {
@@ -38,16 +32,6 @@ std::string shown(const std::string& name) {
         i += n;
     }
     return out;
-}
-
-std::vector<std::string> names_of(unsigned bits, int count, const char* (*name)(int)) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        if ((bits >> i) & 1u) {
-            names.push_back(utf8(name(i)));
-        }
-    }
-    return names;
 }
 
 using names = std::vector<std::string>;
