@@ -3,8 +3,8 @@
 #   scripts/test.sh           the whole suite (make test)
 #   scripts/test.sh --quick   the plain build's tests alone (make check,
 #                             make test QUICK=1): a quick first try
-# The whole suite: build/ (GCC) and build-asan/ (clang, ASan + UBSan) are
-# built (scripts/setup.sh), their tests run side by side (the two suites'
+# The whole suite: build/ (GCC), build-asan/ (clang, ASan + UBSan) and the
+# web page build-web/ are built (scripts/setup.sh), build/'s and build-asan/'s tests run side by side (the two suites'
 # longest tests are single-threaded, so together they take barely longer
 # than one), then the tests that start an X server of their own (label
 # xvfb), one at a time: side by side, two servers starting at once can end
@@ -30,11 +30,11 @@ if ((quick)); then
         "about a minute. The whole suite: make test"
     bash scripts/setup.sh
 else
-    echo "make test: builds build/ (GCC) and build-asan/ (clang with the sanitizers)," \
-        "runs both suites, then the X server tests, then four fuzzers for 20 s each" \
-        "(build-fuzz/): about 3 minutes and 700 MB on a first run. For a quick first" \
-        "try: make check"
-    bash scripts/setup.sh --asan
+    echo "make test: builds build/ (GCC), build-asan/ (clang with the sanitizers) and" \
+        "the web page (build-web/), runs both suites, then the X server tests, then four" \
+        "fuzzers for 20 s each (build-fuzz/): about 3 minutes and 700 MB on a first run." \
+        "For a quick first try: make check"
+    bash scripts/setup.sh --asan --web
 fi
 
 # tally WHAT LOG: WHAT's share of the verdict from the summary line ctest

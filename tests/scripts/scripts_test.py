@@ -238,7 +238,7 @@ def case_verdict(source, work):
                 not quick and ("minutes" not in lines[0] or "MB" not in lines[0])):
             failures.append("%s: the first line does not say what it builds:\n%s" %
                             (name, p.stdout))
-        if lines[1:2] != ["setup " + ("" if quick else "--asan")]:
+        if lines[1:2] != ["setup " + ("" if quick else "--asan --web")]:
             failures.append("%s: the builds are not made first:\n%s" % (name, p.stdout))
         # A line a stage; ctest's own output is in the stage's log.
         stages = [r for r in results if not quick or (r[0], r[1]) == ("build", "main")]
