@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     // Every window's caption is drawn in the system font: without one there
     // is nothing to show.
     if (!gfx::system_font()) {
-        win::report("no font is installed (install fonts-ipafont)");
+        win::report(text::tr("no font is installed (install fonts-ipafont)"));
         return 1;
     }
     made_backend made = factory->make();

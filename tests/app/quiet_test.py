@@ -92,7 +92,8 @@ def case_fonts():
         with open(empty, "w") as f:
             f.write(f'<?xml version="1.0"?>\n<fontconfig><cachedir>{work}/cache</cachedir>'
                     "</fontconfig>\n")
-        status, out, err = run({"FONTCONFIG_FILE": empty, "ZARIMEK_BACKEND": "headless"})
+        status, out, err = run({"FONTCONFIG_FILE": empty, "ZARIMEK_BACKEND": "headless"},
+                               ["--rules=classic"])
         check(status == 1 and err == "zarimek: no font is installed (install fonts-ipafont)\n",
               f"without any font: exit {status}, stderr {err!r}")
         status, err, faces = calendars(work, {})
