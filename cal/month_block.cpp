@@ -8,7 +8,7 @@
 #include "colour.h"
 #include "day_text.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 int columns(std::string_view text) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const text::Utf8Unit u = text::next_utf8(text, i);
+        const text::utf8_unit u = text::next_utf8(text, i);
         width += u.bytes == 1 ? 1 : 2;
         i += u.bytes;
     }

@@ -8,7 +8,7 @@
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
-#include "platform/text/json_string.h"
+#include "text/json_string.h"
 
 #include <string_view>
 

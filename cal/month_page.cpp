@@ -21,7 +21,7 @@
 #include "day_text.h"
 
 #include "month/day_record.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,7 +11,7 @@
 
 #include "month/day_record.h"
 #include "month/month.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <array>
 #include <string_view>

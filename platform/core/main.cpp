@@ -10,7 +10,7 @@
 #include "platform/core/report.h"
 #include "platform/core/run.h"
 #include "platform/program_options.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>

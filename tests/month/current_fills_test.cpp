@@ -6,7 +6,7 @@
 #include "month/month.h"
 #include "month/rules.h"
 #include "month_test_support.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 
