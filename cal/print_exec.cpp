@@ -6,7 +6,7 @@
 //                          returns only on failure: 1, after one line on
 //                          standard error naming the places looked in
 //   print_here             not reached (main hands every printed form on
-//                          first); one line and 1 should it ever be
+//                          first); status 1 and a line should it ever be
 //
 // The program is looked for beside this one (the build tree) and in
 // ZARIMEK_PRINT_FOLDER (LIBEXECDIR/zarimek as seen from BINDIR, e.g.
@@ -15,9 +15,10 @@
 // /proc/self/exe, not of argv[0], which PATH may have resolved.
 #include "print_program.h"
 
+#include "output.h"
+
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -49,16 +50,13 @@ int print_elsewhere(char** argv) {
             error = errno; // only when it could not be started
         }
     }
-    std::fprintf(stderr,
-                 "zarimek-cal: cannot start the printing program (%s); looked for %s and %s\n",
-                 std::strerror(error), places[0].c_str(), places[1].c_str());
+    say("cannot start the printing program (" + std::string(std::strerror(error)) +
+        "); looked for " + places[0] + " and " + places[1]);
     return 1;
 }
 
-int print_here(const request& /*req*/, const std::vector<year_month>& /*months*/,
-               bool& /*undated*/) {
-    std::fputs("zarimek-cal: the printed forms are made by zarimek-cal-print\n", stderr);
-    return 1;
+view_result print_here(const view_context& /*run*/) {
+    return {.status = 1, .messages = {"the printed forms are made by zarimek-cal-print"}};
 }
 
 } // namespace zarimek::cal
