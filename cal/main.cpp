@@ -14,6 +14,9 @@
 // the run stops with exit 1 and a line naming every place searched.
 // The text views are written in the locale's character set (charset.h);
 // JSON and iCalendar are UTF-8 always.
+// Standard input, output or error closed at the start (2>&-) are opened on
+// /dev/null first, so that no file the run opens takes their number and
+// gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
 #include "export_stamp.h"
@@ -33,6 +36,9 @@
 #include "month/month.h"
 #include "month/rules.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +51,16 @@
 namespace {
 
 using namespace zarimek::cal;
+
+// Descriptors 0, 1 and 2 that are closed, opened on /dev/null.
+void open_standard_descriptors() {
+    int fd = 0; // /dev/null takes the lowest free number: each closed one in turn
+    while ((fd = open("/dev/null", O_RDWR)) >= 0 && fd <= 2) {
+    }
+    if (fd > 2) {
+        close(fd);
+    }
+}
 
 // The line said when a month shown has days the rules cannot date.
 std::string undated_line(const zarimek::rule_set& rules) {
@@ -76,7 +92,8 @@ bool needs_table(const zarimek::rule_set& rules, year_month first, year_month la
 std::string places_searched() {
     std::string list;
     for (const std::string& place : zarimek::ddat_places()) {
-        list += (list.empty() ? "" : ", ") + place;
+        const std::string problem = zarimek::ddat_place_problem(place);
+        list += (list.empty() ? "" : ", ") + place + (problem.empty() ? "" : ": " + problem);
     }
     return list;
 }
@@ -182,6 +199,7 @@ view_result write_text(const view_context& run) {
 } // namespace
 
 int main(int argc, char** argv) {
+    open_standard_descriptors();
     prepare_output();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const parse_result parsed = parse_arguments(args);

@@ -33,8 +33,8 @@ struct view_context {
 };
 
 struct view_result {
-    int status = 0;       // 0 done, 1 a file could not be written, 2 a bad request
-    bool undated = false; // a day shown has no lunisolar date
+    int status = 0;                    // 0 done, 1 a file could not be written, 2 a bad request
+    bool undated = false;              // a day shown has no lunisolar date
     std::vector<std::string> messages; // for standard error, without the program's name
 };
 

@@ -68,7 +68,10 @@ TEST(Ym2rcal, RefillIsIdenticalAndMonthsWithoutDatesAreBlank) {
     const zarimek::rokuyo_calendar june = rokuyo;
     rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), 2019, 2);
     rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), 2017, 6);
-    EXPECT_EQ(std::memcmp(&june, &rokuyo, sizeof june), 0);
+    EXPECT_EQ(june.line0_data, rokuyo.line0_data);
+    EXPECT_EQ(june.line1_data, rokuyo.line1_data);
+    EXPECT_EQ(june.line2_data, rokuyo.line2_data);
+    EXPECT_EQ(june.line3_data, rokuyo.line3_data);
 
     rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), 1869, 12);
     const auto& model = rokuyo;
