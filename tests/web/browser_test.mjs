@@ -264,7 +264,18 @@ function record_words(day) {
     const l = day.lunisolar;
     const timed = (e) => (e ? `${e.name} ${e.time}` : "—");
     const list = (xs) => (xs.length ? xs.join("、") : "—");
+    // A field of no words of its own: its values, lists by "、", objects by " ".
+    const plain = (v) =>
+        v === null || v === false
+            ? ""
+            : Array.isArray(v)
+              ? v.map(plain).filter((t) => t).join("、")
+              : typeof v === "object"
+                ? Object.values(v).map(plain).filter((t) => t).join(" ")
+                : String(v);
+    const rest = Object.fromEntries(Object.entries(day).map(([k, v]) => [k, plain(v) || "—"]));
     return {
+        ...rest,
         date: `${day.date}（${w}）`,
         lunisolar: l ? `${l.leap ? "閏" : ""}${l.month}月${l.day}日` : "—",
         rokuyo: day.rokuyo ?? "—",
@@ -294,7 +305,8 @@ async function record({ browser, server }) {
         await visit(page, `${server.url}?date=${date}`);
         const day = cal_month(date.slice(0, 7)).days.find((d) => d.date === date);
         const got = await page.$$eval("#day [data-field]", (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
-        check_equal(got, record_words(day), `?date=${date}: the record says the JSON day`);
+        const sorted = (o) => Object.entries(o).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+        check_equal(sorted(got), sorted(record_words(day)), `?date=${date}: the record says the JSON day`);
         // Every field the JSON day has is shown.
         const missing = Object.keys(day).filter((k) => !(k in got));
         check_equal(missing, [], `?date=${date}: no field of the JSON day left out`);
