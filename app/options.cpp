@@ -11,13 +11,14 @@
 // Left to its default (neither the flag nor ZARIMEK_RULES), the window
 // follows the classic rules; when today lies past their years it says so
 // once on standard error, with the command for today's calendar.  The
-// messages are the catalogue's (platform/text/messages.h), in the user's
+// messages are the catalogue's (text/messages.h), in the user's
 // language.
+#include "app/ZARIMEK.h"
 #include "civil/civil.h"
 #include "month/rules.h"
 #include "platform/program_options.h"
-#include "platform/text/messages.h"
-#include "platform/text/utf8.h"
+#include "text/messages.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +121,7 @@ int program_options(int argc, char** argv) {
     if (choice.by_default && choice.rules == &classic_rules()) {
         note_classic_default(*choice.rules);
     }
-    use_rules(*choice.rules);
+    RULES_OF_ME = choice.rules;
     return -1;
 }
 

@@ -1,8 +1,8 @@
 // charset.h -- the character set of the text views: the locale's, as the
-// text library works it out (platform/text/locale_charset.h).
+// text library works it out (text/locale_charset.h).
 #pragma once
 
-#include "platform/text/locale_charset.h"
+#include "text/locale_charset.h"
 
 namespace zarimek::cal {
 

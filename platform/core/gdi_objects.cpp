@@ -3,8 +3,8 @@
 #include "platform/core/layer.h"
 #include "platform/core/resources.h"
 #include "platform/image/image.h"
-#include "platform/text/cp932.h"
-#include "platform/text/messages.h"
+#include "text/cp932.h"
+#include "text/messages.h"
 
 #include <algorithm>
 #include <cstring>

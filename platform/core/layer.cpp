@@ -1,7 +1,7 @@
 // layer.cpp -- the layer's state for a run, handle look-up and warnings.
 #include "platform/core/layer.h"
 #include "platform/core/report.h"
-#include "platform/text/messages.h"
+#include "text/messages.h"
 
 #include <cstdio>
 

@@ -11,8 +11,8 @@
 #include "platform/core/run.h"
 #include "platform/gfx/gfx.h"
 #include "platform/program_options.h"
-#include "platform/text/messages.h"
-#include "platform/text/utf8.h"
+#include "text/messages.h"
+#include "text/utf8.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
 // messages.cpp -- the message queue, sending and dispatching, the default
 // window procedure, and input from the backend turned into messages.
-#include "platform/text/messages.h"
+#include "text/messages.h"
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ HWND next_window_to_paint() {
 void type_text(const std::string& utf8) {
     const HWND target = key_target();
     for (std::size_t i = 0; i < utf8.size();) {
-        const text::Utf8Unit unit = text::next_utf8(utf8, i);
+        const text::utf8_unit unit = text::next_utf8(utf8, i);
         const std::string one = utf8.substr(i, unit.bytes);
         i += unit.bytes;
         if (!unit.valid) {

@@ -2,8 +2,8 @@
 // character set.
 #include "platform/core/report.h"
 
-#include "platform/text/messages.h"
-#include "platform/text/utf8.h"
+#include "text/messages.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <string>

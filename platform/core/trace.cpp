@@ -1,9 +1,9 @@
 // trace.cpp -- the JSON lines of ZARIMEK_TRACE.
 #include "platform/core/trace.h"
-#include "platform/text/messages.h"
+#include "text/messages.h"
 
 #include "platform/core/report.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <cerrno>
 #include <cstring>

@@ -75,7 +75,7 @@ def main():
                    for d, _, names in os.walk(source) for n in names
                    if n.endswith((".cpp", ".h")) and "/build" not in "/" + os.path.relpath(d, source)]
     marking = sorted(p for p in tracked
-                     if not p.startswith(("tests/", "platform/text/messages.")) and
+                     if not p.startswith(("tests/", "text/messages.")) and
                      MARK.search(open(os.path.join(source, p), encoding="utf-8").read()))
     check(sorted(listed) == marking,
           f"po/POTFILES lists {sorted(listed)}; the sources that mark messages are {marking}")

@@ -10,9 +10,9 @@
 //
 // The catalogues' folder is looked for as d.dat is (beside the program,
 // installed, or relative to a tree installed elsewhere), worked out once.
-#include "platform/text/messages.h"
+#include "text/messages.h"
 
-#include "platform/text/locale_charset.h"
+#include "text/locale_charset.h"
 
 #include <array>
 #include <clocale>

@@ -5,9 +5,9 @@
 // Shift_JIS converts them on the way out, with iconv, a character at a time
 // where one does not convert.  The escapes of colour are ASCII, which both
 // sets keep as they are.
-#include "platform/text/locale_charset.h"
+#include "text/locale_charset.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -71,7 +71,7 @@ std::string from_utf8(std::string_view utf8, const std::string& charset) {
     out.reserve(utf8.size());
     char buffer[16];
     for (std::size_t i = 0; i < utf8.size();) {
-        const Utf8Unit u = next_utf8(utf8, i);
+        const utf8_unit u = next_utf8(utf8, i);
         char* src = const_cast<char*>(utf8.data() + i);
         std::size_t src_left = u.bytes;
         char* dst = buffer;
