@@ -5,14 +5,15 @@
 //            1870-01-01 .. 2100-12-31
 //
 // Each field is its rule's (almanac_rules.h); the old-calendar month and
-// day the 不成就日 need come from the month list of the lunisolar date.
+// day the 不成就日 and the 潮 need come from the month list of the
+// lunisolar date.
 // A handful of binary searches in the compiled table, no allocation.
 //
 // Calls: table_months, month_of_day (number_lunations.cpp), civil::to_jdn,
 //        civil::from_jdn, and the rules of almanac_rules.h: sekki_of,
 //        setsugetsu_of, zassetsu_of, doyo_of, day_kanshi, year_kanshi_of,
 //        moon_age_tenths_of, moon_phase_of, era_year_of, senjitsu_of,
-//        choku_of.
+//        choku_of, tide_of.
 #include "current/almanac_rules.h"
 #include "current/month_rule.h"
 
@@ -47,6 +48,7 @@ std::optional<day_almanac> almanac_of(std::int32_t jdn) {
     const int lunisolar_day = month == nullptr ? 0 : jdn - month->first_day + 1;
     a.senjitsu = senjitsu_of(a.kanshi, a.setsugetsu, lunisolar_month, lunisolar_day);
     a.choku = choku_of(a.kanshi, a.setsugetsu);
+    a.tide = tide_of(lunisolar_day);
     return a;
 }
 

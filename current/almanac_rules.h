@@ -92,4 +92,7 @@ std::uint8_t senjitsu_of(int kanshi, int setsugetsu, int lunisolar_month, int lu
 // The 十二直 of a day from its sign and solar month (choku.cpp).
 int choku_of(int kanshi, int setsugetsu);
 
+// The 潮 of a day from its lunisolar day 1..30, or -1 (tide.cpp).
+int tide_of(int lunisolar_day);
+
 } // namespace zarimek::current
