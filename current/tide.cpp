@@ -20,6 +20,7 @@ namespace zarimek::current {
 
 int tide_of(int lunisolar_day) {
     // The tide of days 1..30, in the order of the numbers above.
+    // clang-format off
     static constexpr std::array<signed char, 30> kByDay = {
         0, 0,          // 1-2 大潮
         1, 1, 1, 1,    // 3-6 中潮
@@ -34,6 +35,7 @@ int tide_of(int lunisolar_day) {
         4,             // 26 若潮
         1, 1,          // 27-28 中潮
         0, 0};         // 29-30 大潮
+    // clang-format on
     if (lunisolar_day < 1 || lunisolar_day > 30) {
         return -1;
     }

@@ -58,18 +58,20 @@ using vec = std::array<double, 3>;
 
 // A rotation of the frame about the x axis (R1) or the z axis (R3).
 vec r1(double a, const vec& v) {
-    return {v[0], std::cos(a) * v[1] + std::sin(a) * v[2], -std::sin(a) * v[1] + std::cos(a) * v[2]};
+    return {v[0], std::cos(a) * v[1] + std::sin(a) * v[2],
+            -std::sin(a) * v[1] + std::cos(a) * v[2]};
 }
 vec r3(double a, const vec& v) {
-    return {std::cos(a) * v[0] + std::sin(a) * v[1], -std::sin(a) * v[0] + std::cos(a) * v[1], v[2]};
+    return {std::cos(a) * v[0] + std::sin(a) * v[1], -std::sin(a) * v[0] + std::cos(a) * v[1],
+            v[2]};
 }
 
 // The nutation at jd_tt itself, never libnova's kept result for a nearby
 // day.  The last one is kept here too, for its exact day only (the Sun and
 // the sidereal time ask for the same instant one after the other).
 ln_nutation nutation_at(double jd_tt) {
-    static double kept_for = 0.0;  // the day of `kept`, 0 for none
-    static ln_nutation kept{};     // degrees
+    static double kept_for = 0.0;     // the day of `kept`, 0 for none
+    static ln_nutation kept{};        // degrees
     static double libnova_last = 0.0; // the day libnova last computed at
     if (jd_tt != kept_for) {
         if (std::abs(jd_tt - libnova_last) <= 0.1) {
@@ -100,7 +102,8 @@ apparent_place of_date(const vec& ecliptic_j2000, double jd_tt) {
 }
 
 vec spherical(double lon, double lat, double r) {
-    return {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat)};
+    return {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon),
+            r * std::sin(lat)};
 }
 
 apparent_place sun(double jd_tt) {

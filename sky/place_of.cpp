@@ -72,7 +72,8 @@ place_or_error place_of(std::string_view text) {
     }
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) {
-        return failure({"unknown place \"", text, "\" (--places lists the names; or give LAT,LON)"});
+        return failure(
+            {"unknown place \"", text, "\" (--places lists the names; or give LAT,LON)"});
     }
     const std::optional<double> lat = decimal(text.substr(0, comma));
     const std::optional<double> lon = decimal(text.substr(comma + 1));

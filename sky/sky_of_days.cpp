@@ -265,8 +265,8 @@ std::vector<day_instants> instants_of_days(const ephemeris& eph, const place& at
         }
     }
     file_crossings(
-        days, sun_transits, [&sky](double ut) { return sky.sun_above(ut); },
-        &day_instants::sunrise, &day_instants::sunset);
+        days, sun_transits, [&sky](double ut) { return sky.sun_above(ut); }, &day_instants::sunrise,
+        &day_instants::sunset);
     file_crossings(
         days, moon_transits, [&sky](double ut) { return sky.moon_above(ut); },
         &day_instants::moonrise, &day_instants::moonset);

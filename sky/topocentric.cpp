@@ -36,7 +36,11 @@ observer observer_at(const place& at) {
     const double c = 1.0 / std::sqrt(std::cos(phi) * std::cos(phi) +
                                      b_over_a * b_over_a * std::sin(phi) * std::sin(phi));
     const double a_au = kEquatorialRadiusKm / kAuKm;
-    return {phi, std::cos(phi), std::sin(phi), at.lon * kDeg, a_au * c * std::cos(phi),
+    return {phi,
+            std::cos(phi),
+            std::sin(phi),
+            at.lon * kDeg,
+            a_au * c * std::cos(phi),
             a_au * c * b_over_a * b_over_a * std::sin(phi)};
 }
 

@@ -11,11 +11,11 @@ namespace zarimek::sky {
 // A place on the WGS84 ellipsoid at elevation 0: its geodetic latitude and
 // longitude and its geocentric position (au) in the Earth's own frame.
 struct observer {
-    double lat = 0.0;                // radians, geodetic
+    double lat = 0.0; // radians, geodetic
     double cos_lat = 0.0, sin_lat = 0.0;
-    double lon = 0.0;                // radians, east positive
-    double rho_cos_phi_au = 0.0;     // distance from the Earth's axis, au
-    double rho_sin_phi_au = 0.0;     // height above the equator's plane, au
+    double lon = 0.0;            // radians, east positive
+    double rho_cos_phi_au = 0.0; // distance from the Earth's axis, au
+    double rho_sin_phi_au = 0.0; // height above the equator's plane, au
 };
 observer observer_at(const place& at);
 

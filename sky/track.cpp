@@ -23,8 +23,8 @@ namespace zarimek::sky {
 sample track::at(double jd_ut) const {
     const double u = (jd_ut - first_) / step_;
     const auto last_start = static_cast<double>(samples_.size() - points_);
-    const double start = std::clamp(std::floor(u) - static_cast<double>(points_ / 2 - 1), 0.0,
-                                    last_start);
+    const double start =
+        std::clamp(std::floor(u) - static_cast<double>(points_ / 2 - 1), 0.0, last_start);
     const auto i0 = static_cast<std::size_t>(start);
     const double s = u - start; // the instant in steps from sample i0
     // The weights prod over j != k of (s - j) / (k - j), from the products
@@ -55,8 +55,7 @@ void track::unwrap(std::size_t c) {
     }
 }
 
-track_span span_covering(double from_jd_ut, double to_jd_ut, double step_days,
-                         std::size_t points) {
+track_span span_covering(double from_jd_ut, double to_jd_ut, double step_days, std::size_t points) {
     // An instant between samples i and i + 1 reads i - (points/2 - 1) ..
     // i + points/2.
     const auto half = static_cast<double>(points / 2);

@@ -62,7 +62,6 @@ struct track_span {
     double first = 0.0;
     std::size_t count = 0;
 };
-track_span span_covering(double from_jd_ut, double to_jd_ut, double step_days,
-                         std::size_t points);
+track_span span_covering(double from_jd_ut, double to_jd_ut, double step_days, std::size_t points);
 
 } // namespace zarimek::sky

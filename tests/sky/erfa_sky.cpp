@@ -90,8 +90,7 @@ double erfa_above(const erfa_day& day, const erfa_place& at, body b, double jd_u
     eraPmp(s.p, local, topo);
     const double phi = at.lat * ERFA_DD2R;
     const double lst = s.gast + at.lon * ERFA_DD2R;
-    double up[3] = {std::cos(phi) * std::cos(lst), std::cos(phi) * std::sin(lst),
-                          std::sin(phi)};
+    double up[3] = {std::cos(phi) * std::cos(lst), std::cos(phi) * std::sin(lst), std::sin(phi)};
     const double d = eraPm(topo);
     const double altitude = std::asin(eraPdp(up, topo) / d);
     const double limb = b == body::sun ? std::asin(kSunRadiusAu / d) : 0.0;

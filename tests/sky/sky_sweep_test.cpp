@@ -83,9 +83,8 @@ void check_event(const erfa_place& at, const erfa_day& frame, const kind& k, std
     EXPECT_EQ(upward, k.way != shape::set) << day_text(jdn) << " " << k.what;
     if (minute_of(jdn, seconds) != minute_of(jdn, erfa_seconds)) {
         const double into = erfa_seconds - 60.0 * std::floor(erfa_seconds / 60.0);
-        EXPECT_LE(std::abs(into - 30.0), 10.0)
-            << day_text(jdn) << " " << k.what << ": " << seconds << " s, ERFA " << erfa_seconds
-            << " s";
+        EXPECT_LE(std::abs(into - 30.0), 10.0) << day_text(jdn) << " " << k.what << ": " << seconds
+                                               << " s, ERFA " << erfa_seconds << " s";
         ++t.half_minute;
     }
     if (seconds < 0.0) {

@@ -78,7 +78,7 @@ TEST(SkyDays, RoundedMinute) {
     struct {
         double seconds;
         int minute;
-    } const cases[] = {{-30.0, 0}, {-29.9, 0}, {0.0, 0},       {29.9, 0},       {30.0, 1},
+    } const cases[] = {{-30.0, 0}, {-29.9, 0}, {0.0, 0},        {29.9, 0},       {30.0, 1},
                        {89.99, 1}, {90.0, 2},  {86369.9, 1439}, {86370.0, 1440}, {86399.0, 1440}};
     for (const auto& c : cases) {
         EXPECT_EQ(rounded_minute(c.seconds), c.minute) << c.seconds;
@@ -156,7 +156,9 @@ TEST(SkyDays, PolarDayAndNight) {
 }
 
 TEST(DeltaT, MeasuredThenTheParabola) {
-    const auto at = [](double year) { return delta_t_seconds(2451545.0 + (year - 2000.0) * 365.25); };
+    const auto at = [](double year) {
+        return delta_t_seconds(2451545.0 + (year - 2000.0) * 365.25);
+    };
     EXPECT_NEAR(at(1870.0), 1.61, 0.01);
     EXPECT_NEAR(at(2000.0), 63.83, 0.01);
     EXPECT_NEAR(at(2100.0), 69.14 + kDeltaTParabolaSecondsPerYear2 * 75 * 75, 0.01);
@@ -197,7 +199,8 @@ TEST(Places, AsTheUserWritesThem) {
         {"+90,-180", true, 90.0, -180.0, ""},
         {"0,0", true, 0.0, 0.0, ""},
         {"35,139", true, 35.0, 139.0, ""},
-        {"Tokyo", false, 0, 0, "unknown place \"Tokyo\" (--places lists the names; or give LAT,LON)"},
+        {"Tokyo", false, 0, 0,
+         "unknown place \"Tokyo\" (--places lists the names; or give LAT,LON)"},
         {"", false, 0, 0, "unknown place \"\" (--places lists the names; or give LAT,LON)"},
         {"90.5,0", false, 0, 0, "latitude 90.5 is outside -90..90"},
         {"-91,0", false, 0, 0, "latitude -91 is outside -90..90"},
