@@ -2,7 +2,8 @@
 #
 #   civil <- calendar <- current <- month <- app;   civil <- platform/, which
 #   is apart from the other four;   civil <- print/, apart from all the
-#   others;  cal/, tools/ on the public headers only;  tests on the
+#   others;  civil <- sky/ (the sky over a place), apart from the others
+#   too;  cal/, tools/ on the public headers only;  tests on the
 #   internals they test.  civil/ (the days of the Gregorian calendar) sees
 #   nothing of the tree; every layer may link it.
 #
@@ -23,7 +24,7 @@ set(ZARIMEK_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 
 # zarimek_layer(<target> [FOLDER <folder>] [PUBLIC_HEADERS <path>...])
 #   FOLDER          the library's source folder, from the source root
-#                   (calendar, platform/text, ...)
+#                   (calendar, text, ...)
 #   PUBLIC_HEADERS  the headers its users may include, from the source root
 #                   (a library may publish a header beside its folder, as
 #                   core publishes platform/backend.h)

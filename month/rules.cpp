@@ -37,8 +37,6 @@ constexpr rule_set current_set = {.name = "current",
                                   .dated_last_year = current::kLastYear,
                                   .reads_table = false};
 
-const rule_set* active = &classic;
-
 } // namespace
 
 const rule_set& classic_rules() {
@@ -47,14 +45,6 @@ const rule_set& classic_rules() {
 
 const rule_set& current_rules() {
     return current_set;
-}
-
-const rule_set& active_rules() {
-    return *active;
-}
-
-void use_rules(const rule_set& rules) {
-    active = &rules;
 }
 
 const rule_set* rules_named(std::string_view name) {
@@ -73,20 +63,21 @@ rules_choice choose_rules(std::optional<std::string_view> flag_value, const char
     if (flag_value) {
         choice.rules = rules_named(*flag_value);
         if (choice.rules == nullptr) {
-            choice.error =
-                "--rules=" + std::string(*flag_value) + ": the rules are classic or current";
+            choice.refused = "--rules=" + std::string(*flag_value);
+            choice.error = choice.refused + ": the rules are classic or current";
         }
         return choice;
     }
     if (env_value != nullptr && *env_value != '\0') {
         choice.rules = rules_named(env_value);
         if (choice.rules == nullptr) {
-            choice.error =
-                "ZARIMEK_RULES=" + std::string(env_value) + ": the rules are classic or current";
+            choice.refused = "ZARIMEK_RULES=" + std::string(env_value);
+            choice.error = choice.refused + ": the rules are classic or current";
         }
         return choice;
     }
     choice.rules = &fallback;
+    choice.by_default = true;
     return choice;
 }
 

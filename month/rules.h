@@ -13,7 +13,9 @@
 // almanac) rather than its name.
 //
 // The rule set is chosen once at start-up (--rules=NAME or ZARIMEK_RULES)
-// and then only read.
+// and then handed, as a const rule_set&, to everything that asks a day of
+// it (ym2days, the fills, the views); nothing stores it but the program
+// that chose it.
 #pragma once
 
 #include "calendar/calendar.h"
@@ -54,10 +56,6 @@ struct rule_set {
 const rule_set& classic_rules();
 const rule_set& current_rules();
 
-// The rule set the fills follow: classic until use_rules says otherwise.
-const rule_set& active_rules();
-void use_rules(const rule_set& rules);
-
 // The rule set of a name, or nullptr for anything but "classic" and "current".
 const rule_set* rules_named(std::string_view name);
 
@@ -69,6 +67,11 @@ const rule_set* rules_named(std::string_view name);
 struct rules_choice {
     const rule_set* rules = nullptr;
     std::string error;
+    // With an error, the setting refused ("--rules=x", "ZARIMEK_RULES=x"),
+    // for a message of the caller's own words.
+    std::string refused;
+    // True when neither the flag nor the variable chose: the default.
+    bool by_default = false;
 };
 rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value,
                           const rule_set& fallback = classic_rules());

@@ -1,9 +1,10 @@
 // messages.cpp -- the message queue, sending and dispatching, the default
 // window procedure, and input from the backend turned into messages.
+#include "text/messages.h"
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -61,19 +62,23 @@ HWND next_window_to_paint() {
 void type_text(const std::string& utf8) {
     const HWND target = key_target();
     for (std::size_t i = 0; i < utf8.size();) {
-        const text::Utf8Unit unit = text::next_utf8(utf8, i);
+        const text::utf8_unit unit = text::next_utf8(utf8, i);
         const std::string one = utf8.substr(i, unit.bytes);
         i += unit.bytes;
         if (!unit.valid) {
             // U+FFFD stands for it, and CP932 has no such character.
-            say_once("refused:" + one, "typed text holds invalid UTF-8 \"" + text::printable(one) +
-                                           "\"; that character (U+FFFD) is refused");
+            say_once("refused:" + one,
+                     text::fill(text::tr("typed text holds invalid UTF-8 \"{1}\"; that character "
+                                         "(U+FFFD) is refused"),
+                                {text::printable(one)}));
             continue;
         }
         const auto sjis = cp932::from_utf8(one);
         if (!sjis || sjis->empty() || sjis->size() > 2) {
-            say_once("refused:" + one, "typed character \"" + text::printable(one) +
-                                           "\" has no Shift-JIS form and is refused");
+            say_once(
+                "refused:" + one,
+                text::fill(text::tr("typed character \"{1}\" has no Shift-JIS form and is refused"),
+                           {text::printable(one)}));
             continue;
         }
         WPARAM code = static_cast<unsigned char>((*sjis)[0]);
