@@ -45,8 +45,8 @@ void ignore_warning(png_structp, png_const_charp) {}
 // Only plain values live here, so that libpng's longjmp skips no destructor.
 bool encode(const unsigned char* pixels, int width, int height, int stride, png_bytep row,
             file_set* files) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly,
-                                              ignore_warning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, ignore_warning);
     if (png == nullptr) {
         return false;
     }
