@@ -16,6 +16,7 @@
 
 #include "current/almanac.h"
 #include "month/day_record.h"
+#include "text/cp932.h"
 
 #include <cstdio>
 
@@ -34,9 +35,14 @@ std::string full_width(int n) {
     return text;
 }
 
+// A name of the almanac (UTF-8) in the dialog's Shift-JIS.
+std::string shown(const char* name) {
+    return cp932::from_utf8_shown(name);
+}
+
 // "令和８年", "大正元年".
 std::string era_year_text(const current::day_almanac& a) {
-    return std::string(current::era_name(a.era)) +
+    return shown(current::era_name(a.era)) +
            (a.era_year == 1 ? std::string("元") : full_width(a.era_year)) + "年";
 }
 
@@ -44,7 +50,7 @@ std::string era_year_text(const current::day_almanac& a) {
 std::string timed(const char* name, int minute) {
     char time[8];
     std::snprintf(time, sizeof time, "%02d:%02d", (minute / 60) % 100, minute % 60);
-    return std::string(name) + " " + time;
+    return shown(name) + " " + time;
 }
 
 // Colour code of a day: Sunday and holidays red (0), Saturday blue (6),
@@ -63,11 +69,11 @@ std::vector<std::string> events_of(const current::day_almanac& a, const std::str
     }
     for (int bit = 0; bit < current::kZassetsuCount; ++bit) {
         if ((a.zassetsu >> bit & 1u) != 0) {
-            events.emplace_back(current::zassetsu_name(bit));
+            events.push_back(shown(current::zassetsu_name(bit)));
         }
     }
     if (a.ushi > 0) {
-        events.emplace_back(current::ushi_name(a.ushi));
+        events.push_back(shown(current::ushi_name(a.ushi)));
     }
     if (a.moon_phase >= 0) {
         events.push_back(timed(current::moon_phase_name(a.moon_phase), a.moon_phase_minute));
@@ -80,7 +86,7 @@ std::vector<std::string> events_of(const current::day_almanac& a, const std::str
 month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
     month_entries month;
     for (int k = 0; k < kKinds; ++k) {
-        month.kind_names[static_cast<std::size_t>(k)] = current::senjitsu_name(k);
+        month.kind_names[static_cast<std::size_t>(k)] = shown(current::senjitsu_name(k));
     }
     std::string first_era;
     std::string last_era;
@@ -102,7 +108,7 @@ month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
     }
     if (!first_era.empty()) {
         month.title = first_era + (last_era != first_era ? "・" + last_era : std::string()) + " " +
-                      current::kanshi_name(year_kanshi) + " " + full_width(mm) + "月";
+                      shown(current::kanshi_name(year_kanshi)) + " " + full_width(mm) + "月";
     }
     return month;
 }

@@ -1,9 +1,8 @@
 // day_text.cpp -- a day record's texts in UTF-8.
 #include "day_text.h"
 
-#include "utf8_cache.h"
-
 #include "calendar/calendar.h"
+#include "text/cp932.h"
 
 #include <array>
 #include <cstdio>
@@ -12,7 +11,7 @@
 namespace zarimek::cal {
 
 std::string rokuyo_name(int rokuyo) {
-    return rokuyo >= 0 && rokuyo < 6 ? cached_utf8(rno2name(rokuyo)) : "";
+    return rokuyo >= 0 && rokuyo < 6 ? cp932::to_utf8(rno2name(rokuyo)) : "";
 }
 
 std::string rokuyo_letter(int rokuyo) {
@@ -21,7 +20,7 @@ std::string rokuyo_letter(int rokuyo) {
 }
 
 std::string holiday_name(const day_record& day) {
-    return day.holiday_name != nullptr ? cached_utf8(day.holiday_name) : "";
+    return day.holiday_name != nullptr ? day.holiday_name : "";
 }
 
 std::string lunar_date(const day_record& day) {
@@ -36,12 +35,12 @@ std::string clock_text(int minute) {
 }
 
 std::string era_year_text(const current::day_almanac& almanac) {
-    return cached_utf8(current::era_name(almanac.era)) +
+    return std::string(current::era_name(almanac.era)) +
            (almanac.era_year == 1 ? std::string("元") : std::to_string(almanac.era_year)) + "年";
 }
 
 std::string kanshi_text(int kanshi) {
-    return cached_utf8(current::kanshi_name(kanshi));
+    return std::string(current::kanshi_name(kanshi));
 }
 
 std::string moon_age_text(int tenths) {
@@ -56,7 +55,7 @@ void add_bits(std::vector<almanac_item>& items, almanac_kind kind, unsigned bits
               const char* (*name)(int), const std::string& key) {
     for (int bit = 0; bit < count; ++bit) {
         if ((bits & (1u << bit)) != 0) {
-            items.push_back({kind, cached_utf8(name(bit)), "", key + "-" + std::to_string(bit)});
+            items.push_back({kind, std::string(name(bit)), "", key + "-" + std::to_string(bit)});
         }
     }
 }
@@ -70,7 +69,7 @@ std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds) {
     }
     const current::day_almanac& a = *day.almanac;
     if ((kinds & kind_sekki) != 0 && a.sekki >= 0) {
-        items.push_back({kind_sekki, cached_utf8(current::sekki_name(a.sekki)),
+        items.push_back({kind_sekki, std::string(current::sekki_name(a.sekki)),
                          clock_text(a.sekki_minute), "sekki"});
     }
     if ((kinds & kind_zassetsu) != 0) {
@@ -78,13 +77,13 @@ std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds) {
                  "zassetsu");
         if (a.ushi > 0) {
             items.push_back({kind_zassetsu,
-                             cached_utf8(current::doyo_name(a.doyo)) + " " +
-                                 cached_utf8(current::ushi_name(a.ushi)),
+                             std::string(current::doyo_name(a.doyo)) + " " +
+                                 std::string(current::ushi_name(a.ushi)),
                              "", "ushi"});
         }
     }
     if ((kinds & kind_moon) != 0 && a.moon_phase >= 0) {
-        items.push_back({kind_moon, cached_utf8(current::moon_phase_name(a.moon_phase)),
+        items.push_back({kind_moon, std::string(current::moon_phase_name(a.moon_phase)),
                          clock_text(a.moon_phase_minute), "moon"});
     }
     if ((kinds & kind_senjitsu) != 0) {
@@ -93,7 +92,7 @@ std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds) {
     }
     if ((kinds & kind_choku) != 0) {
         items.push_back(
-            {kind_choku, "十二直 " + cached_utf8(current::choku_name(a.choku)), "", "choku"});
+            {kind_choku, "十二直 " + std::string(current::choku_name(a.choku)), "", "choku"});
     }
     return items;
 }

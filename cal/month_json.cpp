@@ -2,12 +2,12 @@
 #include "month_json.h"
 
 #include "day_text.h"
-#include "utf8_cache.h"
 
 #include "civil/civil.h"
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "text/cp932.h"
 #include "text/json_string.h"
 
 #include <string_view>
@@ -18,7 +18,7 @@ namespace {
 // The NUL-ended Shift-JIS text of a field, as a JSON string.
 template <std::size_t N>
 void put_text(std::string& out, const std::array<char, N>& field) {
-    text::append_json_string(out, cached_utf8(grid_text(field)));
+    text::append_json_string(out, cp932::to_utf8(grid_text(field)));
 }
 
 template <std::size_t N>
@@ -39,9 +39,9 @@ void put_cells(std::string& out, const text_grid<5>& upper, const text_grid<N>& 
     out += "]";
 }
 
-// A Shift-JIS name as a JSON string.
-void put_name(std::string& out, const char* sjis) {
-    text::append_json_string(out, cached_utf8(sjis));
+// A name as a JSON string.
+void put_name(std::string& out, const char* name) {
+    text::append_json_string(out, name);
 }
 
 // {"name":..,"time":"HH:MM"} of a timed event, or null.
@@ -120,7 +120,7 @@ void put_day(std::string& out, const day_record& d) {
     }
     out += ",\"rokuyo\":";
     if (d.dated) {
-        put_name(out, rno2name(d.rokuyo));
+        text::append_json_string(out, rokuyo_name(d.rokuyo));
     } else {
         out += "null";
     }

@@ -21,7 +21,6 @@
 #include "day_text.h"
 
 #include "month/day_record.h"
-#include "text/cp932.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -116,7 +115,7 @@ std::string era_span(const month_record& days) {
         return from;
     }
     if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
-        to.erase(0, cp932::to_utf8(current::era_name(last.almanac->era)).size());
+        to.erase(0, std::string_view(current::era_name(last.almanac->era)).size());
     }
     return from + "–" + to;
 }
