@@ -6,8 +6,8 @@
 #   civil/                                   nothing of the tree; every folder
 #                                            may include it
 #   text/                                    CP932, UTF-8, JSON strings: civil
-#                                            only; the platform, cal/ and tools/
-#                                            may include it
+#                                            only; current/, app/, the platform,
+#                                            cal/ and tools/ may include it
 #   calendar <- current <- month <- app      each sees only those left of it
 #   platform/                                none of the four; inside it
 #       text/, image <- gfx <- core <- headless, sdl   (core knows no backend)
@@ -30,7 +30,7 @@ allowed() {
     case $1 in
     civil/*) echo "civil/" ;;
     calendar/*) echo "civil/ calendar/" ;;
-    current/*) echo "civil/ calendar/ current/" ;;
+    current/*) echo "civil/ text/ calendar/ current/" ;;
     month/*) echo "civil/ calendar/ current/ month/" ;;
     app/*) echo "civil/ text/ calendar/ current/ month/ app/ platform/" ;;
     text/*) echo "civil/ text/" ;;
