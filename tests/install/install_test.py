@@ -403,6 +403,19 @@ def unpacked_files(root):
     return out
 
 
+# The dates of a message catalogue's header: the package build's
+# dh_strip_nondeterminism clamps them to the changelog's date, so a
+# catalogue is compared with them set aside (each keeps its length).
+MO_DATES = re.compile(rb"(POT-Creation-Date|PO-Revision-Date): [^\n]*")
+
+
+def comparable(rel, data):
+    """DATA of the installed file REL as the package and the install must agree on."""
+    if rel.endswith(".mo"):
+        return MO_DATES.sub(lambda m: m.group(1) + b": -", data)
+    return data
+
+
 def case_deb(build, source, work, deb):
     version = version_of(build)
     arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
@@ -442,7 +455,8 @@ def case_deb(build, source, work, deb):
     for rel in sorted(want):
         program = rel.startswith(("usr/bin/", "usr/libexec/"))
         if not program:  # the programs are built and stripped apart
-            check(got[rel][1] == want[rel], "the package's %s differs from the install's" % rel)
+            check(comparable(rel, got[rel][1]) == comparable(rel, want[rel]),
+                  "the package's %s differs from the install's" % rel)
         check(os.access(got[rel][0], os.X_OK) == program,
               "%s: wrong mode %o" % (rel, os.stat(got[rel][0]).st_mode))
     with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
