@@ -109,28 +109,23 @@ std::string holiday_lines(const month_record& days) {
 // almanac.
 std::string era_heading(const month_record& days) {
     std::string eras;
-    std::string last;
+    for (const era_year year : era_years_of(days)) {
+        eras += (eras.empty() ? "" : "・") + era_year_text(year);
+    }
     std::string sign;
     for (const day_record& d : days) {
-        if (!d.almanac) {
-            continue;
-        }
-        const std::string era = era_year_text(*d.almanac);
-        if (era != last) {
-            eras += (eras.empty() ? "" : "・") + era;
-            last = era;
-        }
-        sign = kanshi_text(d.almanac->year_kanshi);
+        sign = d.almanac ? kanshi_text(d.almanac->year_kanshi) : sign;
     }
     return eras.empty() ? eras : "  " + eras + " " + sign;
 }
 
 // The almanac lines of the kinds asked for, one a day that has any, after
 // a blank line; else nothing.
-std::string almanac_lines(const month_record& days, unsigned kinds) {
+std::string almanac_lines(const month_record& days, kind_set kinds,
+                          std::span<const current::almanac_kind> table) {
     std::string lines;
     for (const day_record& d : days) {
-        const std::vector<almanac_item> items = almanac_items(d, kinds);
+        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
         if (items.empty()) {
             continue;
         }
@@ -147,7 +142,7 @@ std::string almanac_lines(const month_record& days, unsigned kinds) {
 } // namespace
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
-                       unsigned kinds) {
+                       kind_set kinds, std::span<const current::almanac_kind> table) {
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -170,7 +165,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
     out += holiday_lines(days);
-    out += almanac_lines(days, kinds);
+    out += almanac_lines(days, kinds, table);
     return out;
 }
 
