@@ -46,9 +46,11 @@ if (!GROUPS.includes(group) || !site || !cal) {
     console.error("usage: browser_test.mjs --group NAME --site DIR --cal ZARIMEK-CAL (--list: the groups)");
     process.exit(2);
 }
-if (!existsSync(path.join(site, "index.html"))) {
-    console.error(`browser_test: no site in ${site}; build it with make web`);
-    process.exit(1);
+// Without the site or the npm packages (a build without `make web`, as
+// `make check`) the test is skipped (77) and says why; `make test` builds both.
+if (!existsSync(path.join(site, "index.html")) || !existsSync(path.join(here, "node_modules/puppeteer-core"))) {
+    console.log(`skipped: no site in ${site} or no tests/web/node_modules; make web and make test make them`);
+    process.exit(77);
 }
 
 // --- checks ----------------------------------------------------------------
