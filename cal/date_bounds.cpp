@@ -55,8 +55,9 @@ bool small_month(const std::string& text) {
 
 const char* month_name(int month) {
     static constexpr std::array<const char*, 12> names = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
+        text::N_("January"),   text::N_("February"), text::N_("March"),    text::N_("April"),
+        text::N_("May"),       text::N_("June"),     text::N_("July"),     text::N_("August"),
+        text::N_("September"), text::N_("October"),  text::N_("November"), text::N_("December")};
     return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : "";
 }
 
@@ -92,12 +93,11 @@ bounds_read read_bounds(const std::vector<std::string>& args, std::size_t most) 
             if (!year) {
                 return read;
             }
-            const bool month_follows = at + 1 < args.size() && all_digits(args[at + 1]) &&
-                                       args[at + 1].size() <= 2;
+            const bool month_follows =
+                at + 1 < args.size() && all_digits(args[at + 1]) && args[at + 1].size() <= 2;
             if (month_follows) {
                 // YEAR MONTH: the bare number after a bare year is its month.
-                const std::optional<int> month =
-                    number(args[at + 1], "MONTH", 1, 12, read.error);
+                const std::optional<int> month = number(args[at + 1], "MONTH", 1, 12, read.error);
                 if (!month) {
                     return read;
                 }
@@ -128,7 +128,8 @@ std::optional<date_bound> span_of(const std::vector<date_bound>& dates, std::str
     if (dates.size() > 1) {
         const date_bound& to = dates.back();
         if (to.last < span.first) {
-            error = fill(tr("TO {1} comes before FROM {2}"), {quoted(to.given), quoted(span.given)});
+            error =
+                fill(tr("TO {1} comes before FROM {2}"), {quoted(to.given), quoted(span.given)});
             return std::nullopt;
         }
         span.last = to.last;

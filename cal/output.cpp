@@ -1,6 +1,8 @@
 // output.cpp -- writing standard output and reporting its failure.
 #include "output.h"
 
+#include "text/messages.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -38,7 +40,7 @@ int finish_output() {
     if (write_error == 0 || write_error == EPIPE) {
         return 0;
     }
-    say(std::string("cannot write the output: ") + std::strerror(write_error));
+    say(text::fill(text::tr("cannot write the output: {1}"), {std::strerror(write_error)}));
     return 1;
 }
 
@@ -47,7 +49,7 @@ bool output_complete() {
 }
 
 void say(std::string_view line) {
-    std::fprintf(stderr, "zarimek-cal: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fputs(text::for_terminal("zarimek-cal: " + std::string(line) + "\n").c_str(), stderr);
 }
 
 } // namespace zarimek::cal

@@ -5,6 +5,8 @@
 #include "form_writers.h"
 #include "print_program.h"
 
+#include "text/messages.h"
+
 #include <array>
 #include <vector>
 
@@ -31,8 +33,8 @@ constexpr output_form_row printed(output_form form, std::string_view flag,
 constexpr std::array table{
     output_form_row{.form = output_form::text,
                     .name = "one month's view",
-                    .usage = "[OPTIONS] [YEAR [MONTH]]",
-                    .usage_note = "   (YEAR MONTH also as YEAR-MONTH)",
+                    .usage = "[OPTIONS] [YEAR [MONTH] | YEAR-MONTH]",
+                    .usage_note = text::N_("   (also -y, -m MONTH, -A N, -B N, -n N)"),
                     .takes_with = true,
                     .write = &write_month},
     output_form_row{.form = output_form::text, .name = "the year view", .write = &write_year},
@@ -40,8 +42,9 @@ constexpr std::array table{
     output_form_row{.form = output_form::json,
                     .flag = "--json",
                     .name = "--json",
-                    .args = positional::range,
-                    .usage = "--json YEAR [MONTH [YEAR2 MONTH2]]",
+                    .args = positional::from_to,
+                    .usage = "--json [FROM [TO]]",
+                    .usage_note = text::N_("           (none: this month)"),
                     .needs_dated = true,
                     .write = &write_json},
     output_form_row{.form = output_form::ics,
@@ -49,12 +52,12 @@ constexpr std::array table{
                     .name = "--ics",
                     .args = positional::from_to,
                     .usage = "--ics FROM [TO]",
-                    .usage_note = "     (FROM, TO: YEAR or YEAR-MONTH)",
+                    .usage_note = text::N_("     (FROM, TO: YEAR, YEAR-MONTH or YEAR MONTH)"),
                     .takes_with = true,
                     .stamps = true,
                     .needs_dated = true,
                     .write = &write_ics},
-    printed(output_form::pdf, "--pdf", "--pdf|--svg|--png FROM [TO] -o FILE"),
+    printed(output_form::pdf, "--pdf", "--pdf|--svg|--png FROM [TO] [-o FILE]"),
     printed(output_form::svg, "--svg"),
     printed(output_form::png, "--png"),
 };
@@ -87,8 +90,9 @@ const output_form_row& form_of(const request& req) {
         if (req.form != output_form::text) {
             return row;
         }
-        // The month view's three rows: -3, YEAR alone, one month.
-        if (req.three
+        // The month view's three rows: -3 (and cal's other options of
+        // several months), YEAR alone, one month.
+        if (req.three || req.asked == span::range
                 ? row.flag == "-3"
                 : (req.asked == span::year) == (row.name == "the year view") && row.flag.empty()) {
             return row;

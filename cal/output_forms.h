@@ -29,8 +29,7 @@ namespace zarimek::cal {
 // How a form reads its positional arguments.
 enum class positional {
     months, // [YEAR [MONTH]]: nothing the current month, YEAR the year's twelve
-    range,  // YEAR | YEAR MONTH | YEAR MONTH YEAR2 MONTH2 (--json)
-    from_to // FROM [TO], each YEAR or YEAR-MONTH (--ics, the pages to print)
+    from_to // FROM [TO] (date_bounds.h): --json (none: this month), --ics, the pages
 };
 
 struct output_form_row {

@@ -49,7 +49,8 @@ std::string default_output(output_form form, year_month first, year_month last) 
 
 std::string clashing_extension(output_form form, std::string_view output) {
     const std::size_t slash = output.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? output : output.substr(slash + 1);
+    const std::string_view name =
+        slash == std::string_view::npos ? output : output.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) {
         return "";

@@ -26,11 +26,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cal_common import run  # noqa: E402
+import subprocess  # noqa: E402
+from cal_common import environment  # noqa: E402
 from cal_common import Groups  # noqa: E402
 
 group = Groups(["habits", "monday", "grammar", "pages"])
-EXE = sys.argv[1]
+EXE = os.path.abspath(sys.argv[1])
 TODAY = {"ZARIMEK_TODAY": "2027-01-02", "SOURCE_DATE_EPOCH": "1798761600"}
 failures = []
 
@@ -38,6 +39,17 @@ failures = []
 def check(condition, what):
     if not condition:
         failures.append(what)
+
+
+def run(exe, args, env=None, cwd=None):
+    """(status, stdout, stderr) with pipes; the output of a page as it is
+    (its bytes read as Latin-1), the rest as UTF-8."""
+    r = subprocess.run([exe] + args, capture_output=True, env=environment(env), cwd=cwd)
+    try:
+        out = r.stdout.decode("utf-8")
+    except UnicodeDecodeError:
+        out = r.stdout.decode("latin-1")
+    return r.returncode, out, r.stderr.decode("utf-8")
 
 
 def cal(args, cwd=None):
@@ -153,7 +165,7 @@ if group("monday"):
     # The colours move with the days: a Sunday stays red, a Saturday blue.
     status, out, err = cal(["--color=always", "-M", "2027", "1"])
     first_row = out.split("\n")[2]
-    check(status == 0 and re.search(r"\x1b\[34m ２ ", first_row) and
+    check(status == 0 and re.search(r"\x1b\[34m(\x1b\[7m)? ２ ", first_row) and
           re.search(r"\x1b\[31m ３ ", first_row),
           "-M 2027 1: the 2nd (Saturday) blue, the 3rd (Sunday) red: %r" % first_row)
     # The blocks too: a year view's heads from Monday.
@@ -193,7 +205,7 @@ if group("grammar"):
     check("YEAR-MONTH" in usage and "FROM [TO]" in usage,
           "the usage line shows FROM [TO] and YEAR-MONTH: %r" % usage)
     refused([(["--ics", "2027", "5", "3"], "comes before", True),
-             (["--json", "2027", "5", "2027"], "comes before", True),
+             (["--json", "2027", "5", "2026"], "comes before", True),
              (["--ics", "2027", "5", "2027", "6", "2027"], "unexpected", True),
              (["--rules=classic", "--ics", "2027"], "classic rules", False),
              (["--rules=classic", "--json", "2027"], "classic rules", False),
@@ -223,10 +235,10 @@ if group("pages"):
     check(status == 0 and out.startswith("%PDF-") and err == "", "-o - writes the PDF: " + err)
     status, out, err = cal(["--svg", "2027", "5", "-o", "-"])
     check(status == 0 and "<svg" in out and err == "", "-o - writes the SVG: " + err)
-    refused([(["--svg", "2027", "-o", "-"], "-o -", False),
-             (["--svg", "2027", "5", "-o", "z.pdf"], "z.pdf", False),
-             (["--pdf", "2027", "5", "-o", "z.png"], "z.png", False),
-             (["--png", "2027", "5", "-o", "z.svg"], "z.svg", False)], "pages")
+    refused([(["--svg", "2027", "-o", "-"], "-o -", True),
+             (["--svg", "2027", "5", "-o", "z.pdf"], "z.pdf", True),
+             (["--pdf", "2027", "5", "-o", "z.png"], "z.png", True),
+             (["--png", "2027", "5", "-o", "z.svg"], "z.svg", True)], "pages")
 
 for f in failures:
     print("FAIL:", f)

@@ -34,12 +34,12 @@ TEST(PageNames, AnExtensionOfAnotherFormClashes) {
         const char* clash;
     };
     const Case cases[] = {
-        {output_form::svg, "z.pdf", "pdf"},     {output_form::svg, "out/Z.PDF", "pdf"},
-        {output_form::pdf, "z.png", "png"},     {output_form::png, "cal-%Y-%m.svg", "svg"},
-        {output_form::pdf, "z.pdf", ""},        {output_form::svg, "z.svg", ""},
-        {output_form::pdf, "calendar", ""},     {output_form::pdf, "z.txt", ""},
-        {output_form::svg, "pages.pdf/", ""},   {output_form::svg, "pages.pdf/x.svg", ""},
-        {output_form::png, ".png", ""},         {output_form::pdf, "-", ""},
+        {output_form::svg, "z.pdf", "pdf"},    {output_form::svg, "out/Z.PDF", "pdf"},
+        {output_form::pdf, "z.png", "png"},    {output_form::png, "cal-%Y-%m.svg", "svg"},
+        {output_form::pdf, "z.pdf", ""},       {output_form::svg, "z.svg", ""},
+        {output_form::pdf, "calendar", ""},    {output_form::pdf, "z.txt", ""},
+        {output_form::svg, "pages.pdf/", ""},  {output_form::svg, "pages.pdf/x.svg", ""},
+        {output_form::png, ".png", ""},        {output_form::pdf, "-", ""},
         {output_form::pdf, "/dev/stdout", ""},
     };
     for (const Case& c : cases) {
