@@ -37,7 +37,10 @@ constexpr std::array table{
                     .usage_note = text::N_("   (also -y, -m MONTH, -A N, -B N, -n N)"),
                     .takes_with = true,
                     .write = &write_month},
-    output_form_row{.form = output_form::text, .name = "the year view", .write = &write_year},
+    output_form_row{.form = output_form::text,
+                    .name = "the year view",
+                    .year_alone = true,
+                    .write = &write_year},
     output_form_row{.form = output_form::text, .flag = "-3", .name = "-3", .write = &write_three},
     output_form_row{.form = output_form::json,
                     .flag = "--json",
@@ -94,7 +97,7 @@ const output_form_row& form_of(const request& req) {
         // several months), YEAR alone, one month.
         if (req.three || req.asked == span::range
                 ? row.flag == "-3"
-                : (req.asked == span::year) == (row.name == "the year view") && row.flag.empty()) {
+                : row.flag.empty() && row.year_alone == (req.asked == span::year)) {
             return row;
         }
     }
