@@ -7,14 +7,18 @@
 namespace zarimek::cal {
 
 std::optional<unsigned> parse_kinds(std::string_view list, std::string& error) {
-    static constexpr std::array<std::pair<std::string_view, unsigned>, 5> names = {{
+    static constexpr std::array<std::pair<std::string_view, unsigned>, 8> names = {{
         {"sekki", kind_sekki},
         {"zassetsu", kind_zassetsu},
         {"moon", kind_moon},
         {"senjitsu", kind_senjitsu},
         {"choku", kind_choku},
+        {"sun", kind_sun},
+        {"moonrise", kind_moonrise},
+        {"tide", kind_tide},
     }};
-    const std::string known = "sekki, zassetsu, moon, senjitsu, choku, all or none";
+    const std::string known =
+        "sekki, zassetsu, moon, senjitsu, choku, sun, moonrise, tide, all or none";
     if (list == "all") {
         return kinds_all;
     }

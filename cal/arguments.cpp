@@ -281,7 +281,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             given_at.push_back(at);
         }
     }
-    if (req.help || req.version) {
+    if (req.help || req.version || req.list_places) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
@@ -313,11 +313,22 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             result.hint = swapped_hint(args, given_at[0], given_at[1]);
         }
     }
-    if (ok && req.with && (req.form == output_form::json || req.three || req.asked == span::year)) {
+    // --json takes the sky's kinds only: its days carry the rest always.
+    const bool json_kinds =
+        req.form == output_form::json && req.with && (*req.with & ~kinds_json) == 0;
+    if (ok && req.with && !json_kinds &&
+        (req.form == output_form::json || req.three || req.asked == span::year)) {
         result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
-                       std::string(req.form == output_form::json ? "--json"
-                                   : req.three                   ? "-3"
-                                                                 : "the year view");
+                       std::string(req.form == output_form::json
+                                       ? "--json (which takes sun, moonrise and tide only)"
+                                   : req.three ? "-3"
+                                               : "the year view");
+        return result;
+    }
+    if (ok && req.place && (req.three || req.asked == span::year)) {
+        result.error = "--place goes with one month's view, --json, --ics or the pages to print, "
+                       "not with " +
+                       std::string(req.three ? "-3" : "the year view");
         return result;
     }
     if (ok) {

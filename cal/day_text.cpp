@@ -63,7 +63,8 @@ void add_bits(std::vector<almanac_item>& items, almanac_kind kind, unsigned bits
 
 } // namespace
 
-std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds) {
+std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds,
+                                        const sky::day_sky* sky) {
     std::vector<almanac_item> items;
     if (!day.almanac) {
         return items;
@@ -95,6 +96,26 @@ std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds) {
         items.push_back(
             {kind_choku, "十二直 " + cached_utf8(current::choku_name(a.choku)), "", "choku"});
     }
+    if (sky != nullptr) {
+        const auto timed = [&items](almanac_kind kind, const char* name, int minute,
+                                    const char* key) {
+            if (minute >= 0) {
+                items.push_back({kind, name, clock_text(minute), key});
+            }
+        };
+        if ((kinds & kind_sun) != 0) {
+            timed(kind_sun, "日の出", sky->sunrise, "sunrise");
+            timed(kind_sun, "南中", sky->transit, "transit");
+            timed(kind_sun, "日の入", sky->sunset, "sunset");
+        }
+        if ((kinds & kind_moonrise) != 0) {
+            timed(kind_moonrise, "月の出", sky->moonrise, "moonrise");
+            timed(kind_moonrise, "月の入", sky->moonset, "moonset");
+        }
+    }
+    if ((kinds & kind_tide) != 0) {
+        items.push_back({kind_tide, cached_utf8(current::tide_name(a.tide)), "", "tide"});
+    }
     return items;
 }
 
@@ -110,6 +131,12 @@ std::string kind_category(almanac_kind kind) {
         return "選日";
     case kind_choku:
         return "十二直";
+    case kind_sun:
+        return "日の出・日の入";
+    case kind_moonrise:
+        return "月の出・月の入";
+    case kind_tide:
+        return "潮";
     }
     return "";
 }

@@ -26,7 +26,10 @@
 #include "month_text.h"
 #include "options.h"
 #include "output.h"
+#include "place_choice.h"
 #include "print_program.h"
+#include "settings_file.h"
+#include "sky_days.h"
 #include "terminal.h"
 #include "today.h"
 #include "view.h"
@@ -35,6 +38,7 @@
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "sky/places.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,7 +131,10 @@ std::vector<year_month> months_of(const request& req, year_month current) {
 view_result write_json(const view_context& run) {
     std::string out;
     for (const year_month ym : run.months) {
-        out = month_json(run.rules, ym.year, ym.month);
+        const month_sky sky =
+            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
+        out = month_json(run.rules, ym.year, ym.month, run.place != nullptr ? &sky : nullptr,
+                         run.kinds);
         out += '\n';
         if (!put(out)) {
             break;
@@ -138,7 +145,7 @@ view_result write_json(const view_context& run) {
 
 view_result write_ics(const view_context& run) {
     view_result result;
-    const unsigned kinds = run.req.with.value_or(kinds_none);
+    const unsigned kinds = run.kinds;
     const std::string stamp = ics_stamp_text(run.stamp);
     if (!put(ics_begin())) {
         return result;
@@ -147,7 +154,9 @@ view_result write_ics(const view_context& run) {
         const zarimek::month_record days =
             zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
         result.undated = result.undated || any_undated(days);
-        if (!put(ics_month(days, stamp, kinds))) {
+        const month_sky sky =
+            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
+        if (!put(ics_month(days, stamp, kinds, run.place != nullptr ? &sky : nullptr))) {
             return result;
         }
     }
@@ -165,9 +174,11 @@ view_result write_text(const view_context& run) {
         const zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
         const civil_date today = run.today;
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(from_utf8(
-            month_text(run.rules, days, colour, today_day, req.with.value_or(kinds_text_default)),
-            charset));
+        const month_sky sky =
+            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
+        put(from_utf8(month_text(run.rules, days, colour, today_day, run.kinds,
+                                 run.place != nullptr ? &sky : nullptr),
+                      charset));
         result.undated = any_undated(days);
         return result;
     }
@@ -196,6 +207,25 @@ view_result write_text(const view_context& run) {
     return result;
 }
 
+// The almanac's kinds a form shows: --with, else the form's default; and
+// --place without --with asks for the sky too.
+unsigned kinds_of(const request& req) {
+    const unsigned default_kinds =
+        req.form == output_form::text || is_print(req.form) ? kinds_text_default : kinds_none;
+    return req.with.value_or(default_kinds | (req.place ? kinds_sky : kinds_none));
+}
+
+// The known places, a line each: the name, its latitude and longitude, and
+// its prefecture.
+std::string places_list() {
+    std::string out;
+    for (const zarimek::sky::known_place& p : zarimek::sky::known_places()) {
+        out.append(p.name).append("\t").append(place_title({"", p.lat, p.lon}));
+        out.append("\t").append(p.prefecture).append("\n");
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +246,10 @@ int main(int argc, char** argv) {
         put(req.help ? help_text() : "zarimek-cal " ZARIMEK_VERSION "\n");
         return finish_output();
     }
+    if (req.list_places) {
+        put(from_utf8(places_list(), text_charset()));
+        return finish_output();
+    }
     if (is_print(req.form)) {
         if (const int status = zarimek::cal::print_elsewhere(argv); status >= 0) {
             return status;
@@ -233,6 +267,36 @@ int main(int argc, char** argv) {
         say("--with: the " + std::string(rules.name) +
             " rules have no almanac (--rules=current has)");
         return 2;
+    }
+    if (req.place && rules.almanac == nullptr) {
+        say("--place: the " + std::string(rules.name) +
+            " rules have no almanac (--rules=current has)");
+        return 2;
+    }
+    // The place, when a kind of the sky is shown: --place, ZARIMEK_PLACE,
+    // the settings file, else 東京.  (Neither the file nor the variable is
+    // read otherwise, so that neither can stop a run that shows no sky.)
+    const unsigned kinds = rules.almanac != nullptr ? kinds_of(req) : kinds_none;
+    std::optional<zarimek::sky::place> place;
+    if ((kinds & kinds_sky) != 0) {
+        place_sources from;
+        from.option = req.place;
+        from.variable = std::getenv("ZARIMEK_PLACE");
+        if (!req.place && (from.variable == nullptr || from.variable[0] == '\0')) {
+            from.file_path = settings_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+            if (from.file_path) {
+                from.file_text = read_text_file(*from.file_path);
+            }
+        }
+        const place_choice chosen = choose_place(from);
+        for (const std::string& line : chosen.warnings) {
+            say(line);
+        }
+        if (!chosen.error.empty()) {
+            say(chosen.error);
+            return 2;
+        }
+        place = chosen.at;
     }
 
     std::string warning;
@@ -269,7 +333,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_context run{req, rules, months, today, stamp};
+    const view_context run{req, rules, months, today, stamp, kinds, place ? &*place : nullptr};
     view_result result;
     switch (req.form) {
     case output_form::json:

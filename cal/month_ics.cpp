@@ -80,19 +80,46 @@ std::string ics_begin() {
     return out;
 }
 
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds) {
+std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds,
+                      const month_sky* sky) {
     std::string out;
+    constexpr unsigned in_description = kinds_sky | kind_tide;
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
+        const std::size_t index = static_cast<std::size_t>(d.dd - 1);
+        const sky::day_sky* day_sky =
+            sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr;
+        const std::vector<almanac_item> items = almanac_items(d, kinds, day_sky);
         if (d.dated) {
+            // The rokuyo event, and the sky's and the tide's lines, a kind each.
+            std::string description = "旧暦 " + lunar_date(d);
+            almanac_kind line_kind = kind_sekki;
+            for (const almanac_item& item : items) {
+                if ((item.kind & in_description) == 0) {
+                    continue;
+                }
+                if (item.kind != line_kind) {
+                    description += "\n";
+                    if (item.kind == kind_tide) {
+                        description += "潮";
+                    } else if (sky != nullptr && sky->at != nullptr) {
+                        description += place_title(*sky->at);
+                    }
+                    line_kind = item.kind;
+                }
+                description += " " + item.name + (item.time.empty() ? "" : " " + item.time);
+            }
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
-                         "旧暦 " + lunar_date(d));
+                         description);
         }
         if (d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
         }
-        for (const almanac_item& item : almanac_items(d, kinds)) {
+        for (const almanac_item& item : items) {
+            if ((item.kind & in_description) != 0) {
+                continue;
+            }
             const std::string category = kind_category(item.kind);
             out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
                          item.time.empty() ? category : category + " " + item.time, category);

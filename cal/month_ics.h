@@ -1,6 +1,8 @@
 // month_ics.h -- the iCalendar export of zarimek-cal.
 #pragma once
 
+#include "sky_days.h"
+
 #include "month/day_record.h"
 
 #include <string>
@@ -20,7 +22,12 @@ std::string ics_begin();
 // thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
 // ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds = 0);
+// The kinds sun, moonrise and tide are no events of their own: they are
+// lines of the rokuyo event's DESCRIPTION, after the date, one a kind
+// ("東京 日の出 06:50 南中 11:44 日の入 16:38", "東京 月の出 00:46 月の入
+// 11:44", "潮 大潮"), the sky's from `sky`, the month's over the place.
+std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds = 0,
+                      const month_sky* sky = nullptr);
 std::string ics_end();
 
 } // namespace zarimek::cal

@@ -10,6 +10,7 @@
 #include "month/rules.h"
 #include "text/json_string.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace zarimek::cal {
@@ -69,10 +70,64 @@ void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(in
     out += "]";
 }
 
+// "HH:MM", or null for none (-1).
+void put_clock(std::string& out, int minute) {
+    if (minute < 0) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    out += clock_text(minute);
+    out += '"';
+}
+
+// The day's sky of the kinds asked for (month_json.h).
+void put_sky(std::string& out, const sky::day_sky& s, unsigned kinds) {
+    if ((kinds & kind_sun) != 0) {
+        out += ",\"sun\":{\"rise\":";
+        put_clock(out, s.sunrise);
+        out += ",\"transit\":";
+        put_clock(out, s.transit);
+        out += ",\"set\":";
+        put_clock(out, s.sunset);
+        out += "}";
+    }
+    if ((kinds & kind_moonrise) != 0) {
+        out += ",\"moonrise\":";
+        put_clock(out, s.moonrise);
+        out += ",\"moonset\":";
+        put_clock(out, s.moonset);
+    }
+}
+
+// Degrees to six decimals (0.1 m), without the zeros after the last digit.
+std::string degrees_text(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    std::string s = text;
+    while (s.back() == '0') {
+        s.pop_back();
+    }
+    if (s.back() == '.') {
+        s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+void put_place(std::string& out, const sky::place& at) {
+    out += ",\"place\":{\"name\":";
+    if (at.name.empty()) {
+        out += "null";
+    } else {
+        text::append_json_string(out, at.name);
+    }
+    out += ",\"lat\":" + degrees_text(at.lat) + ",\"lon\":" + degrees_text(at.lon) + "}";
+}
+
 // One day's object of "days": the almanac (its fields null or empty on a
-// day without one), then the lunisolar date, rokuyo and holiday of the
-// record (null when the day has none).
-void put_day(std::string& out, const day_record& d) {
+// day without one), then the sky when asked for, then the lunisolar date,
+// rokuyo and holiday of the record (null when the day has none).
+void put_day(std::string& out, const day_record& d, const sky::day_sky* sky, unsigned kinds) {
     out += "{\"date\":\"";
     out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
     out += "\"";
@@ -105,10 +160,15 @@ void put_day(std::string& out, const day_record& d) {
         put_bits(out, a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
         out += ",\"choku\":";
         put_name(out, current::choku_name(a.choku));
+        out += ",\"tide\":";
+        put_name(out, current::tide_name(a.tide));
     } else {
         out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null,"
                "\"sekki\":null,\"zassetsu\":[],\"doyo\":null,\"ushi\":0,\"moon_age\":null,"
-               "\"moon_phase\":null,\"senjitsu\":[],\"choku\":null";
+               "\"moon_phase\":null,\"senjitsu\":[],\"choku\":null,\"tide\":null";
+    }
+    if (sky != nullptr) {
+        put_sky(out, *sky, kinds);
     }
     out += ",\"lunisolar\":";
     if (d.dated) {
@@ -135,7 +195,8 @@ void put_day(std::string& out, const day_record& d) {
 
 } // namespace
 
-std::string month_json(const rule_set& rules, int year, int month) {
+std::string month_json(const rule_set& rules, int year, int month, const month_sky* sky,
+                       unsigned kinds) {
     const month_record days = ym2days(rules, year, month);
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
@@ -158,10 +219,16 @@ std::string month_json(const rule_set& rules, int year, int month) {
         bool first = true;
         for (const day_record& d : days) {
             out += first ? "" : ",";
-            put_day(out, d);
+            const std::size_t index = static_cast<std::size_t>(d.dd - 1);
+            put_day(out, d,
+                    sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr,
+                    kinds);
             first = false;
         }
         out += "]";
+        if (sky != nullptr && sky->at != nullptr) {
+            put_place(out, *sky->at);
+        }
     }
     out += "}";
     return out;

@@ -17,6 +17,8 @@
 //             moon's phase with its time goes beside its disc ("満月 12:28")
 #include "month_page.h"
 
+#include "sky_days.h"
+
 #include "colour.h"
 #include "day_text.h"
 
@@ -42,12 +44,20 @@ std::string lunar_month_name(int month, bool leap) {
 
 // The almanac's items of the kinds asked for: the moon's phase beside its
 // disc, the senjitsu together on one line, every other item a line.
-void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds) {
+void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds,
+                 const sky::day_sky* sky) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
         print::moon_phase::last_quarter};
     std::size_t senjitsu_line = cell.notes.size() + 1; // none yet
-    for (const almanac_item& item : almanac_items(day, kinds)) {
+    // The sky's two short lines, each of both its times (H:MM) or one.
+    if (sky != nullptr && (kinds & kind_sun) != 0 && !sun_cell(*sky).empty()) {
+        cell.sky.push_back(sun_cell(*sky));
+    }
+    if (sky != nullptr && (kinds & kind_moonrise) != 0 && !moon_cell(*sky).empty()) {
+        cell.sky.push_back(moon_cell(*sky));
+    }
+    for (const almanac_item& item : almanac_items(day, kinds & ~kinds_sky)) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
         if (item.kind == kind_moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
@@ -63,7 +73,8 @@ void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kind
     }
 }
 
-print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds) {
+print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds,
+                            const sky::day_sky* sky = nullptr) {
     print::printed_cell cell;
     cell.day = day.dd;
     if (neighbour) {
@@ -77,7 +88,7 @@ print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kind
     }
     if (!neighbour) {
         cell.holiday = holiday_name(day);
-        add_almanac(cell, day, kinds);
+        add_almanac(cell, day, kinds, sky);
     }
     return cell;
 }
@@ -144,6 +155,11 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
     if (std::string span = lunar_span(days); !span.empty()) {
         parts.push_back(std::move(span));
     }
+    const bool with_sky = request.place != nullptr && (request.kinds & kinds_sky) != 0;
+    const month_sky sky = with_sky ? sky_of_month(*request.place, ym.year, ym.month) : month_sky{};
+    if (with_sky) {
+        parts.push_back(place_title(*request.place));
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         page.subtitle += (i == 0 ? "" : " · ") + parts[i];
     }
@@ -166,7 +182,9 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
             std::move(cell);
     };
     for (int i = 0; i < days.length; ++i) {
-        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.kinds));
+        const auto index = static_cast<std::size_t>(i);
+        place(lead + i, cell_of(days.days[index], false, request.kinds,
+                                index < sky.days.size() ? &sky.days[index] : nullptr));
     }
     if (request.fill) {
         const year_month before = previous(ym);

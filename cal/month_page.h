@@ -7,6 +7,7 @@
 
 #include "month/rules.h"
 #include "print/print.h"
+#include "sky/sky.h"
 
 #include <string>
 
@@ -17,9 +18,13 @@ struct page_request {
     bool monday = false;                 // weeks from Monday
     bool fill = false;                   // the neighbouring months' days in the empty cells, greyed
     std::string foot;                    // the line at the foot of every page
+    const sky::place* place = nullptr;   // the place of the kinds sun, moonrise (kinds_sky)
 };
 
-// The page of the month by the rule set.
+// The page of the month by the rule set.  With a place and a kind of
+// kinds_sky the subtitle ends with the place's name and each cell has a
+// line "日の出 6:51 日の入 16:38" (sun) and "月の出 0:46 月の入 11:44"
+// (moonrise), leaving out what the day lacks; the tide is one word.
 print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request);
 
 // The old-calendar date as a cell prints it: the 1st of a lunisolar month

@@ -127,10 +127,13 @@ std::string era_heading(const month_record& days) {
 
 // The almanac lines of the kinds asked for, one a day that has any, after
 // a blank line; else nothing.
-std::string almanac_lines(const month_record& days, unsigned kinds) {
+std::string almanac_lines(const month_record& days, unsigned kinds, const month_sky* sky) {
     std::string lines;
     for (const day_record& d : days) {
-        const std::vector<almanac_item> items = almanac_items(d, kinds);
+        const std::size_t index = static_cast<std::size_t>(d.dd - 1);
+        const sky::day_sky* day_sky =
+            sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr;
+        const std::vector<almanac_item> items = almanac_items(d, kinds, day_sky);
         if (items.empty()) {
             continue;
         }
@@ -147,7 +150,7 @@ std::string almanac_lines(const month_record& days, unsigned kinds) {
 } // namespace
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
-                       unsigned kinds) {
+                       unsigned kinds, const month_sky* sky) {
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -159,6 +162,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
         .append(year_text)
         .append(month_title)
         .append(era_heading(days))
+        .append(sky != nullptr && sky->at != nullptr ? "  " + place_title(*sky->at) : "")
         .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";
@@ -170,7 +174,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
     out += holiday_lines(days);
-    out += almanac_lines(days, kinds);
+    out += almanac_lines(days, kinds, sky);
     return out;
 }
 

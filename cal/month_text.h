@@ -1,6 +1,8 @@
 // month_text.h -- both calendars of a month as text for the terminal.
 #pragma once
 
+#include "sky_days.h"
+
 #include "month/day_record.h"
 #include "month/rules.h"
 
@@ -20,8 +22,10 @@ namespace zarimek::cal {
 // the year's sign ("六曜  2026年１２月  令和8年 丙午"; both era years when
 // the era or its year changes within the month), and the almanac of the
 // kinds in `kinds` (almanac_kind bits) follows, after a blank line, one
-// line a day that has any: "12月22日 冬至 09:50、…".
+// line a day that has any: "12月22日 冬至 09:50、…".  With the month's sky
+// (kinds sun, moonrise) the first title ends with the place's name and the
+// lines hold its risings and settings ("1月1日 日の出 06:50、南中 11:44、…").
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
-                       unsigned kinds = 0);
+                       unsigned kinds = 0, const month_sky* sky = nullptr);
 
 } // namespace zarimek::cal

@@ -58,6 +58,16 @@ bool set_with(request& req, std::string_view, std::string_view value, std::strin
     return req.with.has_value();
 }
 
+bool set_place(request& req, std::string_view, std::string_view value, std::string&) {
+    req.place = std::string(value);
+    return true;
+}
+
+bool set_places(request& req, std::string_view, std::string_view, std::string&) {
+    req.list_places = true;
+    return true;
+}
+
 // --color alone is --color=always.
 bool set_colour(request& req, std::string_view arg, std::string_view value, std::string& error) {
     if (arg == "--color" || value == "always") {
@@ -162,11 +172,18 @@ constexpr std::array table{
     option{.names = {"--with"},
            .takes = value_form::required,
            .value = "LIST",
-           .needs = ": sekki,zassetsu,moon,senjitsu,choku, all or none",
-           .help = "the almanac (current rules) below a month, on a page and in\n"
-                   "--ics: of sekki,zassetsu,moon,senjitsu,choku, all or none\n"
-                   "(default sekki,zassetsu,moon; for --ics none)",
+           .needs = ": sekki,zassetsu,moon,senjitsu,choku,sun,moonrise,tide, all or none",
+           .help = "the almanac (current rules): sekki,zassetsu,moon,senjitsu,choku,\n"
+                   "tide,sun,moonrise, all or none (default sekki,zassetsu,moon; --ics none)",
            .set = set_with},
+    option{.names = {"--places"}, .set = set_places},
+    option{.names = {"--place"},
+           .takes = value_form::required,
+           .value = "PLACE",
+           .needs = ": a name of --places, or LAT,LON",
+           .label = "--place, --places",
+           .help = "sun, moonrise over --place=P: a name (--places lists) or LAT,LON",
+           .set = set_place},
     option{.names = {"--color"},
            .takes = value_form::attached,
            .value = "WHEN",

@@ -31,7 +31,8 @@ std::string short_clock(int minute);
 
 // The printed cells' lines: "日の出 6:51 日の入 16:38" and
 // "月の出 0:46 月の入 11:44", leaving out what the day has not ("月の入
-// 11:44" alone); "" when the day has neither.
+// 11:44" alone); "" when the day has neither.  A name and its time are
+// joined by a no-break space (U+00A0), the two by a space.
 std::string sun_cell(const sky::day_sky& day);
 std::string moon_cell(const sky::day_sky& day);
 

@@ -8,7 +8,8 @@
 //            11:44", each leaving out what the day lacks
 //
 // The printed cells drop the leading zero so that both the Sun's times fit
-// one short line of an A4 cell.
+// one short line of an A4 cell; a name and its time are held together by a
+// no-break space (U+00A0), so that a narrower cell breaks between the two.
 //
 // Calls: nothing.
 #include "sky_days.h"
@@ -27,9 +28,10 @@ std::string shortest(double degrees) {
 
 std::string pair_line(const char* first_name, int first, const char* second_name, int second) {
     std::string line;
-    for (const auto& [name, minute] : {std::pair{first_name, first}, std::pair{second_name, second}}) {
+    for (const auto& [name, minute] :
+         {std::pair{first_name, first}, std::pair{second_name, second}}) {
         if (minute >= 0) {
-            line.append(line.empty() ? "" : " ").append(name).append(" ");
+            line.append(line.empty() ? "" : " ").append(name).append("\u00a0");
             line.append(short_clock(minute));
         }
     }

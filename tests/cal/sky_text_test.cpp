@@ -29,10 +29,10 @@ TEST(SkyText, Cells) {
     d.sunset = 16 * 60 + 38;
     d.moonrise = 46;
     d.moonset = 11 * 60 + 44;
-    EXPECT_EQ(sun_cell(d), "日の出 6:51 日の入 16:38");
-    EXPECT_EQ(moon_cell(d), "月の出 0:46 月の入 11:44");
+    EXPECT_EQ(sun_cell(d), "日の出\u00a06:51 日の入\u00a016:38");
+    EXPECT_EQ(moon_cell(d), "月の出\u00a00:46 月の入\u00a011:44");
     d.moonrise = -1;
-    EXPECT_EQ(moon_cell(d), "月の入 11:44");
+    EXPECT_EQ(moon_cell(d), "月の入\u00a011:44");
     d.moonset = -1;
     EXPECT_EQ(moon_cell(d), "");
 }
