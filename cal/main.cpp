@@ -278,7 +278,8 @@ int main(int argc, char** argv) {
     // read otherwise, so that neither can stop a run that shows no sky.)
     const unsigned kinds = rules.almanac != nullptr ? kinds_of(req) : kinds_none;
     std::optional<zarimek::sky::place> place;
-    if ((kinds & kinds_sky) != 0) {
+    // (A --place given is checked even when --with leaves the sky out.)
+    if ((kinds & kinds_sky) != 0 || req.place) {
         place_sources from;
         from.option = req.place;
         from.variable = std::getenv("ZARIMEK_PLACE");
@@ -333,7 +334,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_context run{req, rules, months, today, stamp, kinds, place ? &*place : nullptr};
+    const view_context run{req,
+                           rules,
+                           months,
+                           today,
+                           stamp,
+                           kinds,
+                           place && (kinds & kinds_sky) != 0 ? &*place : nullptr};
     view_result result;
     switch (req.form) {
     case output_form::json:

@@ -433,6 +433,7 @@ if group("sky"):
          "--place: \"1e3,5\" is not LAT,LON in decimal degrees (e.g. 35.68,139.77)"),
         (["--with=sun", "2027", "1"], {"ZARIMEK_PLACE": "nowhere"},
          "ZARIMEK_PLACE: unknown place \"nowhere\" (--places lists the names; or give LAT,LON)"),
+        (["--place=91,0", "--with=tide", "2027", "1"], {}, "--place: latitude 91 is outside -90..90"),
         (["--rules=classic", "--place=東京", "2019", "1"], {},
          "--place: the classic rules have no almanac (--rules=current has)"),
     ]

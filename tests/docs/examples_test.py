@@ -210,6 +210,8 @@ EXAMPLES = {
                                                        None, []),
     "zarimek-cal --places": (0, [lines_in_order(["東京\t35.657694,139.741464\t東京都",
                                                   "那覇\t26.2124,127.6809\t沖縄県"])], "", None, []),
+    "zarimek-cal --json --with=sun,moonrise 2027": (0, [count_of(r'^\{"year":2027,.*"place":\{"name":"東京".*\}\}$', 12)],
+                                                   "", None, []),
     "zarimek-cal --with=sun,moonrise": (0, [lines_in_order([DECEMBER_2026 + "  東京"])], "", None,
                                         []),
     "zarimek-cal --rules=current --with=sun,moonrise,tide 2027 1 | grep '^1月29日'": (
