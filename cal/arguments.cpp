@@ -21,6 +21,8 @@
 #include "arguments.h"
 #include "options.h"
 
+#include "almanac_kinds.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -141,7 +143,8 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     std::string_view value = found.value.value_or("");
     if (!found.value && o->takes == value_form::required) {
         if (at + 1 >= args.size()) {
-            error = std::string(found.name) + " needs a value" + std::string(o->needs);
+            error = std::string(found.name) + " needs a value" +
+                    with_kinds(o->needs, current::almanac_kinds(), false);
             return false;
         }
         value = args[++at];
@@ -313,16 +316,18 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             result.hint = swapped_hint(args, given_at[0], given_at[1]);
         }
     }
-    // --json takes the sky's kinds only: its days carry the rest always.
+    // --json takes the kinds over a place only: its days carry the rest always.
+    const kind_set over_place = current::place_kinds();
     const bool json_kinds =
-        req.form == output_form::json && req.with && (*req.with & ~kinds_json) == 0;
+        req.form == output_form::json && req.with && (*req.with & ~over_place) == 0;
     if (ok && req.with && !json_kinds &&
         (req.form == output_form::json || req.three || req.asked == span::year)) {
         result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
-                       std::string(req.form == output_form::json
-                                       ? "--json (which takes sun, moonrise and tide only)"
-                                   : req.three ? "-3"
-                                               : "the year view");
+                       (req.form == output_form::json
+                            ? "--json (which takes " +
+                                  kind_words(current::almanac_kinds(), ", ", over_place) + " only)"
+                        : req.three ? std::string("-3")
+                                    : std::string("the year view"));
         return result;
     }
     if (ok && req.place && (req.three || req.asked == span::year)) {

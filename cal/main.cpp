@@ -133,8 +133,8 @@ view_result write_json(const view_context& run) {
     for (const year_month ym : run.months) {
         const month_sky sky =
             run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
-        out = month_json(run.rules, ym.year, ym.month, run.place != nullptr ? &sky : nullptr,
-                         run.kinds);
+        out = month_json(run.rules, ym.year, ym.month, zarimek::current::almanac_kinds(),
+                         run.place != nullptr ? &sky : nullptr, run.kinds);
         out += '\n';
         if (!put(out)) {
             break;
@@ -145,18 +145,18 @@ view_result write_json(const view_context& run) {
 
 view_result write_ics(const view_context& run) {
     view_result result;
-    const unsigned kinds = run.kinds;
+    const kind_set kinds = run.kinds;
     const std::string stamp = ics_stamp_text(run.stamp);
     if (!put(ics_begin())) {
         return result;
     }
     for (const year_month ym : run.months) {
-        const zarimek::month_record days =
-            zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
+        zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
         result.undated = result.undated || any_undated(days);
-        const month_sky sky =
-            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
-        if (!put(ics_month(days, stamp, kinds, run.place != nullptr ? &sky : nullptr))) {
+        if (run.place != nullptr) {
+            fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
+        }
+        if (!put(ics_month(days, stamp, kinds, zarimek::current::almanac_kinds(), run.place))) {
             return result;
         }
     }
@@ -171,13 +171,14 @@ view_result write_text(const view_context& run) {
     const std::string charset = text_charset();
     if (req.asked != span::year && !req.three) {
         const year_month ym = run.months.front();
-        const zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
+        zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
+        if (run.place != nullptr) {
+            fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
+        }
         const civil_date today = run.today;
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        const month_sky sky =
-            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
         put(from_utf8(month_text(run.rules, days, colour, today_day, run.kinds,
-                                 run.place != nullptr ? &sky : nullptr),
+                                 zarimek::current::almanac_kinds(), run.place),
                       charset));
         result.undated = any_undated(days);
         return result;
@@ -208,15 +209,16 @@ view_result write_text(const view_context& run) {
 }
 
 // The almanac's kinds a form shows: --with, else the form's default; and
-// --place without --with asks for the sky too.
-unsigned kinds_of(const request& req) {
-    const unsigned default_kinds =
-        req.form == output_form::text || is_print(req.form) ? kinds_text_default : kinds_none;
-    return req.with.value_or(default_kinds | (req.place ? kinds_sky : kinds_none));
+// --place without --with asks for the kinds over a place too.
+kind_set kinds_of(const request& req) {
+    const kind_set form_default = req.form == output_form::text || is_print(req.form)
+                                      ? zarimek::current::default_kinds()
+                                      : kinds_none;
+    return req.with.value_or(form_default |
+                             (req.place ? zarimek::current::place_kinds() : kinds_none));
 }
 
-// The known places, a line each: the name, its latitude and longitude, and
-// its prefecture.
+// The known places, a line each: the name, LAT,LON and the prefecture.
 std::string places_list() {
     std::string out;
     for (const zarimek::sky::known_place& p : zarimek::sky::known_places()) {
@@ -273,13 +275,14 @@ int main(int argc, char** argv) {
             " rules have no almanac (--rules=current has)");
         return 2;
     }
-    // The place, when a kind of the sky is shown: --place, ZARIMEK_PLACE,
-    // the settings file, else 東京.  (Neither the file nor the variable is
-    // read otherwise, so that neither can stop a run that shows no sky.)
-    const unsigned kinds = rules.almanac != nullptr ? kinds_of(req) : kinds_none;
+    // The place, when a kind over a place is shown (or --place is given, to
+    // check it): --place, ZARIMEK_PLACE, the settings file, else 東京.
+    // Neither the file nor the variable is read otherwise, so that neither
+    // can stop a run that shows no sky.
+    const kind_set kinds = rules.almanac != nullptr ? kinds_of(req) : kinds_none;
+    const bool over_place = (kinds & zarimek::current::place_kinds()) != 0;
     std::optional<zarimek::sky::place> place;
-    // (A --place given is checked even when --with leaves the sky out.)
-    if ((kinds & kinds_sky) != 0 || req.place) {
+    if (over_place || req.place) {
         place_sources from;
         from.option = req.place;
         from.variable = std::getenv("ZARIMEK_PLACE");
@@ -334,13 +337,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_context run{req,
-                           rules,
-                           months,
-                           today,
-                           stamp,
-                           kinds,
-                           place && (kinds & kinds_sky) != 0 ? &*place : nullptr};
+    const view_context run{
+        req, rules, months, today, stamp, kinds, place && over_place ? &*place : nullptr};
     view_result result;
     switch (req.form) {
     case output_form::json:

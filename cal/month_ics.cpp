@@ -12,6 +12,7 @@
 
 #include "day_text.h"
 #include "ics_lines.h"
+#include "sky_days.h"
 #include "today.h"
 
 #include "calendar/calendar.h"
@@ -80,47 +81,43 @@ std::string ics_begin() {
     return out;
 }
 
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds,
-                      const month_sky* sky) {
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+                      std::span<const current::almanac_kind> table, const sky::place* place) {
     std::string out;
-    constexpr unsigned in_description = kinds_sky | kind_tide;
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
-        const std::size_t index = static_cast<std::size_t>(d.dd - 1);
-        const sky::day_sky* day_sky =
-            sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr;
-        const std::vector<almanac_item> items = almanac_items(d, kinds, day_sky);
+        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
         if (d.dated) {
-            // The rokuyo event, and the sky's and the tide's lines, a kind each.
+            // The date, then a line for each kind told in the description.
             std::string description = "旧暦 " + lunar_date(d);
-            almanac_kind line_kind = kind_sekki;
-            for (const almanac_item& item : items) {
-                if ((item.kind & in_description) == 0) {
+            const current::almanac_kind* line_kind = nullptr;
+            for (const current::almanac_item& item : items) {
+                if (!item.kind->in_description) {
                     continue;
                 }
                 if (item.kind != line_kind) {
-                    description += "\n";
-                    if (item.kind == kind_tide) {
-                        description += "潮";
-                    } else if (sky != nullptr && sky->at != nullptr) {
-                        description += place_title(*sky->at);
-                    }
+                    description += '\n';
+                    description += item.kind->over_place && place != nullptr
+                                       ? place_title(*place)
+                                       : std::string(item.kind->heading);
                     line_kind = item.kind;
                 }
-                description += " " + item.name + (item.time.empty() ? "" : " " + item.time);
+                description += ' ';
+                description += item.name;
+                description += item.time.empty() ? "" : " " + item.time;
             }
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
                          description);
         }
         if (d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
-                         holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
+                         holiday_word(d.holiday_kind));
         }
-        for (const almanac_item& item : items) {
-            if ((item.kind & in_description) != 0) {
+        for (const current::almanac_item& item : items) {
+            if (item.kind->in_description) {
                 continue;
             }
-            const std::string category = kind_category(item.kind);
+            const std::string category(item.kind->heading);
             out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
                          item.time.empty() ? category : category + " " + item.time, category);
         }

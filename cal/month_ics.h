@@ -1,7 +1,9 @@
 // month_ics.h -- the iCalendar export of zarimek-cal.
 #pragma once
 
-#include "sky_days.h"
+#include "sky/sky.h"
+
+#include "almanac_kinds.h"
 
 #include "month/day_record.h"
 
@@ -18,16 +20,18 @@ std::string ics_begin();
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
 // 祝日, 祭日 (a rite of the decrees before 1948) or, for a
 // rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
-// kinds (almanac_kind bits, under rules with an almanac), one event for each
-// thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
+// kinds (rows of the table of kinds, current/almanac_kinds.h, under rules
+// with an almanac), one event for each thing of those kinds on a day:
+// SUMMARY its name, DESCRIPTION its kind's heading
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
 // ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
-// The kinds sun, moonrise and tide are no events of their own: they are
-// lines of the rokuyo event's DESCRIPTION, after the date, one a kind
-// ("東京 日の出 06:50 南中 11:44 日の入 16:38", "東京 月の出 00:46 月の入
-// 11:44", "潮 大潮"), the sky's from `sky`, the month's over the place.
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds = 0,
-                      const month_sky* sky = nullptr);
+// The kinds whose row says in_description (tide, sun, moonrise) are no
+// events of their own: each is a line of the rokuyo event's DESCRIPTION,
+// after the date, its heading or, for the sky over a place, the place's
+// name, then its items ("東京 日の出 06:50 南中 11:44 日の入 16:38", "潮 大潮").
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds = 0,
+                      std::span<const current::almanac_kind> table = current::almanac_kinds(),
+                      const sky::place* place = nullptr);
 std::string ics_end();
 
 } // namespace zarimek::cal

@@ -2,12 +2,12 @@
 #include "month_json.h"
 
 #include "day_text.h"
-#include "utf8_cache.h"
 
 #include "civil/civil.h"
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "text/cp932.h"
 #include "text/json_string.h"
 
 #include <cstdio>
@@ -19,7 +19,7 @@ namespace {
 // The NUL-ended Shift-JIS text of a field, as a JSON string.
 template <std::size_t N>
 void put_text(std::string& out, const std::array<char, N>& field) {
-    text::append_json_string(out, cached_utf8(grid_text(field)));
+    text::append_json_string(out, cp932::to_utf8(grid_text(field)));
 }
 
 template <std::size_t N>
@@ -40,64 +40,64 @@ void put_cells(std::string& out, const text_grid<5>& upper, const text_grid<N>& 
     out += "]";
 }
 
-// A Shift-JIS name as a JSON string.
-void put_name(std::string& out, const char* sjis) {
-    text::append_json_string(out, cached_utf8(sjis));
+// A name as a JSON string.
+void put_name(std::string& out, const char* name) {
+    text::append_json_string(out, name);
 }
 
-// {"name":..,"time":"HH:MM"} of a timed event, or null.
-void put_timed(std::string& out, bool present, const char* name, int minute) {
-    if (!present) {
-        out += "null";
-        return;
-    }
-    out += "{\"name\":";
-    put_name(out, name);
-    out += ",\"time\":\"" + clock_text(minute) + "\"}";
-}
-
-// The names of the bits set in `bits`, as a JSON array.
-void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(int)) {
-    out += "[";
-    bool first = true;
-    for (int bit = 0; bit < count; ++bit) {
-        if ((bits & (1u << bit)) != 0) {
-            out += first ? "" : ",";
-            put_name(out, name(bit));
-            first = false;
+// One day's object of "days": the day's signs, era and solar month, and
+// the members of each kind of the table (null or empty on a day without an
+// almanac), then the lunisolar date, rokuyo and holiday of the record (null
+// when the day has none).
+void put_day(std::string& out, const day_record& d, std::span<const current::almanac_kind> kinds,
+             kind_set shown) {
+    out += "{\"date\":\"";
+    out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
+    out += "\"";
+    if (d.almanac) {
+        const current::day_almanac& a = *d.almanac;
+        out += ",\"kanshi\":";
+        put_name(out, current::kanshi_name(a.kanshi));
+        out += ",\"year_kanshi\":";
+        put_name(out, current::kanshi_name(a.year_kanshi));
+        out += ",\"era\":{\"name\":";
+        put_name(out, current::era_name(a.era));
+        out += ",\"year\":" + std::to_string(a.era_year) + "}";
+        out += ",\"setsugetsu\":" + std::to_string(a.setsugetsu);
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if ((shown & current::kind_bit(i)) != 0) {
+                kinds[i].json(out, a);
+            }
+        }
+    } else {
+        out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null";
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if ((shown & current::kind_bit(i)) != 0) {
+                out += kinds[i].json_null;
+            }
         }
     }
-    out += "]";
-}
-
-// "HH:MM", or null for none (-1).
-void put_clock(std::string& out, int minute) {
-    if (minute < 0) {
+    out += ",\"lunisolar\":";
+    if (d.dated) {
+        out += "{\"month\":" + std::to_string(d.lunar_month) +
+               ",\"day\":" + std::to_string(d.lunar_day) +
+               ",\"leap\":" + (d.leap ? "true" : "false") + "}";
+    } else {
         out += "null";
-        return;
     }
-    out += '"';
-    out += clock_text(minute);
-    out += '"';
-}
-
-// The day's sky of the kinds asked for (month_json.h).
-void put_sky(std::string& out, const sky::day_sky& s, unsigned kinds) {
-    if ((kinds & kind_sun) != 0) {
-        out += ",\"sun\":{\"rise\":";
-        put_clock(out, s.sunrise);
-        out += ",\"transit\":";
-        put_clock(out, s.transit);
-        out += ",\"set\":";
-        put_clock(out, s.sunset);
-        out += "}";
+    out += ",\"rokuyo\":";
+    if (d.dated) {
+        text::append_json_string(out, rokuyo_name(d.rokuyo));
+    } else {
+        out += "null";
     }
-    if ((kinds & kind_moonrise) != 0) {
-        out += ",\"moonrise\":";
-        put_clock(out, s.moonrise);
-        out += ",\"moonset\":";
-        put_clock(out, s.moonset);
+    out += ",\"holiday\":";
+    if (d.holiday_name != nullptr) {
+        put_name(out, d.holiday_name);
+    } else {
+        out += "null";
     }
+    out += "}";
 }
 
 // Degrees to six decimals (0.1 m), without the zeros after the last digit.
@@ -114,6 +114,7 @@ std::string degrees_text(double degrees) {
     return s == "-0" ? "0" : s;
 }
 
+// ,"place":{"name":..|null,"lat":..,"lon":..}
 void put_place(std::string& out, const sky::place& at) {
     out += ",\"place\":{\"name\":";
     if (at.name.empty()) {
@@ -121,83 +122,25 @@ void put_place(std::string& out, const sky::place& at) {
     } else {
         text::append_json_string(out, at.name);
     }
-    out += ",\"lat\":" + degrees_text(at.lat) + ",\"lon\":" + degrees_text(at.lon) + "}";
-}
-
-// One day's object of "days": the almanac (its fields null or empty on a
-// day without one), then the sky when asked for, then the lunisolar date,
-// rokuyo and holiday of the record (null when the day has none).
-void put_day(std::string& out, const day_record& d, const sky::day_sky* sky, unsigned kinds) {
-    out += "{\"date\":\"";
-    out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
-    out += "\"";
-    if (d.almanac) {
-        const current::day_almanac& a = *d.almanac;
-        out += ",\"kanshi\":";
-        put_name(out, current::kanshi_name(a.kanshi));
-        out += ",\"year_kanshi\":";
-        put_name(out, current::kanshi_name(a.year_kanshi));
-        out += ",\"era\":{\"name\":";
-        put_name(out, current::era_name(a.era));
-        out += ",\"year\":" + std::to_string(a.era_year) + "}";
-        out += ",\"setsugetsu\":" + std::to_string(a.setsugetsu);
-        out += ",\"sekki\":";
-        put_timed(out, a.sekki >= 0, current::sekki_name(a.sekki), a.sekki_minute);
-        out += ",\"zassetsu\":";
-        put_bits(out, a.zassetsu, current::kZassetsuCount, &current::zassetsu_name);
-        out += ",\"doyo\":";
-        if (a.doyo > 0) {
-            put_name(out, current::doyo_name(a.doyo));
-        } else {
-            out += "null";
-        }
-        out += ",\"ushi\":" + std::to_string(a.ushi);
-        out += ",\"moon_age\":" + moon_age_text(a.moon_age_tenths);
-        out += ",\"moon_phase\":";
-        put_timed(out, a.moon_phase >= 0, current::moon_phase_name(a.moon_phase),
-                  a.moon_phase_minute);
-        out += ",\"senjitsu\":";
-        put_bits(out, a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
-        out += ",\"choku\":";
-        put_name(out, current::choku_name(a.choku));
-        out += ",\"tide\":";
-        put_name(out, current::tide_name(a.tide));
-    } else {
-        out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null,"
-               "\"sekki\":null,\"zassetsu\":[],\"doyo\":null,\"ushi\":0,\"moon_age\":null,"
-               "\"moon_phase\":null,\"senjitsu\":[],\"choku\":null,\"tide\":null";
-    }
-    if (sky != nullptr) {
-        put_sky(out, *sky, kinds);
-    }
-    out += ",\"lunisolar\":";
-    if (d.dated) {
-        out += "{\"month\":" + std::to_string(d.lunar_month) +
-               ",\"day\":" + std::to_string(d.lunar_day) +
-               ",\"leap\":" + (d.leap ? "true" : "false") + "}";
-    } else {
-        out += "null";
-    }
-    out += ",\"rokuyo\":";
-    if (d.dated) {
-        put_name(out, rno2name(d.rokuyo));
-    } else {
-        out += "null";
-    }
-    out += ",\"holiday\":";
-    if (d.holiday_name != nullptr) {
-        put_name(out, d.holiday_name);
-    } else {
-        out += "null";
-    }
+    out += ",\"lat\":";
+    out += degrees_text(at.lat);
+    out += ",\"lon\":";
+    out += degrees_text(at.lon);
     out += "}";
 }
 
 } // namespace
 
-std::string month_json(const rule_set& rules, int year, int month, const month_sky* sky,
-                       unsigned kinds) {
-    const month_record days = ym2days(rules, year, month);
+std::string month_json(const rule_set& rules, int year, int month,
+                       std::span<const current::almanac_kind> kinds, const month_sky* sky,
+                       kind_set asked) {
+    month_record days = ym2days(rules, year, month);
+    // Every kind's members but the sky's, which only when asked for and given.
+    kind_set shown = current::every_kind(kinds) & ~current::place_kinds(kinds);
+    if (sky != nullptr) {
+        fill_sky(days, *sky);
+        shown |= asked & current::place_kinds(kinds);
+    }
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -219,10 +162,7 @@ std::string month_json(const rule_set& rules, int year, int month, const month_s
         bool first = true;
         for (const day_record& d : days) {
             out += first ? "" : ",";
-            const std::size_t index = static_cast<std::size_t>(d.dd - 1);
-            put_day(out, d,
-                    sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr,
-                    kinds);
+            put_day(out, d, kinds, shown);
             first = false;
         }
         out += "]";

@@ -4,7 +4,10 @@
 #include "almanac_kinds.h"
 #include "sky_days.h"
 
+#include "current/almanac_kinds.h"
 #include "month/rules.h"
+
+#include <span>
 
 #include <string>
 
@@ -25,13 +28,15 @@ namespace zarimek::cal {
 //    "rokuyo":"赤口","holiday":null|"name"}
 // (the almanac's fields null or empty on a day without one, the last
 // three null on a day the rules cannot date or that is no holiday).
-// Given the month's sky, each day also has, after "tide", the kinds of
-// `kinds` it names: "sun":{"rise":"HH:MM","transit":"HH:MM","set":"HH:MM"}
-// (kind_sun) and "moonrise":"HH:MM","moonset":"HH:MM" (kind_moonrise), each
-// time null on a day without it, and the line ends with
-// "place":{"name":"東京"|null,"lat":35.657694,"lon":139.741464}.
-// A plain function of its arguments: it keeps nothing and writes nothing.
-std::string month_json(const rule_set& rules, int year, int month, const month_sky* sky = nullptr,
-                       unsigned kinds = kinds_sky);
+// The almanac's members of a day are those of each kind of the table
+// (current/almanac_kinds.h), in its order, but the sky's (over_place):
+// given the month's sky over a place, those of `asked` too ("sun":{"rise":
+// "HH:MM","transit":..,"set":..}, "moonrise":..,"moonset":.., each time null
+// on a day without it), and the line then ends with
+// "place":{"name":"東京"|null,"lat":35.657694,"lon":139.741464}.  A plain
+// function of its arguments: it keeps nothing and writes nothing.
+std::string month_json(const rule_set& rules, int year, int month,
+                       std::span<const current::almanac_kind> kinds = current::almanac_kinds(),
+                       const month_sky* sky = nullptr, kind_set asked = 0);
 
 } // namespace zarimek::cal

@@ -23,10 +23,11 @@
 #include "day_text.h"
 
 #include "month/day_record.h"
-#include "text/cp932.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace zarimek::cal {
 namespace {
@@ -42,39 +43,49 @@ std::string lunar_month_name(int month, bool leap) {
     return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
 }
 
-// The almanac's items of the kinds asked for: the moon's phase beside its
-// disc, the senjitsu together on one line, every other item a line.
-void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds,
-                 const sky::day_sky* sky) {
+// The almanac's items of the kinds asked for, as each kind's row says
+// (current/almanac_kinds.h): the moon's phase beside its disc, the items of
+// a one-line kind (the senjitsu) together on one line, a small kind's line
+// (the sky over the place) in the cell's smaller type, every other item a
+// line.
+void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kinds) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
         print::moon_phase::last_quarter};
-    std::size_t senjitsu_line = cell.notes.size() + 1; // none yet
-    // The sky's two short lines, each of both its times (H:MM) or one.
-    if (sky != nullptr && (kinds & kind_sun) != 0 && !sun_cell(*sky).empty()) {
-        cell.sky.push_back(sun_cell(*sky));
-    }
-    if (sky != nullptr && (kinds & kind_moonrise) != 0 && !moon_cell(*sky).empty()) {
-        cell.sky.push_back(moon_cell(*sky));
-    }
-    for (const almanac_item& item : almanac_items(day, kinds & ~kinds_sky)) {
+    // The line each one-line kind has begun.
+    std::vector<std::pair<const current::almanac_kind*, std::size_t>> lines;
+    for (const current::almanac_item& item : almanac_items(day, kinds)) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
-        if (item.kind == kind_moon) {
+        const current::cell_form form = item.kind->cell;
+        if (form == current::cell_form::small) {
+            // The kind's own short line, once for the day's items.
+            const std::string line = item.kind->cell_line(*day.almanac);
+            if (!line.empty() &&
+                std::find(cell.sky.begin(), cell.sky.end(), line) == cell.sky.end()) {
+                cell.sky.push_back(line);
+            }
+            continue;
+        }
+        if (form == current::cell_form::moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
             cell.moon_text = text;
-        } else if (item.kind == kind_senjitsu && senjitsu_line < cell.notes.size()) {
-            cell.notes[senjitsu_line] += " " + text;
-        } else {
-            if (item.kind == kind_senjitsu) {
-                senjitsu_line = cell.notes.size();
-            }
-            cell.notes.push_back(text);
+            continue;
         }
+        if (form == current::cell_form::one_line) {
+            const auto begun = std::find_if(lines.begin(), lines.end(), [&item](const auto& l) {
+                return l.first == item.kind;
+            });
+            if (begun != lines.end()) {
+                cell.notes[begun->second] += " " + text;
+                continue;
+            }
+            lines.emplace_back(item.kind, cell.notes.size());
+        }
+        cell.notes.push_back(text);
     }
 }
 
-print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds,
-                            const sky::day_sky* sky = nullptr) {
+print::printed_cell cell_of(const day_record& day, bool neighbour, kind_set kinds) {
     print::printed_cell cell;
     cell.day = day.dd;
     if (neighbour) {
@@ -88,7 +99,7 @@ print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kind
     }
     if (!neighbour) {
         cell.holiday = holiday_name(day);
-        add_almanac(cell, day, kinds, sky);
+        add_almanac(cell, day, kinds);
     }
     return cell;
 }
@@ -116,18 +127,17 @@ std::string lunar_span(const month_record& days) {
 // ("明治3年–4年" when a year of 明治 began on the old new year); "" without
 // an almanac.
 std::string era_span(const month_record& days) {
-    const day_record& first = days.days[0];
-    const day_record& last = days.days[static_cast<std::size_t>(days.length - 1)];
-    if (!first.almanac || !last.almanac) {
+    const std::vector<era_year> years = era_years_of(days);
+    if (years.empty()) {
         return "";
     }
-    const std::string from = era_year_text(*first.almanac);
-    std::string to = era_year_text(*last.almanac);
+    const std::string from = era_year_text(years.front());
+    std::string to = era_year_text(years.back());
     if (from == to) {
         return from;
     }
-    if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
-        to.erase(0, cp932::to_utf8(current::era_name(last.almanac->era)).size());
+    if (years.front().era == years.back().era) { // "明治3年–4年"
+        to.erase(0, std::string_view(current::era_name(years.back().era)).size());
     }
     return from + "–" + to;
 }
@@ -147,7 +157,7 @@ std::string lunisolar_text(int month, int day, bool leap) {
 print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request) {
     print::printed_month page;
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
-    const month_record days = ym2days(rules, ym.year, ym.month);
+    month_record days = ym2days(rules, ym.year, ym.month);
     std::vector<std::string> parts;
     if (std::string era = era_span(days); !era.empty()) {
         parts.push_back(std::move(era));
@@ -155,9 +165,8 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
     if (std::string span = lunar_span(days); !span.empty()) {
         parts.push_back(std::move(span));
     }
-    const bool with_sky = request.place != nullptr && (request.kinds & kinds_sky) != 0;
-    const month_sky sky = with_sky ? sky_of_month(*request.place, ym.year, ym.month) : month_sky{};
-    if (with_sky) {
+    if (request.place != nullptr && (request.kinds & current::place_kinds()) != 0) {
+        fill_sky(days, sky_of_month(*request.place, ym.year, ym.month));
         parts.push_back(place_title(*request.place));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -182,9 +191,7 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
             std::move(cell);
     };
     for (int i = 0; i < days.length; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        place(lead + i, cell_of(days.days[index], false, request.kinds,
-                                index < sky.days.size() ? &sky.days[index] : nullptr));
+        place(lead + i, cell_of(days.days[static_cast<std::size_t>(i)], false, request.kinds));
     }
     if (request.fill) {
         const year_month before = previous(ym);

@@ -14,17 +14,17 @@
 namespace zarimek::cal {
 
 struct page_request {
-    unsigned kinds = kinds_text_default; // the almanac's kinds in the cells (almanac_kind bits)
-    bool monday = false;                 // weeks from Monday
-    bool fill = false;                   // the neighbouring months' days in the empty cells, greyed
-    std::string foot;                    // the line at the foot of every page
-    const sky::place* place = nullptr;   // the place of the kinds sun, moonrise (kinds_sky)
+    kind_set kinds = current::default_kinds(); // the almanac's kinds in the cells
+    bool monday = false;                       // weeks from Monday
+    bool fill = false;                 // the neighbouring months' days in the empty cells, greyed
+    std::string foot;                  // the line at the foot of every page
+    const sky::place* place = nullptr; // where the kinds over a place (sun, moonrise) are
 };
 
-// The page of the month by the rule set.  With a place and a kind of
-// kinds_sky the subtitle ends with the place's name and each cell has a
-// line "日の出 6:51 日の入 16:38" (sun) and "月の出 0:46 月の入 11:44"
-// (moonrise), leaving out what the day lacks; the tide is one word.
+// The page of the month by the rule set.  With a place and a kind over a
+// place asked for, the month's sky is reckoned for the cells (a short line
+// "日の出 6:51 日の入 16:38" in a smaller type) and the subtitle ends with
+// the place's name.
 print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request);
 
 // The old-calendar date as a cell prints it: the 1st of a lunisolar month

@@ -8,6 +8,7 @@
 
 #include "colour.h"
 #include "day_text.h"
+#include "sky_days.h"
 
 #include "month/day_record.h"
 #include "month/month.h"
@@ -109,31 +110,23 @@ std::string holiday_lines(const month_record& days) {
 // almanac.
 std::string era_heading(const month_record& days) {
     std::string eras;
-    std::string last;
+    for (const era_year year : era_years_of(days)) {
+        eras += (eras.empty() ? "" : "・") + era_year_text(year);
+    }
     std::string sign;
     for (const day_record& d : days) {
-        if (!d.almanac) {
-            continue;
-        }
-        const std::string era = era_year_text(*d.almanac);
-        if (era != last) {
-            eras += (eras.empty() ? "" : "・") + era;
-            last = era;
-        }
-        sign = kanshi_text(d.almanac->year_kanshi);
+        sign = d.almanac ? kanshi_text(d.almanac->year_kanshi) : sign;
     }
     return eras.empty() ? eras : "  " + eras + " " + sign;
 }
 
 // The almanac lines of the kinds asked for, one a day that has any, after
 // a blank line; else nothing.
-std::string almanac_lines(const month_record& days, unsigned kinds, const month_sky* sky) {
+std::string almanac_lines(const month_record& days, kind_set kinds,
+                          std::span<const current::almanac_kind> table) {
     std::string lines;
     for (const day_record& d : days) {
-        const std::size_t index = static_cast<std::size_t>(d.dd - 1);
-        const sky::day_sky* day_sky =
-            sky != nullptr && index < sky->days.size() ? &sky->days[index] : nullptr;
-        const std::vector<almanac_item> items = almanac_items(d, kinds, day_sky);
+        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
         if (items.empty()) {
             continue;
         }
@@ -150,7 +143,8 @@ std::string almanac_lines(const month_record& days, unsigned kinds, const month_
 } // namespace
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
-                       unsigned kinds, const month_sky* sky) {
+                       kind_set kinds, std::span<const current::almanac_kind> table,
+                       const sky::place* place) {
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -162,7 +156,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
         .append(year_text)
         .append(month_title)
         .append(era_heading(days))
-        .append(sky != nullptr && sky->at != nullptr ? "  " + place_title(*sky->at) : "")
+        .append(place != nullptr ? "  " + place_title(*place) : "")
         .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";
@@ -174,7 +168,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
     out += holiday_lines(days);
-    out += almanac_lines(days, kinds, sky);
+    out += almanac_lines(days, kinds, table);
     return out;
 }
 

@@ -1,10 +1,11 @@
 // month_text.h -- both calendars of a month as text for the terminal.
 #pragma once
 
-#include "sky_days.h"
+#include "almanac_kinds.h"
 
 #include "month/day_record.h"
 #include "month/rules.h"
+#include "sky/sky.h"
 
 #include <string>
 
@@ -21,11 +22,14 @@ namespace zarimek::cal {
 // Under rules with an almanac the first title also names the era year and
 // the year's sign ("六曜  2026年１２月  令和8年 丙午"; both era years when
 // the era or its year changes within the month), and the almanac of the
-// kinds in `kinds` (almanac_kind bits) follows, after a blank line, one
-// line a day that has any: "12月22日 冬至 09:50、…".  With the month's sky
-// (kinds sun, moonrise) the first title ends with the place's name and the
-// lines hold its risings and settings ("1月1日 日の出 06:50、南中 11:44、…").
+// kinds in `kinds` (rows of the table of kinds, current/almanac_kinds.h)
+// follows, after a blank line, one
+// line a day that has any: "12月22日 冬至 09:50、…".
+// With a place (the kinds sun or moonrise shown, their times filled into
+// the records: sky_days.h) the first title ends with its name ("  東京").
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
-                       unsigned kinds = 0, const month_sky* sky = nullptr);
+                       kind_set kinds = 0,
+                       std::span<const current::almanac_kind> table = current::almanac_kinds(),
+                       const sky::place* place = nullptr);
 
 } // namespace zarimek::cal

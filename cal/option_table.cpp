@@ -172,9 +172,9 @@ constexpr std::array table{
     option{.names = {"--with"},
            .takes = value_form::required,
            .value = "LIST",
-           .needs = ": sekki,zassetsu,moon,senjitsu,choku,sun,moonrise,tide, all or none",
-           .help = "the almanac (current rules): sekki,zassetsu,moon,senjitsu,choku,\n"
-                   "tide,sun,moonrise, all or none (default sekki,zassetsu,moon; --ics none)",
+           .needs = ": {kinds}, all or none",
+           .help = "{kinds},\n"
+                   "all or none of the almanac (default {default_kinds})",
            .set = set_with},
     option{.names = {"--places"}, .set = set_places},
     option{.names = {"--place"},

@@ -67,7 +67,7 @@ struct request {
     bool three = false;               // -3: the month before and after too
     bool one = false;                 // -1 given (one month, the default)
     std::optional<std::string> rules; // the value of --rules, when given
-    std::optional<unsigned> with;     // --with=LIST: almanac_kind bits, when given
+    std::optional<kind_set> with;     // --with=LIST: rows of the table of kinds, when given
     std::optional<std::string> place; // --place=PLACE, as written (sky::place_of reads it)
     bool list_places = false;         // --places: list the known places
     span asked = span::current_month;

@@ -1,7 +1,8 @@
 // sky_days.h -- the sky over the chosen place for the days of a month, as
-// zarimek-cal's views show it (sky_days.cpp, sky_text.cpp).
+// zarimek-cal's views show it (sky_days.cpp, sky_fill.cpp, sky_text.cpp).
 #pragma once
 
+#include "month/day_record.h"
 #include "sky/sky.h"
 
 #include <string>
@@ -20,20 +21,13 @@ struct month_sky {
 // programs' ephemeris, libnova's); no days outside 1870-2100.
 month_sky sky_of_month(const sky::place& at, int year, int month);
 
-// --- texts (sky_text.cpp) --------------------------------------------------------
+// Puts a month's sky into its records' almanacs (sunrise .. moonset of
+// current/almanac.h), where the kinds sun and moonrise read it
+// (sky_fill.cpp).  Days without an almanac stay without.
+void fill_sky(month_record& days, const month_sky& sky);
 
 // A place as the titles name it: its name, or "LAT,LON" in the shortest
-// decimals that give its numbers back ("35.68,139.77").
+// decimals that give its numbers back ("35.68,139.77") (sky_text.cpp).
 std::string place_title(const sky::place& at);
-
-// A time of minutes after midnight without a leading zero: "6:51", "0:05".
-std::string short_clock(int minute);
-
-// The printed cells' lines: "日の出 6:51 日の入 16:38" and
-// "月の出 0:46 月の入 11:44", leaving out what the day has not ("月の入
-// 11:44" alone); "" when the day has neither.  A name and its time are
-// joined by a no-break space (U+00A0), the two by a space.
-std::string sun_cell(const sky::day_sky& day);
-std::string moon_cell(const sky::day_sky& day);
 
 } // namespace zarimek::cal

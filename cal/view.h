@@ -32,10 +32,11 @@ struct view_context {
     std::vector<year_month> months; // in order, at least one
     civil_date today;
     export_stamp stamp; // for the forms that stamp their output
-    // The almanac's kinds the form shows (almanac_kind bits: --with, its
-    // default for the form, and sun,moonrise when --place asks for them).
-    unsigned kinds = kinds_none;
-    // The place of the sky, when a kind of kinds_sky is shown; else nullptr.
+    // The almanac's kinds the form shows (rows of current/almanac_kinds.h:
+    // --with, else the form's default, and those over a place when --place
+    // asks for them).
+    kind_set kinds = kinds_none;
+    // The place of the sky, when a kind over a place is shown; else nullptr.
     const sky::place* place = nullptr;
 };
 

@@ -11,8 +11,9 @@
 // `mkddat --current`); nothing astronomical is computed at run time.  An
 // event "falls on" the JST day that holds its instant; its time is shown to
 // the minute, rounded to the nearest minute (an instant from 23:59:30 on
-// shows 23:59, so that the time stays on the day that holds it).  Texts are Shift-JIS, like every
-// text of the program.  Pure functions of their arguments and the table.
+// shows 23:59, so that the time stays on the day that holds it).  Texts
+// are UTF-8 (the window converts them to its Shift-JIS where it draws
+// them).  Pure functions of their arguments and the table.
 #pragma once
 
 #include <cstdint>
@@ -137,13 +138,17 @@ struct day_almanac {
     std::uint8_t gedan = 0;     // gedan_bit
     std::uint16_t events = 0;   // event_bit
     int tide = 0; // 潮 by the lunisolar day: 0 大潮, 1 中潮, 2 小潮, 3 長潮, 4 若潮
+    // The sky over a place, minutes after midnight JST, -1 for none: not
+    // reckoned here (it needs a place, sky/sky.h); a view that shows the
+    // kinds sun or moonrise fills them in (cal/sky_days.h).
+    int sunrise = -1, transit = -1, sunset = -1, moonrise = -1, moonset = -1;
 };
 
 // The almanac of a JST day (a Julian Day Number, as civil::to_jdn gives), or
 // nullopt outside 1870-01-01 .. 2100-12-31.
 std::optional<day_almanac> almanac_of(std::int32_t jdn);
 
-// --- the names (Shift-JIS; "" for an index out of range) -------------------------
+// --- the names (UTF-8; "" for an index out of range) -----------------------------
 const char* sekki_name(int sekki);        // 0 春分 .. 23 啓蟄 (longitude / 15)
 const char* zassetsu_name(int bit_index); // 0 節分 .. 13 二百二十日
 const char* doyo_name(int doyo);          // 1 春土用 .. 4 冬土用

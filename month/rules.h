@@ -20,6 +20,7 @@
 
 #include "calendar/calendar.h"
 #include "current/almanac.h"
+#include "current/current.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,9 +35,12 @@ struct rule_set {
     qreki_parameter (*lunisolar)(time_parameter ad_tbl);
     // 1 when the day is a public holiday, else 0.
     int (*holiday)(time_parameter ad_tbl);
-    // The holiday's Shift-JIS name, or nullptr when the day is none or the
+    // The holiday's name (UTF-8), or nullptr when the day is none or the
     // rules know no names.
     const char* (*holiday_name)(time_parameter ad_tbl);
+    // What the law calls the day's holiday (祝日, 祭日 or 休日), or none when
+    // the day is none or the rules know no names.
+    current::holiday_kind (*holiday_kind)(time_parameter ad_tbl);
     // The almanac of a day (a Julian Day Number), or nullptr when the rules
     // have none.
     std::optional<current::day_almanac> (*almanac)(std::int32_t jdn);

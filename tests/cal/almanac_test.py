@@ -184,6 +184,8 @@ def items_of(day, kinds):
             items.append(("senjitsu", name, "", f"senjitsu-{SENJITSU.index(name)}"))
     if "choku" in kinds:
         items.append(("choku", f"十二直 {day['choku']}", "", "choku"))
+    if "tide" in kinds:
+        items.append(("tide", day["tide"], "", "tide"))
     if "sun" in kinds:
         for name, key, field_name in (("日の出", "sunrise", "rise"), ("南中", "transit", "transit"),
                                       ("日の入", "sunset", "set")):
@@ -193,8 +195,6 @@ def items_of(day, kinds):
         for name, key in (("月の出", "moonrise"), ("月の入", "moonset")):
             if day[key]:
                 items.append(("moonrise", name, day[key], key))
-    if "tide" in kinds:
-        items.append(("tide", day["tide"], "", "tide"))
     return items
 
 

@@ -1,6 +1,8 @@
 // tests/cal: the sky's texts in zarimek-cal's views, and a month's sky.
 #include "sky_days.h"
 
+#include "month/day_record.h"
+#include "month/rules.h"
 #include "sky/places.h"
 
 #include <gtest/gtest.h>
@@ -15,28 +17,6 @@ TEST(SkyText, PlaceTitles) {
     EXPECT_EQ(place_title({"", 0.0, -180.0}), "0,-180");
 }
 
-TEST(SkyText, Clocks) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0:00"}, {5, "0:05"}, {411, "6:51"}, {998, "16:38"}, {1439, "23:59"}};
-    for (const auto& [minute, text] : cases) {
-        EXPECT_EQ(short_clock(minute), text) << minute;
-    }
-}
-
-TEST(SkyText, Cells) {
-    sky::day_sky d;
-    d.sunrise = 6 * 60 + 51;
-    d.sunset = 16 * 60 + 38;
-    d.moonrise = 46;
-    d.moonset = 11 * 60 + 44;
-    EXPECT_EQ(sun_cell(d), "日の出\u00a06:51 日の入\u00a016:38");
-    EXPECT_EQ(moon_cell(d), "月の出\u00a00:46 月の入\u00a011:44");
-    d.moonrise = -1;
-    EXPECT_EQ(moon_cell(d), "月の入\u00a011:44");
-    d.moonset = -1;
-    EXPECT_EQ(moon_cell(d), "");
-}
-
 TEST(SkyOfMonth, EveryDayOfTheMonth) {
     const sky::place tokyo = sky::default_place();
     const month_sky february = sky_of_month(tokyo, 2028, 2);
@@ -49,6 +29,30 @@ TEST(SkyOfMonth, EveryDayOfTheMonth) {
     }
     EXPECT_TRUE(sky_of_month(tokyo, 1869, 12).days.size() == 31u &&
                 sky_of_month(tokyo, 1869, 12).days[0].sunrise == -1);
+}
+
+// The sky goes into the almanac of each day that has one, by its day.
+TEST(SkyOfMonth, FilledIntoTheDays) {
+    const sky::place tokyo = sky::default_place();
+    month_sky sky = sky_of_month(tokyo, 2027, 1);
+    sky.days[28].moonrise = -1; // as 29 January has none
+    month_record days = ym2days(current_rules(), 2027, 1);
+    fill_sky(days, sky);
+    for (const day_record& d : days) {
+        ASSERT_TRUE(d.almanac.has_value());
+        const sky::day_sky& s = sky.days[static_cast<std::size_t>(d.dd - 1)];
+        EXPECT_EQ(d.almanac->sunrise, s.sunrise) << d.dd;
+        EXPECT_EQ(d.almanac->transit, s.transit) << d.dd;
+        EXPECT_EQ(d.almanac->sunset, s.sunset) << d.dd;
+        EXPECT_EQ(d.almanac->moonrise, s.moonrise) << d.dd;
+        EXPECT_EQ(d.almanac->moonset, s.moonset) << d.dd;
+    }
+    EXPECT_EQ(days.days[0].almanac->sunrise, 6 * 60 + 50);
+    EXPECT_EQ(days.days[28].almanac->moonrise, -1);
+    // Without an almanac (before 1870) nothing is filled.
+    month_record old = ym2days(current_rules(), 1869, 12);
+    fill_sky(old, sky);
+    EXPECT_FALSE(old.days[0].almanac.has_value());
 }
 
 } // namespace

@@ -215,7 +215,7 @@ EXAMPLES = {
     "zarimek-cal --with=sun,moonrise": (0, [lines_in_order([DECEMBER_2026 + "  東京"])], "", None,
                                         []),
     "zarimek-cal --rules=current --with=sun,moonrise,tide 2027 1 | grep '^1月29日'": (
-        0, [lines_in_order(["1月29日 日の出 06:44、南中 11:54、日の入 17:05、月の入 10:15、小潮"])],
+        0, [lines_in_order(["1月29日 小潮、日の出 06:44、南中 11:54、日の入 17:05、月の入 10:15"])],
         "", None, []),
     "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
         0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),
