@@ -20,6 +20,7 @@
 // -1 and -3 are cal's: the last one given counts.
 #include "arguments.h"
 #include "options.h"
+#include "output_forms.h"
 
 #include "almanac_kinds.h"
 
@@ -188,7 +189,7 @@ bool ics_span(const std::vector<std::string>& pos, request& req, std::string& er
 
 // The positional arguments of the month views and --json.
 bool month_span(const std::vector<std::string>& pos, request& req, std::string& error) {
-    const bool json = req.form == output_form::json;
+    const bool json = form_of(req).args == positional::range;
     if (pos.empty()) {
         if (json && !req.three) {
             error = "missing YEAR";
@@ -288,18 +289,23 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
-    const bool ranged = req.form == output_form::ics || is_print(req.form);
+    // What goes with the form is its row's (output_forms.h).
+    const output_form_row& form = form_of(req);
+    const bool ranged = form.args == positional::from_to;
     if (ranged && (req.three || req.one)) {
-        result.error = std::string(req.three ? "-3" : "-1") +
-                       (req.form == output_form::ics ? " does not go with --ics"
-                                                     : " does not go with --pdf, --svg or --png");
+        result.error = std::string(req.three ? "-3" : "-1") + " does not go with " + flags_of(form);
         return result;
     }
-    if (!is_print(req.form) && !req.print.given.empty()) {
-        result.error = req.print.given + " goes with --pdf, --svg or --png";
+    if (!form.prints && !req.print.given.empty()) {
+        for (const output_form_row& row : output_forms()) {
+            if (row.prints) {
+                result.error = req.print.given + " goes with " + flags_of(row);
+                break;
+            }
+        }
         return result;
     }
-    if (is_print(req.form) && !req.print.output) {
+    if (form.prints && !req.print.output) {
         result.error = "missing -o FILE (the file, name pattern or folder to write)";
         return result;
     }
@@ -318,22 +324,18 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     }
     // --json takes the kinds over a place only: its days carry the rest always.
     const kind_set over_place = current::place_kinds();
-    const bool json_kinds =
-        req.form == output_form::json && req.with && (*req.with & ~over_place) == 0;
-    if (ok && req.with && !json_kinds &&
-        (req.form == output_form::json || req.three || req.asked == span::year)) {
-        result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
-                       (req.form == output_form::json
-                            ? "--json (which takes " +
-                                  kind_words(current::almanac_kinds(), ", ", over_place) + " only)"
-                        : req.three ? std::string("-3")
-                                    : std::string("the year view"));
+    const bool json = req.form == output_form::json;
+    if (ok && req.with && !form_of(req).takes_with && !(json && (*req.with & ~over_place) == 0)) {
+        result.error = "--with goes with " + with_forms() + ", not with " +
+                       std::string(form_of(req).name) +
+                       (json ? " (which takes " +
+                                   kind_words(current::almanac_kinds(), ", ", over_place) + " only)"
+                             : std::string());
         return result;
     }
-    if (ok && req.place && (req.three || req.asked == span::year)) {
-        result.error = "--place goes with one month's view, --json, --ics or the pages to print, "
-                       "not with " +
-                       std::string(req.three ? "-3" : "the year view");
+    if (ok && req.place && !form_of(req).takes_with && !json) {
+        result.error = "--place goes with --json, " + with_forms() + ", not with " +
+                       std::string(form_of(req).name);
         return result;
     }
     if (ok) {

@@ -20,17 +20,13 @@
 #include "arguments.h"
 #include "charset.h"
 #include "export_stamp.h"
-#include "month_block.h"
-#include "month_ics.h"
-#include "month_json.h"
-#include "month_text.h"
 #include "options.h"
 #include "output.h"
+#include "output_forms.h"
 #include "place_choice.h"
 #include "print_program.h"
 #include "settings_file.h"
 #include "sky_days.h"
-#include "terminal.h"
 #include "today.h"
 #include "view.h"
 
@@ -102,15 +98,6 @@ std::string places_searched() {
     return list;
 }
 
-bool any_undated(const zarimek::month_record& days) {
-    for (const zarimek::day_record& d : days) {
-        if (!d.dated) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The months a request covers, in order.
 std::vector<year_month> months_of(const request& req, year_month current) {
     year_month first = req.asked == span::current_month ? current : req.first;
@@ -126,92 +113,11 @@ std::vector<year_month> months_of(const request& req, year_month current) {
     return months;
 }
 
-// The JSON lines.  Their blank cells say which days are undated; a JSON run
-// keeps standard error for errors, so it gives no hint.
-view_result write_json(const view_context& run) {
-    std::string out;
-    for (const year_month ym : run.months) {
-        const month_sky sky =
-            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
-        out = month_json(run.rules, ym.year, ym.month, zarimek::current::almanac_kinds(),
-                         run.place != nullptr ? &sky : nullptr, run.kinds);
-        out += '\n';
-        if (!put(out)) {
-            break;
-        }
-    }
-    return {};
-}
-
-view_result write_ics(const view_context& run) {
-    view_result result;
-    const kind_set kinds = run.kinds;
-    const std::string stamp = ics_stamp_text(run.stamp);
-    if (!put(ics_begin())) {
-        return result;
-    }
-    for (const year_month ym : run.months) {
-        zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
-        result.undated = result.undated || any_undated(days);
-        if (run.place != nullptr) {
-            fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
-        }
-        if (!put(ics_month(days, stamp, kinds, zarimek::current::almanac_kinds(), run.place))) {
-            return result;
-        }
-    }
-    put(ics_end());
-    return result;
-}
-
-view_result write_text(const view_context& run) {
-    const request& req = run.req;
-    view_result result;
-    const bool colour = use_colour(req.colour);
-    const std::string charset = text_charset();
-    if (req.asked != span::year && !req.three) {
-        const year_month ym = run.months.front();
-        zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
-        if (run.place != nullptr) {
-            fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
-        }
-        const civil_date today = run.today;
-        const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(from_utf8(month_text(run.rules, days, colour, today_day, run.kinds,
-                                 zarimek::current::almanac_kinds(), run.place),
-                      charset));
-        result.undated = any_undated(days);
-        return result;
-    }
-    // Three blocks and their two gaps: 64 columns.
-    const bool side_by_side = terminal_columns() >= 3 * block_width + 2 * block_gap;
-    const int per_row = side_by_side ? 3 : 1;
-    block_style style;
-    style.colour = colour;
-    style.with_year = req.asked != span::year;
-    style.today = run.today;
-    std::vector<zarimek::month_record> months;
-    for (const year_month ym : run.months) {
-        months.push_back(zarimek::ym2days(run.rules, ym.year, ym.month, false));
-        result.undated = result.undated || any_undated(months.back());
-    }
-    std::string out;
-    if (req.asked == span::year) {
-        const std::string heading = std::to_string(req.first.year) + "年";
-        const int width = per_row * block_width + (per_row - 1) * block_gap;
-        out.append(static_cast<std::size_t>((width - static_cast<int>(heading.size()) + 1) / 2),
-                   ' ');
-        out += heading + "\n\n";
-    }
-    out += month_blocks(months, per_row, style);
-    put(from_utf8(out, charset));
-    return result;
-}
-
-// The almanac's kinds a form shows: --with, else the form's default; and
-// --place without --with asks for the kinds over a place too.
-kind_set kinds_of(const request& req) {
-    const kind_set form_default = req.form == output_form::text || is_print(req.form)
+// The almanac's kinds a form shows: --with, else the form's default (its
+// table's for a month and a page, none for --ics and --json); and --place
+// without --with asks for the kinds over a place too.
+kind_set kinds_of(const request& req, const output_form_row& form) {
+    const kind_set form_default = form.takes_with && form.form != output_form::ics
                                       ? zarimek::current::default_kinds()
                                       : kinds_none;
     return req.with.value_or(form_default |
@@ -252,7 +158,9 @@ int main(int argc, char** argv) {
         put(from_utf8(places_list(), text_charset()));
         return finish_output();
     }
-    if (is_print(req.form)) {
+    // The form's row (output_forms.h) says what goes with it.
+    const output_form_row& form = form_of(req);
+    if (form.prints) {
         if (const int status = zarimek::cal::print_elsewhere(argv); status >= 0) {
             return status;
         }
@@ -279,7 +187,7 @@ int main(int argc, char** argv) {
     // check it): --place, ZARIMEK_PLACE, the settings file, else 東京.
     // Neither the file nor the variable is read otherwise, so that neither
     // can stop a run that shows no sky.
-    const kind_set kinds = rules.almanac != nullptr ? kinds_of(req) : kinds_none;
+    const kind_set kinds = rules.almanac != nullptr ? kinds_of(req, form) : kinds_none;
     const bool over_place = (kinds & zarimek::current::place_kinds()) != 0;
     std::optional<zarimek::sky::place> place;
     if (over_place || req.place) {
@@ -314,12 +222,12 @@ int main(int argc, char** argv) {
             std::to_string(months[1].month) + " leave the years 1-9999");
         return 2;
     }
-    if (req.form != output_form::text && dates_none(rules, months.front(), months.back())) {
+    if (form.needs_dated && dates_none(rules, months.front(), months.back())) {
         say(undated_line(rules));
         return 2;
     }
     // --fill prints days of the months either side too.
-    const bool fill = is_print(req.form) && req.print.fill;
+    const bool fill = form.prints && req.print.fill;
     if (needs_table(rules, fill ? previous(months.front()) : months.front(),
                     fill ? next(months.back()) : months.back()) &&
         !zarimek::ddat_available()) {
@@ -329,7 +237,7 @@ int main(int argc, char** argv) {
     }
     // The stamp of the exports (iCalendar, PDF), read once.
     export_stamp stamp;
-    if (req.form == output_form::ics || is_print(req.form)) {
+    if (form.stamps) {
         warning.clear();
         stamp = export_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), warning);
         if (!warning.empty()) {
@@ -337,25 +245,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_context run{
-        req, rules, months, today, stamp, kinds, place && over_place ? &*place : nullptr};
-    view_result result;
-    switch (req.form) {
-    case output_form::json:
-        result = write_json(run);
-        break;
-    case output_form::ics:
-        result = write_ics(run);
-        break;
-    case output_form::text:
-        result = write_text(run);
-        break;
-    case output_form::pdf:
-    case output_form::svg:
-    case output_form::png:
-        result = zarimek::cal::print_here(run);
-        break;
-    }
+    const view_result result = form.write(view_context{req, rules, months, today, stamp, kinds,
+                                                       place && over_place ? &*place : nullptr});
     for (const std::string& line : result.messages) {
         say(line);
     }

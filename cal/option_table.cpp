@@ -6,6 +6,8 @@
 // (arguments.cpp); a setter sees its own option only.
 #include "options.h"
 
+#include "output_forms.h"
+
 #include <charconv>
 
 namespace zarimek::cal {
@@ -33,7 +35,7 @@ bool set_print_flag(request& req, std::string_view, std::string_view, std::strin
 template <output_form form>
 bool set_form(request& req, std::string_view, std::string_view, std::string& error) {
     if (req.form != output_form::text && req.form != form) {
-        error = "--json, --ics, --pdf, --svg and --png exclude each other";
+        error = form_flags() + " exclude each other";
         return false;
     }
     req.form = form;
@@ -119,20 +121,15 @@ constexpr std::array table{
            .help = "one month (the default), or the months before and after too",
            .set = set_months<false>},
     option{.names = {"-3"}, .set = set_months<true>},
-    option{.names = {"--json"},
-           .help = "one JSON line per month",
-           .synopsis = "YEAR [MONTH [YEAR2 MONTH2]]",
-           .set = set_form<output_form::json>},
+    option{
+        .names = {"--json"}, .help = "one JSON line per month", .set = set_form<output_form::json>},
     option{.names = {"--ics"},
            .help = "an iCalendar (RFC 5545) calendar of every day and holiday",
-           .synopsis = "FROM [TO]",
-           .synopsis_note = "     (FROM, TO: YEAR or YEAR-MONTH)",
            .set = set_form<output_form::ics>},
     option{.names = {"--pdf"},
            .label = "--pdf|--svg|--png",
            .help = "pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
                    "(a file a month) -o a folder or a name with %Y and %m",
-           .synopsis = "FROM [TO] -o FILE",
            .set = set_form<output_form::pdf>},
     option{.names = {"--svg"}, .set = set_form<output_form::svg>},
     option{.names = {"--png"}, .set = set_form<output_form::png>},
