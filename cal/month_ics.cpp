@@ -6,7 +6,10 @@
 // calendar that matches events by UID updates them when the file is
 // imported again.  No METHOD: a plain published calendar needs none (and
 // METHOD:PUBLISH would want an ORGANIZER in every event).  A holiday's
-// DESCRIPTION says whether the law makes it a 祝日 or a 休日.  Only the
+// DESCRIPTION says whether the law makes it a 祝日 or a 休日, with
+// "（予定）" after it when the day is foreseen, not yet announced; an
+// almanac item's says its kind, its time and what more it has (the term
+// and place of a 候: "七十二候 啓蟄 末候"; the 遁 of a 九星).  Only the
 // current rules name their holidays, so only they have holiday events.
 #include "month_ics.h"
 
@@ -111,15 +114,18 @@ std::string ics_month(const month_record& days, const std::string& stamp, kind_s
         }
         if (d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
-                         holiday_word(d.holiday_kind));
+                         holiday_word(d.holiday_kind) + (d.holiday_foreseen ? "（予定）" : ""));
         }
         for (const current::almanac_item& item : items) {
             if (item.kind->in_description) {
                 continue;
             }
             const std::string category(item.kind->heading);
+            std::string description = category;
+            description += item.time.empty() ? "" : " " + item.time;
+            description += item.detail.empty() ? "" : " " + item.detail;
             out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
-                         item.time.empty() ? category : category + " " + item.time, category);
+                         description, category);
         }
     }
     return out;
