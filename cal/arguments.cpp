@@ -244,7 +244,7 @@ parse_result parse_arguments(const std::vector<std::string>& args, year_month to
             given_at.push_back(at);
         }
     }
-    if (req.help || req.version) {
+    if (req.help || req.version || req.list_places) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
@@ -278,9 +278,20 @@ parse_result parse_arguments(const std::vector<std::string>& args, year_month to
     if (form->prints && !check_output(*form, req, result)) {
         return result;
     }
-    if (req.with && !form->takes_with) {
-        result.error =
-            fill(tr("--with goes with {1}, not with {2}"), {with_forms(), std::string(form->name)});
+    // --json takes the kinds over a place only: its days carry the rest always.
+    const kind_set over_place = current::place_kinds();
+    const bool json = req.form == output_form::json;
+    if (req.with && !form->takes_with && !(json && (*req.with & ~over_place) == 0)) {
+        result.error = fill(tr("--with goes with {1}, not with {2}"),
+                            {with_forms(), std::string(form->name)}) +
+                       (json ? fill(tr(" (which takes {1} only)"),
+                                    {kind_words(current::almanac_kinds(), ", ", over_place)})
+                             : std::string());
+        return result;
+    }
+    if (req.place && !form->takes_with && !json) {
+        result.error = fill(tr("--place goes with --json, {1}, not with {2}"),
+                            {with_forms(), std::string(form->name)});
         return result;
     }
     result.ok = req;

@@ -74,7 +74,7 @@ def main():
         tracked = [os.path.relpath(os.path.join(d, n), source)
                    for d, _, names in os.walk(source) for n in names
                    if n.endswith((".cpp", ".h")) and "/build" not in "/" + os.path.relpath(d, source)]
-    marking = sorted(p for p in tracked
+    marking = sorted(p for p in set(tracked)
                      if not p.startswith(("tests/", "text/messages.")) and
                      MARK.search(open(os.path.join(source, p), encoding="utf-8").read()))
     check(sorted(listed) == marking,
