@@ -1,0 +1,433 @@
+// find_expression.cpp -- reads a --find expression and tests days against it.
+//
+//   parse_find_expression  text: the expression (UTF-8); names: the
+//                          vocabulary.  One pass over the characters: each
+//                          is looked at once, each alternative looked up in
+//                          a hash of every name, so the cost is linear in
+//                          the text (the vocabulary's size aside).  The
+//                          nearest names of an error are compared over at
+//                          most 24 characters of the unknown name.
+//   day_matches            every word holds: one of its alternatives holds,
+//                          or, negated, none does.
+//   names_held             the texts of the alternatives that hold.
+#include "find_expression.h"
+
+#include "nearest_names.h"
+
+#include "civil/civil.h"
+#include "platform/text/utf8.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace zarimek::cal {
+namespace {
+
+// The character a written one stands for: full-width ASCII as ASCII, the
+// ideographic space as a space, "、" as ",".
+char32_t folded(char32_t c) {
+    if (c >= U'\uFF01' && c <= U'\uFF5E') {
+        return c - 0xFEE0;
+    }
+    if (c == U'\u3000') {
+        return U' ';
+    }
+    if (c == U'\u3001') {
+        return U',';
+    }
+    return c;
+}
+
+bool is_blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out += text::printable(text, 40);
+    out += '"';
+    return out;
+}
+
+// Every name of the vocabulary with the kinds and indexes that have it.
+struct name_entry {
+    std::size_t kind;
+    std::size_t index;
+};
+using name_index = std::unordered_map<std::string_view, std::vector<name_entry>>;
+
+name_index index_of(const vocabulary& names) {
+    name_index index;
+    for (std::size_t k = 0; k < names.kinds.size(); ++k) {
+        const name_kind& kind = names.kinds[k];
+        for (std::size_t n = 0; n < kind.names.size(); ++n) {
+            index[kind.names[n]].push_back({k, n});
+        }
+    }
+    return index;
+}
+
+std::vector<std::string_view> every_name(const vocabulary& names) {
+    std::vector<std::string_view> all;
+    for (const name_kind& kind : names.kinds) {
+        all.insert(all.end(), kind.names.begin(), kind.names.end());
+    }
+    return all;
+}
+
+// "; the nearest: A, B" for an unknown name, or "" when none is near.
+std::string nearest_part(std::string_view name, const std::vector<std::string_view>& known) {
+    const std::vector<std::string_view> near = nearest_names(name, known);
+    return near.empty() ? std::string() : "; the nearest: " + joined(near);
+}
+
+// A number of one or two ASCII digits, or "*" (0), within [1, high].
+std::optional<int> date_field(std::string_view text, int high) {
+    if (text == "*") {
+        return 0;
+    }
+    if (text.empty() || text.size() > 2) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+class reader {
+public:
+    explicit reader(const vocabulary& names)
+        : names_(names), index_(index_of(names)) {}
+
+    find_parse read(std::string_view text);
+
+private:
+    // One alternative: its text as written and folded.
+    std::optional<find_atom> atom(std::string_view written, const std::string& folded_text);
+    std::optional<find_atom> name(std::string_view written, std::string_view name);
+    std::optional<find_atom> qualified(std::string_view written, std::string_view qualifier,
+                                       std::string_view name);
+    std::optional<find_atom> lunar(std::string_view written, std::string_view date);
+    std::optional<find_atom> solar(std::string_view written, std::string_view date);
+    std::string spelling_of(const name_entry& entry) const;
+
+    const vocabulary& names_;
+    name_index index_;
+    std::string error_;
+};
+
+find_parse reader::read(std::string_view text) {
+    find_expression out;
+    // The characters, folded, with the byte where each starts.
+    struct character {
+        char32_t c;
+        std::size_t at;
+    };
+    std::vector<character> chars;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const text::Utf8Unit unit = text::next_utf8(text, pos);
+        if (!unit.valid) {
+            return {std::nullopt, "the expression is not UTF-8 (byte " + std::to_string(pos + 1) +
+                                      ")"};
+        }
+        chars.push_back({folded(unit.code), pos});
+        pos += unit.bytes;
+    }
+    chars.push_back({U' ', text.size()}); // an end that ends the last word
+    const auto slice = [&](std::size_t from, std::size_t to) {
+        return text.substr(chars[from].at, chars[to].at - chars[from].at);
+    };
+
+    std::size_t k = 0;
+    const std::size_t end = chars.size() - 1;
+    while (k < end) {
+        if (is_blank(chars[k].c)) {
+            ++k;
+            continue;
+        }
+        const std::size_t word_start = k;
+        std::size_t word_end = k;
+        while (word_end < end && !is_blank(chars[word_end].c)) {
+            ++word_end;
+        }
+        const std::string_view word_text = slice(word_start, word_end);
+        find_word word;
+        if (chars[k].c == U'!') {
+            word.negated = true;
+            ++k;
+            if (k == word_end) {
+                return {std::nullopt, "\"!\" with no word after it (!友引 is a day that is no "
+                                      "友引)"};
+            }
+        }
+        std::string spelled = word.negated ? "!" : "";
+        while (true) {
+            const std::size_t alt_start = k;
+            std::string folded_text;
+            while (k < word_end && chars[k].c != U',') {
+                if (chars[k].c == U'!') {
+                    return {std::nullopt,
+                            quoted(word_text) + ": \"!\" stands only before a whole word (!" +
+                                "土,日 is a day that is neither)"};
+                }
+                append_utf8(folded_text, chars[k].c);
+                ++k;
+            }
+            if (k == alt_start) {
+                return {std::nullopt, quoted(word_text) + ": an empty alternative (a \",\" " +
+                                          "stands between two names)"};
+            }
+            std::optional<find_atom> found = atom(slice(alt_start, k), folded_text);
+            if (!found) {
+                return {std::nullopt, error_};
+            }
+            out.needs_almanac =
+                out.needs_almanac || (found->kind != nullptr && found->kind->needs_almanac);
+            word.alternatives.push_back(*found);
+            spelled += folded_text;
+            if (k == word_end) {
+                break;
+            }
+            ++k; // the ","
+            spelled += ",";
+            if (k == word_end) {
+                return {std::nullopt, quoted(word_text) + ": an empty alternative (a \",\" " +
+                                          "stands between two names)"};
+            }
+        }
+        out.canonical += (out.words.empty() ? "" : " ") + spelled;
+        out.words.push_back(std::move(word));
+    }
+    if (out.words.empty()) {
+        return {std::nullopt, "an empty expression: give the names a day must have, as in "
+                              "'大安 土,日,祝'"};
+    }
+    return {std::move(out), ""};
+}
+
+std::optional<find_atom> reader::atom(std::string_view written, const std::string& text) {
+    if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
+        return qualified(written, std::string_view(text).substr(0, colon),
+                         std::string_view(text).substr(colon + 1));
+    }
+    if (text.starts_with("旧")) {
+        return lunar(written, std::string_view(text).substr(std::string_view("旧").size()));
+    }
+    if (text[0] == '*' || (text[0] >= '0' && text[0] <= '9')) {
+        return solar(written, text);
+    }
+    return name(written, text);
+}
+
+// How one kind's name is written with its kind: "直:危".
+std::string reader::spelling_of(const name_entry& entry) const {
+    const name_kind& kind = names_.kinds[entry.kind];
+    return std::string(kind.qualifiers.front()) + ":" + kind.names[entry.index];
+}
+
+std::optional<find_atom> reader::name(std::string_view written, std::string_view text) {
+    const auto found = index_.find(text);
+    if (found == index_.end()) {
+        error_ = quoted(written) + " is no name a day can have" +
+                 nearest_part(text, every_name(names_)) + " (zarimek-cal(1) lists the names)";
+        return std::nullopt;
+    }
+    const std::vector<name_entry>& entries = found->second;
+    if (entries.size() > 1) {
+        std::string kinds;
+        std::string spellings;
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const char* between = e == 0 ? "" : e + 1 == entries.size() ? " and " : ", ";
+            kinds += between + std::string(names_.kinds[entries[e].kind].heading);
+            spellings += (e == 0 ? "" : e + 1 == entries.size() ? " or " : ", ") +
+                         spelling_of(entries[e]);
+        }
+        error_ = quoted(written) + " is a name of " + kinds + ": write " + spellings;
+        return std::nullopt;
+    }
+    find_atom a;
+    a.kind = &names_.kinds[entries.front().kind];
+    a.index = entries.front().index;
+    return a;
+}
+
+std::optional<find_atom> reader::qualified(std::string_view written, std::string_view qualifier,
+                                           std::string_view text) {
+    const name_kind* kind = nullptr;
+    std::vector<std::string_view> qualifiers;
+    for (const name_kind& k : names_.kinds) {
+        qualifiers.push_back(k.qualifiers.front());
+        if (std::find(k.qualifiers.begin(), k.qualifiers.end(), qualifier) != k.qualifiers.end()) {
+            kind = &k;
+        }
+    }
+    if (kind == nullptr) {
+        error_ = quoted(written) + ": " + quoted(qualifier) + " is no kind of name; the kinds are " +
+                 joined(qualifiers);
+        return std::nullopt;
+    }
+    const auto at = std::find(kind->names.begin(), kind->names.end(), text);
+    if (at == kind->names.end()) {
+        const std::vector<std::string_view> known(kind->names.begin(), kind->names.end());
+        std::string names_part = known.size() <= 12 ? "; they are " + joined(known)
+                                                    : nearest_part(text, known);
+        error_ = quoted(written) + ": " + quoted(text) + " is no name of " +
+                 std::string(kind->heading) + names_part;
+        return std::nullopt;
+    }
+    find_atom a;
+    a.kind = kind;
+    a.index = static_cast<std::size_t>(at - kind->names.begin());
+    return a;
+}
+
+std::optional<find_atom> reader::lunar(std::string_view written, std::string_view date) {
+    find_atom a;
+    a.is = find_atom::form::lunar_date;
+    if (date.starts_with("閏")) {
+        a.leap = true;
+        date.remove_prefix(std::string_view("閏").size());
+    }
+    const std::size_t slash = date.find('/');
+    const std::optional<int> month =
+        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
+    const std::optional<int> day = slash == std::string_view::npos
+                                       ? std::nullopt
+                                       : date_field(date.substr(slash + 1), 30);
+    if (!month || !day) {
+        error_ = quoted(written) + " is no lunisolar date: write 旧M/D or 旧閏M/D, M 1-12 or *, D "
+                                   "1-30 or * (旧8/15, 旧閏5/1, 旧*/1)";
+        return std::nullopt;
+    }
+    a.month = *month;
+    a.day = *day;
+    return a;
+}
+
+std::optional<find_atom> reader::solar(std::string_view written, std::string_view date) {
+    find_atom a;
+    a.is = find_atom::form::solar_date;
+    const std::size_t slash = date.find('/');
+    const std::optional<int> month =
+        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
+    const std::optional<int> day = slash == std::string_view::npos
+                                       ? std::nullopt
+                                       : date_field(date.substr(slash + 1), 31);
+    if (!month || !day) {
+        error_ = quoted(written) + " is no date: write M/D, M 1-12 or *, D 1-31 or * (12/31, "
+                                   "*/13, 4/*)";
+        return std::nullopt;
+    }
+    // The longest that month is in any year (a leap year's February).
+    if (*month != 0 && *day > civil::days_in_month(2000, *month)) {
+        error_ = quoted(written) + " is no day of any year: month " + std::to_string(*month) +
+                 " has " + std::to_string(civil::days_in_month(2000, *month)) + " days";
+        return std::nullopt;
+    }
+    a.month = *month;
+    a.day = *day;
+    return a;
+}
+
+bool atom_holds(const find_atom& a, const day_record& day) {
+    switch (a.is) {
+    case find_atom::form::name:
+        return a.kind->holds(*a.kind, day, a.index);
+    case find_atom::form::lunar_date:
+        return day.dated && (a.month == 0 ? !a.leap || day.leap
+                                          : a.month == day.lunar_month && a.leap == day.leap) &&
+               (a.day == 0 || a.day == day.lunar_day);
+    case find_atom::form::solar_date:
+        return (a.month == 0 || a.month == day.mm) && (a.day == 0 || a.day == day.dd);
+    }
+    return false;
+}
+
+} // namespace
+
+find_parse parse_find_expression(std::string_view text, const vocabulary& names) {
+    return reader(names).read(text);
+}
+
+bool day_matches(const find_expression& expression, const day_record& day) {
+    for (const find_word& word : expression.words) {
+        bool any = false;
+        for (const find_atom& a : word.alternatives) {
+            if (atom_holds(a, day)) {
+                any = true;
+                break;
+            }
+        }
+        if (any == word.negated) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string lunar_short(const day_record& day) {
+    return std::string(day.leap ? "旧閏" : "旧") + std::to_string(day.lunar_month) + "/" +
+           std::to_string(day.lunar_day);
+}
+
+std::vector<name_shown> names_held(const find_expression& expression, const day_record& day) {
+    std::vector<name_shown> out;
+    for (const find_word& word : expression.words) {
+        if (word.negated) {
+            continue;
+        }
+        for (const find_atom& a : word.alternatives) {
+            if (!atom_holds(a, day)) {
+                continue;
+            }
+            name_shown shown;
+            switch (a.is) {
+            case find_atom::form::name:
+                shown = shown_name(*a.kind, day, a.index);
+                break;
+            case find_atom::form::lunar_date:
+                shown = {lunar_short(day), true};
+                break;
+            case find_atom::form::solar_date:
+                shown = {std::to_string(day.mm) + "/" + std::to_string(day.dd), true};
+                break;
+            }
+            const bool seen = std::any_of(out.begin(), out.end(), [&](const name_shown& s) {
+                return s.text == shown.text;
+            });
+            if (!seen) {
+                out.push_back(std::move(shown));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace zarimek::cal
