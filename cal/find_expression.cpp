@@ -122,13 +122,12 @@ std::optional<int> date_field(std::string_view text, int high) {
 }
 
 class reader {
-public:
-    explicit reader(const vocabulary& names)
-        : names_(names), index_(index_of(names)) {}
+  public:
+    explicit reader(const vocabulary& names) : names_(names), index_(index_of(names)) {}
 
     find_parse read(std::string_view text);
 
-private:
+  private:
     // One alternative: its text as written and folded.
     std::optional<find_atom> atom(std::string_view written, const std::string& folded_text);
     std::optional<find_atom> name(std::string_view written, std::string_view name);
@@ -154,8 +153,8 @@ find_parse reader::read(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const text::Utf8Unit unit = text::next_utf8(text, pos);
         if (!unit.valid) {
-            return {std::nullopt, "the expression is not UTF-8 (byte " + std::to_string(pos + 1) +
-                                      ")"};
+            return {std::nullopt,
+                    "the expression is not UTF-8 (byte " + std::to_string(pos + 1) + ")"};
         }
         chars.push_back({folded(unit.code), pos});
         pos += unit.bytes;
@@ -193,9 +192,9 @@ find_parse reader::read(std::string_view text) {
             std::string folded_text;
             while (k < word_end && chars[k].c != U',') {
                 if (chars[k].c == U'!') {
-                    return {std::nullopt,
-                            quoted(word_text) + ": \"!\" stands only before a whole word (!" +
-                                "土,日 is a day that is neither)"};
+                    return {std::nullopt, quoted(word_text) +
+                                              ": \"!\" stands only before a whole word (!" +
+                                              "土,日 is a day that is neither)"};
                 }
                 append_utf8(folded_text, chars[k].c);
                 ++k;
@@ -266,7 +265,9 @@ std::optional<find_atom> reader::name(std::string_view written, std::string_view
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const char* between = e == 0 ? "" : e + 1 == entries.size() ? " and " : ", ";
             kinds += between + std::string(names_.kinds[entries[e].kind].heading);
-            spellings += (e == 0 ? "" : e + 1 == entries.size() ? " or " : ", ") +
+            spellings += (e == 0                    ? ""
+                          : e + 1 == entries.size() ? " or "
+                                                    : ", ") +
                          spelling_of(entries[e]);
         }
         error_ = quoted(written) + " is a name of " + kinds + ": write " + spellings;
@@ -289,15 +290,15 @@ std::optional<find_atom> reader::qualified(std::string_view written, std::string
         }
     }
     if (kind == nullptr) {
-        error_ = quoted(written) + ": " + quoted(qualifier) + " is no kind of name; the kinds are " +
-                 joined(qualifiers);
+        error_ = quoted(written) + ": " + quoted(qualifier) +
+                 " is no kind of name; the kinds are " + joined(qualifiers);
         return std::nullopt;
     }
     const auto at = std::find(kind->names.begin(), kind->names.end(), text);
     if (at == kind->names.end()) {
         const std::vector<std::string_view> known(kind->names.begin(), kind->names.end());
-        std::string names_part = known.size() <= 12 ? "; they are " + joined(known)
-                                                    : nearest_part(text, known);
+        std::string names_part =
+            known.size() <= 12 ? "; they are " + joined(known) : nearest_part(text, known);
         error_ = quoted(written) + ": " + quoted(text) + " is no name of " +
                  std::string(kind->heading) + names_part;
         return std::nullopt;
@@ -318,9 +319,8 @@ std::optional<find_atom> reader::lunar(std::string_view written, std::string_vie
     const std::size_t slash = date.find('/');
     const std::optional<int> month =
         slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
-    const std::optional<int> day = slash == std::string_view::npos
-                                       ? std::nullopt
-                                       : date_field(date.substr(slash + 1), 30);
+    const std::optional<int> day =
+        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(slash + 1), 30);
     if (!month || !day) {
         error_ = quoted(written) + " is no lunisolar date: write 旧M/D or 旧閏M/D, M 1-12 or *, D "
                                    "1-30 or * (旧8/15, 旧閏5/1, 旧*/1)";
@@ -337,9 +337,8 @@ std::optional<find_atom> reader::solar(std::string_view written, std::string_vie
     const std::size_t slash = date.find('/');
     const std::optional<int> month =
         slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
-    const std::optional<int> day = slash == std::string_view::npos
-                                       ? std::nullopt
-                                       : date_field(date.substr(slash + 1), 31);
+    const std::optional<int> day =
+        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(slash + 1), 31);
     if (!month || !day) {
         error_ = quoted(written) + " is no date: write M/D, M 1-12 or *, D 1-31 or * (12/31, "
                                    "*/13, 4/*)";
@@ -361,8 +360,9 @@ bool atom_holds(const find_atom& a, const day_record& day) {
     case find_atom::form::name:
         return a.kind->holds(*a.kind, day, a.index);
     case find_atom::form::lunar_date:
-        return day.dated && (a.month == 0 ? !a.leap || day.leap
-                                          : a.month == day.lunar_month && a.leap == day.leap) &&
+        return day.dated &&
+               (a.month == 0 ? !a.leap || day.leap
+                             : a.month == day.lunar_month && a.leap == day.leap) &&
                (a.day == 0 || a.day == day.lunar_day);
     case find_atom::form::solar_date:
         return (a.month == 0 || a.month == day.mm) && (a.day == 0 || a.day == day.dd);
@@ -419,9 +419,8 @@ std::vector<name_shown> names_held(const find_expression& expression, const day_
                 shown = {std::to_string(day.mm) + "/" + std::to_string(day.dd), true};
                 break;
             }
-            const bool seen = std::any_of(out.begin(), out.end(), [&](const name_shown& s) {
-                return s.text == shown.text;
-            });
+            const bool seen = std::any_of(
+                out.begin(), out.end(), [&](const name_shown& s) { return s.text == shown.text; });
             if (!seen) {
                 out.push_back(std::move(shown));
             }

@@ -62,8 +62,7 @@ struct find_parse {
     std::optional<find_expression> ok;
     std::string error;
 };
-find_parse parse_find_expression(std::string_view text,
-                                 const vocabulary& names = day_vocabulary());
+find_parse parse_find_expression(std::string_view text, const vocabulary& names = day_vocabulary());
 
 // Whether the day is one the expression finds.
 bool day_matches(const find_expression& expression, const day_record& day);

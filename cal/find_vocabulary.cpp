@@ -165,12 +165,20 @@ std::vector<std::string> holiday_names() {
 
 vocabulary build() {
     vocabulary v;
-    v.kinds.push_back({"六曜", {"六曜", "rokuyo"}, names_of(&rno2name, 6), false, &rokuyo_holds,
+    v.kinds.push_back({"六曜",
+                       {"六曜", "rokuyo"},
+                       names_of(&rno2name, 6),
+                       false,
+                       &rokuyo_holds,
                        [](const name_kind& kind, const day_record&, std::size_t index) {
                            return name_shown{kind.names[index], true};
                        }});
     std::vector<std::string> weekdays(weekday_heads.begin(), weekday_heads.end());
-    v.kinds.push_back({"曜日", {"曜", "曜日", "weekday"}, weekdays, false, &weekday_holds,
+    v.kinds.push_back({"曜日",
+                       {"曜", "曜日", "weekday"},
+                       weekdays,
+                       false,
+                       &weekday_holds,
                        [](const name_kind& kind, const day_record&, std::size_t index) {
                            return name_shown{kind.names[index], true};
                        }});
@@ -181,8 +189,11 @@ vocabulary build() {
                        names_of(&current::senjitsu_name, current::kSenjitsuCount),
                        true,
                        &senjitsu_holds});
-    v.kinds.push_back(
-        {"十二直", {"直", "十二直", "choku"}, names_of(&current::choku_name, 12), true, &choku_holds});
+    v.kinds.push_back({"十二直",
+                       {"直", "十二直", "choku"},
+                       names_of(&current::choku_name, 12),
+                       true,
+                       &choku_holds});
     v.kinds.push_back(
         {"干支", {"干支", "kanshi"}, names_of(&current::kanshi_name, 60), true, &kanshi_holds});
     v.kinds.push_back({"二十四節気",
@@ -194,8 +205,7 @@ vocabulary build() {
         {"雑節", {"雑節", "zassetsu"}, zassetsu_names(), true, &zassetsu_holds, &zassetsu_shown});
     v.kinds.push_back(
         {"月相", {"月相", "moon"}, names_of(&current::moon_phase_name, 4), true, &moon_holds});
-    v.kinds.push_back(
-        {"元号", {"元号", "era"}, names_of(&current::era_name, 5), true, &era_holds});
+    v.kinds.push_back({"元号", {"元号", "era"}, names_of(&current::era_name, 5), true, &era_holds});
     return v;
 }
 

@@ -41,8 +41,7 @@ struct name_kind {
     bool (*holds)(const name_kind& kind, const day_record& day, std::size_t index) = nullptr;
     // What names[index] shows on a day it holds; null: the name itself, not
     // in the line.
-    name_shown (*shown)(const name_kind& kind, const day_record& day,
-                        std::size_t index) = nullptr;
+    name_shown (*shown)(const name_kind& kind, const day_record& day, std::size_t index) = nullptr;
 };
 
 struct vocabulary {

@@ -47,17 +47,16 @@ std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t li
         row[0] = i;
         for (std::size_t j = 1; j <= y.size(); ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (x[i - 1] == y[j - 1] ? 0u : 1u)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0u : 1u)});
             diagonal = above;
         }
     }
     return row[y.size()] + std::max(a_surplus, b_surplus);
 }
 
-std::vector<std::string_view> nearest_names(std::string_view name,
-                                            std::span<const std::string_view> known,
-                                            std::size_t most) {
+std::vector<std::string_view>
+nearest_names(std::string_view name, std::span<const std::string_view> known, std::size_t most) {
     std::size_t surplus = 0;
     const std::size_t length = characters(name, 24, surplus).size() + surplus;
     struct scored {
@@ -71,11 +70,15 @@ std::vector<std::string_view> nearest_names(std::string_view name,
             near.push_back({distance, k});
         }
     }
-    std::stable_sort(near.begin(), near.end(),
-                     [](const scored& p, const scored& q) { return p.distance < q.distance; });
+    std::size_t best = length;
+    for (const scored& s : near) {
+        best = std::min(best, s.distance);
+    }
     std::vector<std::string_view> out;
     for (std::size_t k = 0; k < near.size() && out.size() < most; ++k) {
-        out.push_back(known[near[k].order]);
+        if (near[k].distance == best) {
+            out.push_back(known[near[k].order]);
+        }
     }
     return out;
 }

@@ -254,11 +254,11 @@ TEST(FindExpression, TheAlmanacsNames) {
         const char* text;
         bool holds;
     } cases[] = {
-        {"一粒万倍日", true},   {"寅の日", true},     {"天赦日", false},    {"一粒万倍日 天赦日", false},
-        {"成", true},           {"直:成", true},      {"危", false},        {"丙寅", true},
-        {"甲子", false},        {"土用", true},       {"冬土用", true},     {"夏土用", false},
-        {"土用の丑", true},     {"一の丑", true},     {"二の丑", false},    {"冬至", false},
-        {"満月", true},         {"新月", false},      {"令和", true},       {"昭和", false},
+        {"一粒万倍日", true}, {"寅の日", true}, {"天赦日", false}, {"一粒万倍日 天赦日", false},
+        {"成", true},         {"直:成", true},  {"危", false},     {"丙寅", true},
+        {"甲子", false},      {"土用", true},   {"冬土用", true},  {"夏土用", false},
+        {"土用の丑", true},   {"一の丑", true}, {"二の丑", false}, {"冬至", false},
+        {"満月", true},       {"新月", false},  {"令和", true},    {"昭和", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matches(c.text, d), c.holds) << c.text;
@@ -280,8 +280,8 @@ TEST(FindExpression, TheNamesThatHoldAndWhatTheyShow) {
     a.doyo = 2;
     a.ushi = 2;
     d.almanac = a;
-    const find_parse parsed =
-        parse_find_expression("一粒万倍日,天赦日 土,日,祝 !仏滅 先勝 土用 土用の丑 旧12/2 一粒万倍日");
+    const find_parse parsed = parse_find_expression(
+        "一粒万倍日,天赦日 土,日,祝 !仏滅 先勝 土用 土用の丑 旧12/2 一粒万倍日");
     ASSERT_TRUE(parsed.ok) << parsed.error;
     ASSERT_TRUE(day_matches(*parsed.ok, d));
     const std::vector<name_shown> held = names_held(*parsed.ok, d);
@@ -309,8 +309,8 @@ TEST(NearestNames, EditDistanceInCharacters) {
         const char* b;
         std::size_t distance;
     } cases[] = {
-        {"", "", 0},        {"kitten", "sitting", 3}, {"大安", "大按", 1},
-        {"大安", "大安", 0}, {"", "一粒万倍日", 5},      {"一粒万倍", "一粒万倍日", 1},
+        {"", "", 0},         {"kitten", "sitting", 3}, {"大安", "大按", 1},
+        {"大安", "大安", 0}, {"", "一粒万倍日", 5},    {"一粒万倍", "一粒万倍日", 1},
         {"甲子", "子甲", 2}, {"\xff", "a", 1},
     };
     for (const auto& c : cases) {
@@ -322,14 +322,16 @@ TEST(NearestNames, EditDistanceInCharacters) {
     EXPECT_EQ(edit_distance(std::string(100000, 'a'), "a", 24), 99999u);
 }
 
-TEST(NearestNames, NearestFirstAndNothingFarFetched) {
+TEST(NearestNames, TheNearestAndNothingFarFetched) {
     const std::vector<std::string_view> known = {"大安", "大寒", "大暑", "仏滅", "一粒万倍日"};
-    EXPECT_EQ(nearest_names("大按", known), (std::vector<std::string_view>{"大安", "大寒", "大暑"}));
+    EXPECT_EQ(nearest_names("大按", known),
+              (std::vector<std::string_view>{"大安", "大寒", "大暑"}));
     EXPECT_EQ(nearest_names("大按", known, 1), (std::vector<std::string_view>{"大安"}));
     EXPECT_EQ(nearest_names("一粒", known), (std::vector<std::string_view>{}));
     EXPECT_EQ(nearest_names("粒万倍日", known), (std::vector<std::string_view>{"一粒万倍日"}));
     EXPECT_EQ(nearest_names("xyz", known), (std::vector<std::string_view>{}));
     EXPECT_EQ(nearest_names("大安", known), (std::vector<std::string_view>{"大寒", "大暑"}));
+    EXPECT_EQ(nearest_names("仏減日", known), (std::vector<std::string_view>{"仏滅"}));
 }
 
 } // namespace
