@@ -249,7 +249,8 @@ format_result format_day(std::string_view format, const day_record& day) {
         const std::size_t start = k++;
         // date(1)'s flags and width.
         std::string flags;
-        while (k < format.size() && std::string_view("-_0^#").find(format[k]) != std::string::npos) {
+        while (k < format.size() &&
+               std::string_view("-_0^#").find(format[k]) != std::string::npos) {
             flags += format[k++];
         }
         std::size_t width = 0;
@@ -267,8 +268,8 @@ format_result format_day(std::string_view format, const day_record& day) {
         if (letter == '{') {
             const std::size_t close = format.find('}', k);
             if (close == std::string_view::npos) {
-                return {std::nullopt,
-                        concat({"\"", text::printable(format.substr(start), 40), "\": a %{ with no }"})};
+                return {std::nullopt, concat({"\"", text::printable(format.substr(start), 40),
+                                              "\": a %{ with no }"})};
             }
             const std::string_view name = format.substr(k, close - k);
             k = close + 1;
@@ -279,10 +280,9 @@ format_result format_day(std::string_view format, const day_record& day) {
                     known.push_back(f.name);
                 }
                 const std::vector<std::string_view> near = nearest_names(name, known);
-                return {std::nullopt,
-                        concat({"%{", text::printable(name, 40), "} is no field",
-                                near.empty() ? "" : "; the nearest: ", joined(near),
-                                " (zarimek-cal(1) lists them)"})};
+                return {std::nullopt, concat({"%{", text::printable(name, 40), "} is no field",
+                                              near.empty() ? "" : "; the nearest: ", joined(near),
+                                              " (zarimek-cal(1) lists them)"})};
             }
         } else {
             field = field_lettered(letter);
@@ -321,8 +321,8 @@ format_result format_day(std::string_view format, const day_record& day) {
         }
         const std::string spec = concat({"%", flags, width_text, std::string_view(&letter, 1)});
         std::array<char, 2048> buffer{};
-        const std::size_t n = strftime_l(buffer.data(), buffer.size(), spec.c_str(), &tm,
-                                         time_locale());
+        const std::size_t n =
+            strftime_l(buffer.data(), buffer.size(), spec.c_str(), &tm, time_locale());
         out.append(buffer.data(), n);
     }
     return {std::move(out), ""};

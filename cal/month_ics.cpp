@@ -55,24 +55,33 @@ std::string holiday_word(current::holiday_kind kind) {
 std::string event(const std::string& uid, const std::string& stamp, int year, int month, int day,
                   const std::string& summary, const std::string& description,
                   const std::string& category = "") {
+    return ics_vevent({uid, {year, month, day}, std::nullopt, summary, description, category},
+                      stamp);
+}
+
+} // namespace
+
+std::string ics_vevent(const ics_event& e, const std::string& stamp) {
     std::string out = "BEGIN:VEVENT\r\n";
-    out += ics_line("UID", uid);
+    out += ics_line("UID", e.uid);
     out += ics_line("DTSTAMP", stamp);
-    out += ics_line("DTSTART;VALUE=DATE", date_value(year, month, day));
-    out += ics_line("DTEND;VALUE=DATE", next_day_value(year, month, day));
-    out += ics_line("SUMMARY", ics_text(summary));
-    if (!description.empty()) {
-        out += ics_line("DESCRIPTION", ics_text(description));
+    if (e.at_utc) {
+        out += ics_line("DTSTART", *e.at_utc);
+    } else {
+        out += ics_line("DTSTART;VALUE=DATE", date_value(e.day.year, e.day.month, e.day.day));
+        out += ics_line("DTEND;VALUE=DATE", next_day_value(e.day.year, e.day.month, e.day.day));
     }
-    if (!category.empty()) {
-        out += ics_line("CATEGORIES", ics_text(category));
+    out += ics_line("SUMMARY", ics_text(e.summary));
+    if (!e.description.empty()) {
+        out += ics_line("DESCRIPTION", ics_text(e.description));
+    }
+    if (!e.category.empty()) {
+        out += ics_line("CATEGORIES", ics_text(e.category));
     }
     out += "TRANSP:TRANSPARENT\r\n";
     out += "END:VEVENT\r\n";
     return out;
 }
-
-} // namespace
 
 std::string ics_stamp(std::string& warning) {
     std::time_t when = std::time(nullptr);
@@ -95,12 +104,12 @@ std::string ics_stamp(std::string& warning) {
     return text;
 }
 
-std::string ics_begin() {
+std::string ics_begin(std::string_view name) {
     std::string out = "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
     out += ics_line("PRODID", "-//zarimek//zarimek-cal " ZARIMEK_VERSION "//JA");
     out += "CALSCALE:GREGORIAN\r\n";
-    out += ics_line("X-WR-CALNAME", ics_text("六曜・旧暦 (ザリメク)"));
+    out += ics_line("X-WR-CALNAME", ics_text(name));
     return out;
 }
 

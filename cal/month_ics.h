@@ -3,7 +3,11 @@
 
 #include "arguments.h"
 
+#include "civil/civil.h"
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarimek::cal {
 
@@ -12,8 +16,23 @@ namespace zarimek::cal {
 // clock.  A bad SOURCE_DATE_EPOCH leaves `warning` set and uses the clock.
 std::string ics_stamp(std::string& warning);
 
-// The start of the VCALENDAR (VERSION, PRODID, CALSCALE, X-WR-CALNAME).
-std::string ics_begin();
+// The start of the VCALENDAR (VERSION, PRODID, CALSCALE, X-WR-CALNAME the
+// calendar's name).
+std::string ics_begin(std::string_view name = "六曜・旧暦 (ザリメク)");
+
+// One VEVENT: an all-day event of `day` (DTSTART;VALUE=DATE, DTEND the next
+// day), or, with `at_utc` ("20270105T141000Z"), an event at that instant
+// with no duration (DTSTART alone); TRANSP:TRANSPARENT; DESCRIPTION and
+// CATEGORIES only when not empty.
+struct ics_event {
+    std::string uid;
+    civil::date day;
+    std::optional<std::string> at_utc;
+    std::string summary;
+    std::string description;
+    std::string category;
+};
+std::string ics_vevent(const ics_event& event, const std::string& stamp);
 // The VEVENTs of one month: an all-day event a day the rules date (SUMMARY
 // the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION

@@ -135,6 +135,12 @@ void put_day(std::string& out, const day_record& d) {
 
 } // namespace
 
+std::string day_json(const day_record& day) {
+    std::string out;
+    put_day(out, day);
+    return out;
+}
+
 std::string month_json(int year, int month) {
     const month_record days = ym2days(year, month);
     ym2rcal(days);

@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace zarimek {
+struct day_record;
+}
+
 namespace zarimek::cal {
 
 // Fills both calendars for the month and gives
@@ -21,5 +25,8 @@ namespace zarimek::cal {
 // (the almanac's fields null or empty on a day without one, the last
 // three null on a day the rules cannot date or that is no holiday).
 std::string month_json(int year, int month);
+
+// One day's object of "days" (as above), for the views of single days.
+std::string day_json(const day_record& day);
 
 } // namespace zarimek::cal
