@@ -32,8 +32,8 @@ void BM_vocabulary(benchmark::State& state) {
 BENCHMARK(BM_vocabulary)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_read_expression(benchmark::State& state) {
-    const std::vector<std::string> words = {"大安", "土,日,祝", "!仏滅", "旧*/1", "一粒万倍日,天赦日",
-                                            "*/13", "直:成"};
+    const std::vector<std::string> words = {
+        "大安", "土,日,祝", "!仏滅", "旧*/1", "一粒万倍日,天赦日", "*/13", "直:成"};
     std::string text;
     for (std::int64_t k = 0; k < state.range(0); ++k) {
         text += words[static_cast<std::size_t>(k) % words.size()] + " ";
