@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,8 +85,12 @@ TEST(DayFormat, GregorianFieldsAsDateHasThem) {
         const char* format;
         const char* out;
     } cases[] = {
-        {{2027, 1, 2}, "%Y-%m-%d %a %A %b %B %j %u %w", "2027-01-02 Sat Saturday Jan January 002 6 6"},
-        {{2027, 1, 2}, "%F %D %e %-d %-m %y %C %G-W%V %g %U %W %q", "2027-01-02 01/02/27  2 2 1 27 20 2026-W53 26 00 00 1"},
+        {{2027, 1, 2},
+         "%Y-%m-%d %a %A %b %B %j %u %w",
+         "2027-01-02 Sat Saturday Jan January 002 6 6"},
+        {{2027, 1, 2},
+         "%F %D %e %-d %-m %y %C %G-W%V %g %U %W %q",
+         "2027-01-02 01/02/27  2 2 1 27 20 2026-W53 26 00 00 1"},
         {{2027, 1, 2}, "%H:%M:%S %s %z %Z %N", "00:00:00 1798848000 +0000 UTC 000000000"},
         {{2027, 1, 2}, "%^a %#b %10B|", "SAT JAN    January|"},
         {{1870, 1, 1}, "%F %a %s", "1870-01-01 Sat -3155673600"},
@@ -113,6 +119,32 @@ TEST(DayFormat, ErrorsNameTheField) {
         const format_result r = format_day(c.format, d);
         EXPECT_FALSE(r.ok) << c.format;
         EXPECT_EQ(r.error, c.error);
+    }
+}
+
+// Every field of the table in the manual page's FORMAT FIELDS, by name and
+// by letter, and no other there.
+TEST(DayFormat, TheManualListsEveryField) {
+    std::ifstream page(ZARIMEK_SOURCE_DIR "/docs/man/zarimek-cal.1");
+    std::stringstream text;
+    text << page.rdbuf();
+    const std::string all = text.str();
+    const std::size_t start = all.find(".SH FORMAT FIELDS");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = all.substr(start, all.find(".SH ", start + 1) - start);
+    std::size_t listed = 0;
+    for (std::size_t at = section.find(".TP\n"); at != std::string::npos;
+         at = section.find(".TP\n", at + 1)) {
+        ++listed;
+    }
+    EXPECT_EQ(listed, day_fields().size());
+    for (const day_field& f : day_fields()) {
+        std::string head = ".TP\n";
+        if (f.letter != '\0') {
+            head += std::string("\\fB%") + f.letter + "\\fR, ";
+        }
+        head += "\\fB%{" + std::string(f.name) + "}\\fR\n";
+        EXPECT_NE(section.find(head), std::string::npos) << head;
     }
 }
 
