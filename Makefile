@@ -2,7 +2,7 @@
 # missing and build (scripts/setup.sh) before they do their work.
 # `make run` starts the window with the current rules (today's calendar);
 # `make run RULES=classic` with the program's own, as it was.
-.PHONY: run test build build-types install uninstall deb ddat bench fuzz soak clean
+.PHONY: run test build build-types install uninstall deb ddat bench fuzz soak clean web serve-web
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
 # (with the same DESTDIR) removes exactly what the last install put there.
@@ -13,7 +13,7 @@ run:
 	bash scripts/run.sh --rules=$(or $(RULES),current)
 
 test:
-	bash scripts/setup.sh --asan
+	bash scripts/setup.sh --asan --web
 	bash scripts/test.sh
 
 build:
@@ -56,5 +56,13 @@ soak:
 	bash scripts/setup.sh --asan
 	bash scripts/soak.sh $(STEPS) $(SEED)
 
+# make web: the calendar as one static page in build-web/site/ (the core as
+# WebAssembly); make serve-web [PORT=N]: serves it on localhost for a try.
+web:
+	bash scripts/setup.sh --web
+
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(or $(PORT),8000)
+
 clean:
-	rm -rf build build-asan build-fuzz build-types build-deb
+	rm -rf build build-asan build-fuzz build-types build-deb build-web

@@ -38,10 +38,12 @@ struct print_request {
     std::optional<std::string> output; // -o: a file, a name pattern or a folder
     std::string paper = "a4";          // a4, a3 or letter
     bool portrait = false;
-    bool monday = false; // weeks from Monday
-    bool fill = false;   // the neighbouring months' days, greyed
-    int dpi = 150;       // PNG
-    std::string given;   // the first print option given, for the error without a print form
+    bool monday = false;              // weeks from Monday
+    bool fill = false;                // the neighbouring months' days, greyed
+    int dpi = 150;                    // PNG
+    bool force = false;               // --force: replace a file the user could not write to
+    bool allow_missing_fonts = false; // --allow-missing-fonts: boxes rather than no pages
+    std::string given; // the first print option given, for the error without a print form
 };
 
 inline bool is_print(output_form form) {

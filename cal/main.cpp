@@ -14,6 +14,9 @@
 // the run stops with exit 1 and a line naming every place searched.
 // The text views are written in the locale's character set (charset.h);
 // JSON and iCalendar are UTF-8 always.
+// Standard input, output or error closed at the start (2>&-) are opened on
+// /dev/null first, so that no file the run opens takes their number and
+// gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
 #include "month_block.h"
@@ -29,6 +32,9 @@
 #include "calendar/calendar.h"
 #include "month/month.h"
 #include "month/rules.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +58,16 @@ year_month previous(year_month ym) {
 
 void say(const std::string& line) {
     std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
+}
+
+// Descriptors 0, 1 and 2 that are closed, opened on /dev/null.
+void open_standard_descriptors() {
+    int fd = 0; // /dev/null takes the lowest free number: each closed one in turn
+    while ((fd = open("/dev/null", O_RDWR)) >= 0 && fd <= 2) {
+    }
+    if (fd > 2) {
+        close(fd);
+    }
 }
 
 // The line said when a month shown has days the active rules cannot date.
@@ -87,7 +103,8 @@ bool needs_table(year_month first, year_month last) {
 std::string places_searched() {
     std::string list;
     for (const std::string& place : zarimek::ddat_places()) {
-        list += (list.empty() ? "" : ", ") + place;
+        const std::string problem = zarimek::ddat_place_problem(place);
+        list += (list.empty() ? "" : ", ") + place + (problem.empty() ? "" : ": " + problem);
     }
     return list;
 }
@@ -188,6 +205,7 @@ void write_text(const request& req, const std::vector<year_month>& months, civil
 } // namespace
 
 int main(int argc, char** argv) {
+    open_standard_descriptors();
     prepare_output();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const parse_result parsed = parse_arguments(args);

@@ -7,6 +7,7 @@
 
 #include "month/day_record.h"
 #include "month/rules.h"
+#include "print/file_set.h"
 #include "print/print.h"
 
 #include <sys/stat.h>
@@ -39,6 +40,25 @@ std::string month_name(year_month ym) {
 bool is_folder(const std::string& path) {
     struct stat st {};
     return path.ends_with("/") || (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+// A folder given to -o by a symlink is followed only when the link is the
+// user's or root's (as sshd trusts its files): someone else's link could
+// send the pages anywhere the user may write.  "" or the error line.
+std::string folder_link_error(const std::string& output) {
+    std::string name = output;
+    while (name.size() > 1 && name.ends_with("/")) {
+        name.pop_back();
+    }
+    struct stat link {};
+    struct stat folder {};
+    if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) ||
+        stat(name.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) || link.st_uid == geteuid() ||
+        link.st_uid == 0) {
+        return "";
+    }
+    return "cannot write into " + output + ": it is a symlink of another user (uid " +
+           std::to_string(link.st_uid) + "); name the folder it points to";
 }
 
 // The pattern with %Y, %m and %% replaced; false at any other "%".
@@ -102,7 +122,11 @@ std::vector<std::string> print_names(output_form form, const std::string& output
         }
         names.push_back(name);
     }
-    if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) {
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        files.insert(print::file_key(name));
+    }
+    if (files.size() != names.size()) {
         error = "-o \"" + output + "\" gives several months one name: put %Y and %m in it, " +
                 "or name a folder";
         return {};
@@ -111,11 +135,26 @@ std::vector<std::string> print_names(output_form form, const std::string& output
 }
 
 int write_print(const request& req, const std::vector<year_month>& months, bool& undated) {
+    const std::string& output = *req.print.output;
+    if (const std::string error = folder_link_error(output); !error.empty()) {
+        say(error);
+        return 1;
+    }
     std::string error;
-    const std::vector<std::string> names = print_names(req.form, *req.print.output, months, error);
+    const std::vector<std::string> names = print_names(req.form, output, months, error);
     if (names.empty()) {
         say(error);
         return 2;
+    }
+    for (const year_month ym : months) {
+        const month_record days = ym2days(ym.year, ym.month, false);
+        const auto dated = [](const day_record& d) { return d.dated; };
+        if (std::none_of(days.begin(), days.end(), dated)) {
+            say("the " + std::string(active_rules().name) + " rules date no day of " +
+                month_name(ym) + "; nothing written");
+            return 2;
+        }
+        undated = undated || !std::all_of(days.begin(), days.end(), dated);
     }
     const std::string range = months.size() == 1
                                   ? month_name(months.front())
@@ -126,42 +165,37 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     page.kinds = req.with.value_or(kinds_text_default);
     page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(active_rules().name) +
                 " · " + range;
-    std::vector<print::printed_month> pages;
-    for (const year_month ym : months) {
-        const month_record days = ym2days(ym.year, ym.month, false);
-        const auto dated = [](const day_record& d) { return d.dated; };
-        if (std::none_of(days.begin(), days.end(), dated)) {
-            say("the " + std::string(active_rules().name) + " rules date no day of " +
-                month_name(ym) + "; nothing written");
-            return 2;
-        }
-        undated = undated || !std::all_of(days.begin(), days.end(), dated);
-        pages.push_back(month_page(ym, page));
-    }
-    print::page_setup setup;
-    print::paper_named(req.print.paper, setup.size);
-    setup.portrait = req.print.portrait;
-    setup.dpi = req.print.dpi;
-    const print::page_format format = req.form == output_form::pdf   ? print::page_format::pdf
-                                      : req.form == output_form::svg ? print::page_format::svg
-                                                                     : print::page_format::png;
+    print::print_job job;
+    print::paper_named(req.print.paper, job.setup.size);
+    job.setup.portrait = req.print.portrait;
+    job.setup.dpi = req.print.dpi;
+    job.format = req.form == output_form::pdf   ? print::page_format::pdf
+                 : req.form == output_form::svg ? print::page_format::svg
+                                                : print::page_format::png;
+    job.title = "ザリメク " + range;
+    job.creator = "zarimek-cal " ZARIMEK_VERSION;
+    job.date = fixed_date();
+    job.force = req.print.force;
+    job.allow_missing_fonts = req.print.allow_missing_fonts;
     // A folder named with a final "/" is made when it is missing, and goes
     // again when the files cannot be written.
-    const std::string& output = *req.print.output;
     struct stat st {};
     const bool make_folder = req.form != output_form::pdf && output.size() > 1 &&
-                             output.ends_with("/") && stat(output.c_str(), &st) != 0;
+                             output.ends_with("/") && lstat(output.c_str(), &st) != 0;
     if (make_folder && mkdir(output.c_str(), 0777) != 0) {
         say("cannot make the folder " + output + ": " + std::strerror(errno));
         return 1;
     }
-    error = print::write_months(format, pages, names, setup, "ザリメク " + range,
-                                "zarimek-cal " ZARIMEK_VERSION, fixed_date());
-    if (!error.empty()) {
+    const print::write_result written = print::write_months(
+        job, months.size(), [&](std::size_t i) { return month_page(months[i], page); }, names);
+    if (!written.warning.empty()) {
+        say(written.warning);
+    }
+    if (!written.error.empty()) {
         if (make_folder) {
             rmdir(output.c_str());
         }
-        say(error);
+        say(written.error);
         return 1;
     }
     return 0;

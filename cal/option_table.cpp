@@ -135,7 +135,8 @@ constexpr std::array table{
            .takes = value_form::required,
            .value = "SIZE",
            .help = "a4 (default), a3 or letter; --portrait, --monday, --fill (the\n"
-                   "days around the month, grey); --dpi=N of PNG (150, 50-1200)",
+                   "days around the month, grey); --dpi=N of PNG (150, 50-1200);\n"
+                   "--force (over a read-only file), --allow-missing-fonts (boxes)",
            .prints = true,
            .set = set_paper},
     option{
@@ -147,6 +148,10 @@ constexpr std::array table{
            .value = "N",
            .prints = true,
            .set = set_dpi},
+    option{.names = {"--force"}, .prints = true, .set = set_print_flag<&print_request::force>},
+    option{.names = {"--allow-missing-fonts"},
+           .prints = true,
+           .set = set_print_flag<&print_request::allow_missing_fonts>},
     option{.names = {"--rules"},
            .takes = value_form::required,
            .value = "RULES",

@@ -4,7 +4,7 @@
 //
 //   print_elsewhere(argv)  argv: this process's arguments, argv[0] first;
 //                          returns only on failure: 1, after one line on
-//                          standard error naming the places looked in
+//                          standard error
 //   print_here             not reached (main hands every printed form on
 //                          first); one line and 1 should it ever be
 //
@@ -12,46 +12,128 @@
 // ZARIMEK_PRINT_FOLDER (LIBEXECDIR/zarimek as seen from BINDIR, e.g.
 // ../libexec/zarimek) from this program's folder: an installed tree,
 // wherever it was installed or moved to.  This program's folder is that of
-// /proc/self/exe, not of argv[0], which PATH may have resolved.
+// /proc/self/exe; without /proc, that of argv[0] (found on PATH when it
+// names no folder).
+//
+// A program found there that is this one (a link or a copy of zarimek-cal
+// named zarimek-cal-print) would start itself again and again: the same
+// file (device and inode) is not started, and the process's number in
+// ZARIMEK_PRINT_HANDOFF (exec keeps it) tells a copy that its arguments
+// came from itself, so it stops with one line.
 #include "print_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace zarimek::cal {
 namespace {
 
-std::string own_folder() {
-    std::array<char, 4096> path{};
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) {
+constexpr const char* handoff = "ZARIMEK_PRINT_HANDOFF";
+
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string real(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
         return "";
     }
-    std::string exe(path.data(), static_cast<std::size_t>(n));
-    const std::size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? "" : exe.substr(0, slash);
+    std::string out = resolved;
+    std::free(resolved);
+    return out;
+}
+
+// This program's file: /proc/self/exe, else argv[0] as the shell found it.
+std::string own_file(const char* argv0) {
+    std::array<char, PATH_MAX> path{};
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n > 0) {
+        return std::string(path.data(), static_cast<std::size_t>(n));
+    }
+    const std::string name = argv0 == nullptr ? "" : argv0;
+    if (name.empty()) {
+        return "";
+    }
+    if (name.find('/') != std::string::npos) {
+        return real(name);
+    }
+    const char* path_list = std::getenv("PATH");
+    std::string folders = path_list == nullptr ? "/usr/local/bin:/usr/bin:/bin" : path_list;
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = end == start ? "." : folders.substr(start, end - start);
+        const std::string candidate = folder + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return real(candidate);
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+void say(const std::string& line) {
+    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
 }
 
 } // namespace
 
 int print_elsewhere(char** argv) {
-    const std::string folder = own_folder();
+    const std::string pid = std::to_string(getpid());
+    if (const char* from = std::getenv(handoff); from != nullptr && pid == from) {
+        say("this program was started as zarimek-cal-print but is zarimek-cal itself; "
+            "install zarimek-cal-print, the program that draws the pages");
+        return 1;
+    }
+    const std::string self = own_file(argv[0]);
+    if (self.empty()) {
+        say("cannot start the printing program: this program's folder is unknown (no "
+            "/proc/self/exe, and \"" +
+            std::string(argv[0] == nullptr ? "" : argv[0]) + "\" is not found on PATH)");
+        return 1;
+    }
+    const std::string folder = folder_of(self);
     const std::array<std::string, 2> places = {
         folder + "/zarimek-cal-print", folder + "/" ZARIMEK_PRINT_FOLDER "/zarimek-cal-print"};
     int error = ENOENT;
     for (const std::string& place : places) {
-        if (access(place.c_str(), X_OK) == 0) {
-            execv(place.c_str(), argv);
-            error = errno; // only when it could not be started
+        if (access(place.c_str(), F_OK) != 0) {
+            continue;
         }
+        if (same_file(place, self)) {
+            say(place + " is zarimek-cal itself, not the program that draws the pages");
+            return 1;
+        }
+        if (access(place.c_str(), X_OK) != 0) {
+            error = errno;
+            say("cannot run " + place + ": " + std::strerror(error));
+            return 1;
+        }
+        setenv(handoff, pid.c_str(), 1);
+        execv(place.c_str(), argv);
+        error = errno; // only when it could not be started
+        unsetenv(handoff);
+        say("cannot run " + place + ": " + std::strerror(error));
+        return 1;
     }
-    std::fprintf(stderr,
-                 "zarimek-cal: cannot start the printing program (%s); looked for %s and %s\n",
-                 std::strerror(error), places[0].c_str(), places[1].c_str());
+    say("cannot start the printing program (" + std::string(std::strerror(error)) +
+        "); looked for " + places[0] + " and " + places[1]);
     return 1;
 }
 

@@ -82,6 +82,9 @@ void ddat_clear_open_failed();
 // Where the readers look for d.dat, in order (full paths), and whether one of
 // those places holds a table that can be opened (ddat_places.cpp).
 std::vector<std::string> ddat_places();
+// "" when `place` holds no file or one that can be read, else the reason it
+// cannot be ("Permission denied").
+std::string ddat_place_problem(const std::string& place);
 bool ddat_available();
 
 // --- lunisolar date and rokuyo -------------------------------------------------

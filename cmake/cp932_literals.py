@@ -20,34 +20,47 @@ import os
 import sys
 
 
-_iconv = None
+_libc = None
+_handles = {}
+
+
+def convert(tocode, fromcode, data):
+    """`data` converted by glibc's iconv from `fromcode` to `tocode` (bytes
+    names such as b"CP932"), or None when some of it does not convert."""
+    global _libc
+    if _libc is None:
+        _libc = ctypes.CDLL(None, use_errno=True)
+    libc = _libc
+    if (tocode, fromcode) not in _handles:
+        libc.iconv_open.restype = ctypes.c_void_p
+        libc.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+        libc.iconv.restype = ctypes.c_size_t
+        libc.iconv.argtypes = [ctypes.c_void_p] + [ctypes.c_void_p] * 4
+        handle = libc.iconv_open(tocode, fromcode)
+        if handle in (None, ctypes.c_void_p(-1).value):
+            raise SystemExit("cp932_literals: iconv has no %s" % fromcode.decode())
+        _handles[(tocode, fromcode)] = handle
+    handle = _handles[(tocode, fromcode)]
+    libc.iconv(handle, None, None, None, None)
+    size = 4 * len(data) + 16
+    inbuf = ctypes.create_string_buffer(data, len(data))
+    outbuf = ctypes.create_string_buffer(size)
+    inp, outp = ctypes.c_char_p(ctypes.addressof(inbuf)), ctypes.c_char_p(ctypes.addressof(outbuf))
+    inleft, outleft = ctypes.c_size_t(len(data)), ctypes.c_size_t(size)
+    r = libc.iconv(handle, ctypes.byref(inp), ctypes.byref(inleft), ctypes.byref(outp),
+                   ctypes.byref(outleft))
+    if r == ctypes.c_size_t(-1).value or inleft.value:
+        return None
+    return outbuf.raw[:size - outleft.value]
 
 
 def to_cp932(ch):
     """The CP932 bytes of one character by glibc's iconv, the converter GCC's
     -fexec-charset uses, so both compilers agree byte for byte."""
-    global _iconv
-    if _iconv is None:
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.iconv_open.restype = ctypes.c_void_p
-        libc.iconv_open.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
-        libc.iconv.restype = ctypes.c_size_t
-        libc.iconv.argtypes = [ctypes.c_void_p] + [ctypes.c_void_p] * 4
-        handle = libc.iconv_open(b"CP932", b"UTF-8")
-        if handle in (None, ctypes.c_void_p(-1).value):
-            raise SystemExit("cp932_literals: iconv has no CP932")
-        _iconv = (libc, handle)
-    libc, handle = _iconv
-    data = ch.encode("utf-8")
-    inbuf = ctypes.create_string_buffer(data, len(data))
-    outbuf = ctypes.create_string_buffer(16)
-    inp, outp = ctypes.c_char_p(ctypes.addressof(inbuf)), ctypes.c_char_p(ctypes.addressof(outbuf))
-    inleft, outleft = ctypes.c_size_t(len(data)), ctypes.c_size_t(16)
-    r = libc.iconv(handle, ctypes.byref(inp), ctypes.byref(inleft), ctypes.byref(outp),
-                   ctypes.byref(outleft))
-    if r == ctypes.c_size_t(-1).value or inleft.value:
+    out = convert(b"CP932", b"UTF-8", ch.encode("utf-8"))
+    if out is None:
         raise UnicodeEncodeError("cp932", ch, 0, 1, "not in CP932")
-    return outbuf.raw[:16 - outleft.value]
+    return out
 
 
 def rewrite(text, path):

@@ -11,8 +11,8 @@ namespace zarimek::current {
 
 // --- lookups in the table (event_lookup.cpp) -------------------------------------
 
-// The Sun's event on a JST day, or nullptr (two events are at least 3 days
-// apart, so a day holds at most one).
+// The Sun's event on a JST day, or nullptr (two events are at least 2 deg,
+// nearly two days, apart, so a day holds at most one).
 const sun_event* sun_event_on(std::int32_t jdn);
 // The latest Sun's event whose day is on or before jdn and whose longitude
 // is one of the kind wanted, or nullptr.
@@ -91,5 +91,45 @@ std::uint8_t senjitsu_of(int kanshi, int setsugetsu, int lunisolar_month, int lu
 
 // The 十二直 of a day from its sign and solar month (choku.cpp).
 int choku_of(int kanshi, int setsugetsu);
+
+// The 候 a day lies in, 0 = 東風解凍 (315 deg) .. 71, and whether it begins
+// that day (kou.cpp); {-1, false} when the table holds no 5 deg event
+// before it.
+struct kou_of_day {
+    int kou = -1;
+    bool begins = false;
+};
+kou_of_day kou_of(std::int32_t jdn);
+
+// The 九星 of the year and of the solar month of a day, 1..9, from its
+// Gregorian date and solar month (kyusei.cpp): the year is the 立春 year,
+// so January and February before 立春 (solar months 11 and 12) belong to
+// the year before.
+int kyusei_year_of(int yyyy, int mm, int setsugetsu);
+int kyusei_month_of(int year_star, int setsugetsu);
+
+// The 九星 of a day, 1..9, and whether it counts up (陽遁) (kyusei_day.cpp);
+// {0, false} when the table lacks the solstices it needs.
+struct kyusei_of_day {
+    int star = 0;
+    bool yoton = false;
+};
+kyusei_of_day kyusei_day_of(std::int32_t jdn);
+
+// The 二十八宿 of a day (JDN + 11) mod 28, and the 二十七宿 of an
+// old-calendar month (1..12, a leap month as its number) and day, or -1
+// (shuku.cpp).
+int shuku28_of(std::int32_t jdn);
+int shuku27_of(int lunisolar_month, int lunisolar_day);
+
+// The 下段 days (gedan_bit) of a day's sign (gedan.cpp).
+std::uint8_t gedan_of(int kanshi);
+
+// The old calendar's days (旧正月, 十五夜, 十三夜, 伝統的七夕) of a day from
+// its old-calendar month, leap flag and day (old_calendar_days.cpp), and the
+// year's 行事 of a Gregorian date (gyoji.cpp): event_bit sets.
+std::uint16_t old_calendar_days_of(std::int32_t jdn, int lunisolar_month, bool leap,
+                                   int lunisolar_day);
+std::uint16_t gyoji_of(int mm, int dd);
 
 } // namespace zarimek::current

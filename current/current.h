@@ -63,4 +63,13 @@ const char* holiday_name(time_parameter ad_tbl);
 enum class holiday_kind { none, shukujitsu, saijitsu, kyujitsu };
 holiday_kind holiday_kind_of(time_parameter ad_tbl);
 
+// The last year whose 春分の日 and 秋分の日 have been announced: the gazette
+// of each February fixes them for the next year.  A release made after the
+// next announcement raises it by one (docs/almanac.md).
+inline constexpr int kEquinoxDaysAnnouncedThrough = 2027;
+// Whether the day's holiday is foreseen rather than announced: a holiday of
+// a later year that owes its being to the equinox days (春分の日, 秋分の日,
+// or a 振替休日 or 国民の休日 they bring; holiday_foreseen.cpp).
+bool holiday_foreseen(time_parameter ad_tbl);
+
 } // namespace zarimek::current

@@ -36,8 +36,9 @@ rgb colour_of(ink colour);
 
 // Draws the month on the page `cr` (its user space in points, the page's
 // top-left at the origin) and appends every text it draws to `runs`.
-void draw_month(cairo_t* cr, const page_layout& layout, const printed_month& month,
-                std::vector<text_run>& runs);
+// Returns the number of characters drawn as boxes for want of a font.
+int draw_month(cairo_t* cr, const page_layout& layout, const printed_month& month,
+               std::vector<text_run>& runs);
 
 // The phase as a disc of the radius centred on (cx, cy): the dark part
 // filled, the whole outlined.

@@ -6,6 +6,8 @@
 //   layout   layout_of(setup, month.weeks.size())
 //   month    what the page shows
 //   runs     every text drawn is appended (for the SVG's text layer)
+//   returns  the number of characters no font had a glyph for (drawn as
+//            boxes): 0 with the Japanese fonts installed
 //
 // Texts are laid out by Pango in one line each, at absolute sizes in
 // points, with hinting off so that a page measures the same on every
@@ -81,6 +83,7 @@ class page_text {
             return {};
         }
         const std::unique_ptr<PangoLayout, g_unref> layout = make(text, family, size);
+        missing_ += pango_layout_get_unknown_glyphs_count(layout.get());
         extent e = extent_of(layout.get());
         double left = x;
         if (e.width > width) {
@@ -98,6 +101,8 @@ class page_text {
         runs_.push_back({std::string(text), left, y + e.baseline, size, family, hex_of(colour)});
         return e;
     }
+
+    int missing() const { return missing_; }
 
   private:
     std::unique_ptr<PangoLayout, g_unref> make(std::string_view text, const char* family,
@@ -122,6 +127,7 @@ class page_text {
     cairo_t* cr_;
     std::vector<text_run>& runs_;
     std::unique_ptr<PangoContext, g_unref> context_;
+    int missing_ = 0;
 };
 
 void draw_title(page_text& text, const page_layout& l, const printed_month& month) {
@@ -262,8 +268,8 @@ rgb colour_of(ink colour) {
     return {0, 0, 0};
 }
 
-void draw_month(cairo_t* cr, const page_layout& layout, const printed_month& month,
-                std::vector<text_run>& runs) {
+int draw_month(cairo_t* cr, const page_layout& layout, const printed_month& month,
+               std::vector<text_run>& runs) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -280,6 +286,7 @@ void draw_month(cairo_t* cr, const page_layout& layout, const printed_month& mon
     text.draw(month.foot, note_family, layout.type.foot, rgb{0.3, 0.3, 0.3}, layout.foot.x,
               layout.foot.y + layout.type.foot * 0.5, layout.foot.width, align::left);
     cairo_restore(cr);
+    return text.missing();
 }
 
 } // namespace zarimek::print

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,17 +113,38 @@ box cell_box(const page_layout& layout, int row, int column);
 
 enum class page_format { pdf, svg, png };
 
-// Writes the months: for pdf every month a page of the one file paths[0];
-// for svg and png month i into paths[i].  Every file is written under a
-// temporary name beside it and renamed into place only when all of them are
-// complete, so that a failure leaves no file, partial or whole, behind.
-// Returns "" when done, else one line saying which file failed and why.
-// `title` and `creator` go into the PDF's document information, and so does
-// `date` ("YYYY-MM-DDThh:mm:ss" UTC) as its creation date when not empty
-// (else the time of the run), so that a fixed date gives the same bytes.
-std::string write_months(page_format format, std::span<const printed_month> months,
-                         std::span<const std::string> paths, const page_setup& setup,
-                         const std::string& title, const std::string& creator,
-                         const std::string& date = "");
+// What to write and how.
+struct print_job {
+    page_format format = page_format::pdf;
+    page_setup setup;
+    // The PDF's document information: its title and creator, and `date`
+    // ("YYYY-MM-DDThh:mm:ss" UTC) as its creation date when not empty (else
+    // the time of the run), so that a fixed date gives the same bytes.
+    std::string title;
+    std::string creator;
+    std::string date;
+    bool force = false; // replace files the user could not write to (file_set.h)
+    // Write the pages even when texts would be drawn as boxes for want of a
+    // font (only a warning then).
+    bool allow_missing_fonts = false;
+};
+
+// The month of page i (0 = the first), made when it is drawn.
+using month_source = std::function<printed_month(std::size_t)>;
+
+struct write_result {
+    std::string error;   // "" when done, else one line saying which file failed and why
+    std::string warning; // "" or one line said even when done (the fonts)
+};
+
+// Writes `count` months, each built by `month_of` as it is drawn (so a
+// long range takes the memory of one page): for pdf every month a page of
+// the one file paths[0]; for svg and png month i into paths[i], one file
+// after another.  The files are put in place together only when all of
+// them are complete (a file_set: a failure, or a signal, leaves every name
+// as it was).  Without a font for the texts (a character drawn as a box)
+// the first page stops the run unless job.allow_missing_fonts.
+write_result write_months(const print_job& job, std::size_t count, const month_source& month_of,
+                          std::span<const std::string> paths);
 
 } // namespace zarimek::print

@@ -1,6 +1,6 @@
 // write_months.cpp -- write_months: the months through draw_month onto a
-// PDF, SVG or PNG surface of cairo, into staged files (staged_file.h) that
-// are put in place only once every one of them is complete.
+// PDF, SVG or PNG surface of cairo, into the files of a file_set, which
+// puts them in place once every one of them is complete.
 //
 //   pdf   one document, a page a month; cairo embeds the fonts as subsets
 //         of the glyphs used; the title, creator and date in its information
@@ -8,8 +8,12 @@
 //         (svg_with_texts)
 //   png   an image a month of the page at setup.dpi (pixels = points x
 //         dpi / 72, rounded), opaque, white under the drawing
+//
+// A month is built just before it is drawn and dropped after, and its
+// texts are kept only as long as the SVG layer needs them, so a run of
+// thousands of pages takes the memory of one.
 #include "print/draw.h"
-#include "print/staged_file.h"
+#include "print/file_set.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -29,16 +33,9 @@ std::string status_error(const std::string& path, cairo_status_t status) {
     return "cannot write " + path + ": " + cairo_status_to_string(status);
 }
 
-// One page onto the surface; its status after.
-cairo_status_t draw_page(cairo_surface_t* surface, double scale, const printed_month& month,
-                         const page_setup& setup, std::vector<text_run>& runs) {
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    draw_month(cr, layout_of(setup, static_cast<int>(month.weeks.size())), month, runs);
-    cairo_show_page(cr);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    return status;
+cairo_status_t to_file_set(void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<file_set*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
 cairo_status_t append_to_string(void* closure, const unsigned char* data, unsigned int length) {
@@ -46,133 +43,158 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The error of a surface written to a staged file, "" when it went well.
-std::string finish(cairo_surface_t* surface, staged_file& file, cairo_status_t drawn) {
-    cairo_surface_finish(surface);
-    const cairo_status_t status =
-        drawn != CAIRO_STATUS_SUCCESS ? drawn : cairo_surface_status(surface);
-    if (!file.error().empty()) {
-        return file.error();
-    }
-    return status == CAIRO_STATUS_SUCCESS ? "" : status_error(file.path(), status);
-}
+// The pages drawn so far, and whether the fonts have been judged.
+struct drawing {
+    const print_job& job;
+    write_result result;
+    bool fonts_judged = false;
 
-std::string write_pdf(staged_file& file, std::span<const printed_month> months,
-                      const page_setup& setup, const std::string& title, const std::string& creator,
-                      const std::string& date) {
-    const page_size page = size_of(setup.size, setup.portrait);
+    // One page onto the surface: its status after; false in `go_on` when
+    // the run must stop for want of fonts.
+    cairo_status_t page(cairo_surface_t* surface, double scale, const printed_month& month,
+                        std::vector<text_run>& runs, bool& go_on) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, scale, scale);
+        const int boxes =
+            draw_month(cr, layout_of(job.setup, static_cast<int>(month.weeks.size())), month, runs);
+        cairo_show_page(cr);
+        const cairo_status_t status = cairo_status(cr);
+        cairo_destroy(cr);
+        go_on = true;
+        if (boxes > 0 && !fonts_judged) {
+            fonts_judged = true;
+            const std::string line =
+                "no installed font has the pages' Japanese texts (Debian: fonts-ipafont-gothic "
+                "fonts-ipafont-mincho): they would be drawn as boxes";
+            if (job.allow_missing_fonts) {
+                result.warning = line + "; drawn so as --allow-missing-fonts asks";
+            } else {
+                result.error = line + "; --allow-missing-fonts writes them so";
+                go_on = false;
+            }
+        }
+        return status;
+    }
+};
+
+void write_pdf(drawing& d, file_set& files, const std::string& path, std::size_t count,
+               const month_source& month_of) {
+    if (!files.open(path)) {
+        return;
+    }
+    const page_size page = size_of(d.job.setup.size, d.job.setup.portrait);
     const surface_ptr surface(
-        cairo_pdf_surface_create_for_stream(staged_write, &file, page.width, page.height));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.c_str());
-    if (!date.empty()) {
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+        cairo_pdf_surface_create_for_stream(to_file_set, &files, page.width, page.height));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, d.job.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
+                                   d.job.creator.c_str());
+    if (!d.job.date.empty()) {
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                       d.job.date.c_str());
     }
     cairo_status_t drawn = CAIRO_STATUS_SUCCESS;
     std::vector<text_run> runs;
-    for (const printed_month& month : months) {
-        if (drawn == CAIRO_STATUS_SUCCESS) {
-            drawn = draw_page(surface.get(), 1, month, setup, runs);
-        }
+    bool go_on = true;
+    for (std::size_t i = 0; i < count && go_on && drawn == CAIRO_STATUS_SUCCESS; ++i) {
+        drawn = d.page(surface.get(), 1, month_of(i), runs, go_on);
+        runs.clear();
     }
-    return finish(surface.get(), file, drawn);
+    if (!go_on) {
+        return;
+    }
+    cairo_surface_finish(surface.get());
+    const cairo_status_t status =
+        drawn != CAIRO_STATUS_SUCCESS ? drawn : cairo_surface_status(surface.get());
+    if (files.error().empty() && status != CAIRO_STATUS_SUCCESS) {
+        d.result.error = status_error(path, status);
+    }
 }
 
-std::string write_svg(staged_file& file, const printed_month& month, const page_setup& setup) {
-    const page_size page = size_of(setup.size, setup.portrait);
+// The SVG is made in memory first: its texts' layer goes before its end.
+void write_svg(drawing& d, file_set& files, const std::string& path, const printed_month& month) {
+    const page_size page = size_of(d.job.setup.size, d.job.setup.portrait);
     std::string svg;
     std::vector<text_run> runs;
     cairo_status_t drawn = CAIRO_STATUS_SUCCESS;
+    bool go_on = true;
     {
         const surface_ptr surface(
             cairo_svg_surface_create_for_stream(append_to_string, &svg, page.width, page.height));
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
-        drawn = draw_page(surface.get(), 1, month, setup, runs);
+        drawn = d.page(surface.get(), 1, month, runs, go_on);
         cairo_surface_finish(surface.get());
         if (drawn == CAIRO_STATUS_SUCCESS) {
             drawn = cairo_surface_status(surface.get());
         }
     }
+    if (!go_on) {
+        return;
+    }
     if (drawn != CAIRO_STATUS_SUCCESS) {
-        return status_error(file.path(), drawn);
+        d.result.error = status_error(path, drawn);
+        return;
     }
     const std::string document = svg_with_texts(svg, runs);
-    file.write(document.data(), document.size());
-    return file.error();
+    if (files.open(path)) {
+        files.write(document.data(), document.size());
+    }
 }
 
-std::string write_png(staged_file& file, const printed_month& month, const page_setup& setup) {
-    const page_size page = size_of(setup.size, setup.portrait);
-    const double scale = setup.dpi / 72.0;
+void write_png(drawing& d, file_set& files, const std::string& path, const printed_month& month) {
+    const page_size page = size_of(d.job.setup.size, d.job.setup.portrait);
+    const double scale = d.job.setup.dpi / 72.0;
     const surface_ptr surface(cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, static_cast<int>(std::lround(page.width * scale)),
         static_cast<int>(std::lround(page.height * scale))));
     std::vector<text_run> runs;
-    const cairo_status_t drawn = draw_page(surface.get(), scale, month, setup, runs);
+    bool go_on = true;
+    const cairo_status_t drawn = d.page(surface.get(), scale, month, runs, go_on);
+    if (!go_on) {
+        return;
+    }
     if (drawn != CAIRO_STATUS_SUCCESS) {
-        return status_error(file.path(), drawn);
+        d.result.error = status_error(path, drawn);
+        return;
+    }
+    if (!files.open(path)) {
+        return;
     }
     const cairo_status_t status =
-        cairo_surface_write_to_png_stream(surface.get(), staged_write, &file);
-    if (!file.error().empty()) {
-        return file.error();
+        cairo_surface_write_to_png_stream(surface.get(), to_file_set, &files);
+    if (files.error().empty() && status != CAIRO_STATUS_SUCCESS) {
+        d.result.error = status_error(path, status);
     }
-    return status == CAIRO_STATUS_SUCCESS ? "" : status_error(file.path(), status);
 }
 
 } // namespace
 
-std::string write_months(page_format format, std::span<const printed_month> months,
-                         std::span<const std::string> paths, const page_setup& setup,
-                         const std::string& title, const std::string& creator,
-                         const std::string& date) {
-    const std::size_t files_needed = format == page_format::pdf ? 1 : months.size();
-    if (months.empty() || paths.size() != files_needed) {
-        return "nothing to write: " + std::to_string(months.size()) + " months, " +
-               std::to_string(paths.size()) + " file names";
+write_result write_months(const print_job& job, std::size_t count, const month_source& month_of,
+                          std::span<const std::string> paths) {
+    const std::size_t files_needed = job.format == page_format::pdf ? 1 : count;
+    if (count == 0 || paths.size() != files_needed) {
+        return {"nothing to write: " + std::to_string(count) + " months, " +
+                    std::to_string(paths.size()) + " file names",
+                ""};
     }
-    std::vector<std::unique_ptr<staged_file>> files;
-    for (const std::string& path : paths) {
-        files.push_back(std::make_unique<staged_file>(path));
-        if (!files.back()->error().empty()) {
-            return files.back()->error();
+    file_set files(write_options{job.force});
+    drawing d{job, {}};
+    if (job.format == page_format::pdf) {
+        write_pdf(d, files, paths[0], count, month_of);
+    }
+    for (std::size_t i = 0; job.format != page_format::pdf && i < count; ++i) {
+        if (job.format == page_format::svg) {
+            write_svg(d, files, paths[i], month_of(i));
+        } else {
+            write_png(d, files, paths[i], month_of(i));
         }
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string error;
-        switch (format) {
-        case page_format::pdf:
-            error = write_pdf(*files[i], months, setup, title, creator, date);
-            break;
-        case page_format::svg:
-            error = write_svg(*files[i], months[i], setup);
-            break;
-        case page_format::png:
-            error = write_png(*files[i], months[i], setup);
+        if (!d.result.error.empty() || !files.error().empty()) {
             break;
         }
-        if (error.empty() && !files[i]->close()) {
-            error = files[i]->error();
-        }
-        if (!error.empty()) {
-            return error; // the staged files go with `files`
-        }
     }
-    for (const std::unique_ptr<staged_file>& file : files) {
-        if (!file->can_commit()) {
-            return file->error();
-        }
+    if (d.result.error.empty() && !files.commit()) {
+        d.result.error = files.error();
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->commit()) {
-            // Rare once every name was checked: take back the new ones.
-            for (std::size_t j = 0; j < i; ++j) {
-                files[j]->withdraw();
-            }
-            return files[i]->error();
-        }
-    }
-    return "";
+    return d.result;
 }
 
 } // namespace zarimek::print

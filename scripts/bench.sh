@@ -21,3 +21,8 @@ if [[ -x build/zarimek ]] && command -v Xvfb >/dev/null; then
     echo "== scripts/bench-x11.sh"
     bash scripts/bench-x11.sh build/zarimek
 fi
+# The web page in headless chromium: first paint, month change.
+if command -v node >/dev/null && command -v em++ >/dev/null; then
+    echo "== the web page (scripts/bench-web.sh)"
+    bash scripts/bench-web.sh
+fi

@@ -4,14 +4,20 @@
 # is reported as such), configures CMake into build/ (GCC, Release) and
 # builds.  With --asan it also builds build-asan/ (clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer), which `make test` runs a
-# second time.  Quiet: one line a build folder unless something fails.
+# second time.  With --web it also builds the web page, build-web/ (the core
+# as WebAssembly by Debian's em++, the site in build-web/site/), and
+# installs the browser tests' npm packages (tests/web/node_modules, by
+# `npm ci` from the committed package-lock.json, without any browser
+# download: the tests drive Debian's chromium).  Quiet: one line a build
+# folder unless something fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-asan=0
+asan=0 web=0
 for arg in "$@"; do
     case "$arg" in
     --asan) asan=1 ;;
+    --web) web=1 ;;
     *) echo "setup.sh: unknown option '$arg'" >&2; exit 2 ;;
     esac
 done
@@ -30,6 +36,11 @@ for p in "${wanted[@]}"; do
     *) missing+=("$p") ;;
     esac
 done
+# npm, for the browser tests: part of some builds of the nodejs package
+# (which then provides it), Debian's own package where nodejs is Debian's.
+if ((web)) && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 if ((${#broken[@]})); then
     echo "setup: an interrupted install left these packages half-way: ${broken[*]}" >&2
     echo "setup: finish it with: sudo dpkg --configure -a   (then run this again)" >&2
@@ -130,4 +141,26 @@ configure build "GCC, Release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc
 if ((asan)); then
     configure build-asan "clang, RelWithDebInfo, ASan + UBSan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARIMEK_SANITIZE=ON
+fi
+if ((web)); then
+    # Debian's emscripten runs its JavaScript tools with node and Debian's
+    # node modules (acorn); a Node.js from elsewhere does not look in their
+    # folder.  Its sysroot comes built, in its frozen cache.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
+    # The icons are drawn by build/'s zarimek-mkicon.
+    configure build-web "em++, WebAssembly, MinSizeRel" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DZARIMEK_MKICON=$PWD/build/zarimek-mkicon"
+    cat build-web/site.assembled
+    # npm ci again only when the lock file changed since the last install.
+    stamp=tests/web/node_modules/.package-lock.json
+    if [[ ! -f $stamp || tests/web/package-lock.json -nt $stamp ]]; then
+        echo "setup: installing the browser tests' npm packages (tests/web)"
+        if ! PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund \
+            --loglevel=error >build-web/npm.log 2>&1; then
+            cat build-web/npm.log >&2
+            echo "setup: npm ci in tests/web failed" >&2
+            exit 1
+        fi
+    fi
 fi

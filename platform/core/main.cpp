@@ -9,8 +9,12 @@
 #include "platform/core/read_script.h"
 #include "platform/core/report.h"
 #include "platform/core/run.h"
+#include "platform/gfx/gfx.h"
 #include "platform/program_options.h"
 #include "platform/text/utf8.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -102,6 +106,18 @@ std::string backend_names() {
     return list;
 }
 
+// Descriptors 0, 1 and 2 that are closed (2>&-), opened on /dev/null, so
+// that no file the program opens takes their number and gets what is said
+// on standard error.
+void open_standard_descriptors() {
+    int fd = 0; // /dev/null takes the lowest free number: each closed one in turn
+    while ((fd = open("/dev/null", O_RDWR)) >= 0 && fd <= 2) {
+    }
+    if (fd > 2) {
+        close(fd);
+    }
+}
+
 } // namespace
 
 // The default for a program without options of its own (the layer's demo):
@@ -112,6 +128,7 @@ std::string backend_names() {
 
 int main(int argc, char** argv) {
     using namespace zarimek;
+    open_standard_descriptors();
     if (const int code = program_options(argc, argv); code >= 0) {
         return code;
     }
@@ -122,6 +139,12 @@ int main(int argc, char** argv) {
                                       [&](const backend_factory& f) { return f.name == which; });
     if (factory == backend_factories.end()) {
         win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) + " is " + backend_names());
+        return 1;
+    }
+    // Every window's caption is drawn in the system font: without one there
+    // is nothing to show.
+    if (!gfx::system_font()) {
+        win::report("no font is installed (install fonts-ipafont)");
         return 1;
     }
     made_backend made = factory->make();

@@ -8,7 +8,9 @@ no_display  without a display, with WAYLAND_DISPLAY naming no compositor and
             line, the program's; with ZARIMEK_DEBUG=1 the library's words too
 fonts       the calendars drawn with the IPA fonts in place of the
             program's Windows faces: nothing said; with only a font that
-            has no Japanese (a fontconfig of its own): one notice, once
+            has no Japanese (a fontconfig of its own): one notice, once;
+            with no font at all (a fontconfig of no fonts): one line naming
+            the package, exit 1
 """
 
 import argparse
@@ -84,6 +86,13 @@ def fc_files(pattern):
 def case_fonts():
     work = tempfile.mkdtemp(prefix="zarimek-quiet-")
     try:
+        empty = os.path.join(work, "empty.conf")
+        with open(empty, "w") as f:
+            f.write(f'<?xml version="1.0"?>\n<fontconfig><cachedir>{work}/cache</cachedir>'
+                    "</fontconfig>\n")
+        status, out, err = run({"FONTCONFIG_FILE": empty, "ZARIMEK_BACKEND": "headless"})
+        check(status == 1 and err == "zarimek: no font is installed (install fonts-ipafont)\n",
+              f"without any font: exit {status}, stderr {err!r}")
         status, err, faces = calendars(work, {})
         check(status == 0 and err == "", f"with the IPA fonts: exit {status}, stderr {err!r}")
         check("MS 明朝" in faces, f"the calendars ask for MS 明朝: {faces}")

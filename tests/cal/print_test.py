@@ -4,7 +4,9 @@ qpdf and read back by poppler (page count and size, the texts of each day
 in its cell, the fonts embedded), the PNG and the PDF's pixels (Sundays and
 holidays red, Saturdays blue, the neighbouring months grey), the SVG as XML
 with its texts, the file names of -o, and bad input (one line, exit 2 or 1,
-no file left behind).
+no file left behind); what -o does with each kind of name, with a run
+killed half-way, with few descriptors or closed standard ones, and
+without fonts.
 
 The days expected come from the program's other view, its JSON lines (the
 rokuyo, the lunisolar day, the colour of every cell), and its text view's
@@ -14,14 +16,18 @@ usage: print_test.py [--list | --group NAME...] ZARIMEK_CAL"""
 import json
 import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 from cal_common import json_days, run  # noqa: E402
+from cal_common import environment as cal_environment  # noqa: E402
 from cal_common import Groups  # noqa: E402
 import e2e  # noqa: E402  -- the PNG reader
 
@@ -35,8 +41,12 @@ group = Groups([
     "svg",
     "bad_input",
     "print_twin",
+    "destinations",
+    "signals",
+    "descriptors",
+    "fonts",
 ])
-EXE = sys.argv[1]
+EXE = os.path.abspath(sys.argv[1])
 failures = []
 
 
@@ -121,6 +131,25 @@ tmp = tempfile.mkdtemp(prefix="zarimek-print-")
 
 def path(name):
     return os.path.join(tmp, name)
+
+ROOT = os.geteuid() == 0
+NOBODY = 65534
+
+
+def as_nobody():
+    os.setgid(NOBODY)
+    os.setuid(NOBODY)
+
+
+def shell(command, env=None, cwd=None, user=None):
+    """(status, stdout bytes, stderr text) of a shell command line."""
+    r = subprocess.run(["sh", "-c", command], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                       env=cal_environment(env), cwd=cwd, preexec_fn=user)
+    return r.returncode, r.stdout, r.stderr.decode("utf-8", "replace")
+
+
+SIGNATURES = {"pdf": b"%PDF-", "png": b"\x89PNG\r\n\x1a\n", "svg": b"<?xml"}
+
 
 
 # --- a year of pages: qpdf, pdfinfo, pdffonts
@@ -492,6 +521,53 @@ if group("print_twin"):
     check(status == 0 and err == "" and os.path.exists(os.path.join(lone, "x.pdf")),
           f"an installed tree's zarimek-cal-print: {status} {err!r}")
 
+    # a zarimek-cal found as its own twin (a copy, a link) is not started
+    # again and again; a twin that cannot be run says so
+    def twin_case(name, make):
+        folder = os.path.join(tmp, name)
+        os.mkdir(folder)
+        subprocess.run(["cp", EXE, os.path.join(folder, "zarimek-cal")], check=True)
+        make(os.path.join(folder, "zarimek-cal-print"))
+        try:
+            r = subprocess.run([os.path.join(folder, "zarimek-cal"), "--rules=current", "--pdf",
+                                "2026-12", "-o", "x.pdf"], cwd=folder, capture_output=True,
+                               env=cal_environment(None), timeout=20)
+        except subprocess.TimeoutExpired:
+            return None, "(still running after 20 s)", []
+        return r.returncode, r.stderr.decode(), sorted(os.listdir(folder))
+
+    def not_runnable(twin):
+        subprocess.run(["cp", EXE + "-print", twin], check=True)
+        os.chmod(twin, 0o644)
+
+    for name, make, said in (
+            ("twin-copy", lambda twin: subprocess.run(["cp", EXE, twin], check=True),
+             "started as zarimek-cal-print but is zarimek-cal itself"),
+            ("twin-link", lambda twin: os.symlink("zarimek-cal", twin), "is zarimek-cal itself"),
+            ("twin-hard-link", lambda twin: os.link(os.path.join(os.path.dirname(twin),
+                                                                 "zarimek-cal"), twin),
+             "is zarimek-cal itself"),
+            ("twin-not-runnable", not_runnable, "zarimek-cal-print: Permission denied")):
+        status, err, left = twin_case(name, make)
+        check(status == 1 and err.count("\n") == 1 and said in err and "x.pdf" not in left,
+              f"{name}: {status} {err!r}")
+    # without /proc (a mount namespace of its own): this program's folder from
+    # argv[0], also when PATH found it (not in a sanitized build, whose leak
+    # check needs /proc)
+    with open(EXE, "rb") as f:
+        sanitized = b"AddressSanitizer" in f.read()
+    if ROOT and shutil.which("unshare") and not sanitized:
+        for how in (f"exec '{EXE}'", f"PATH='{os.path.dirname(EXE)}':$PATH exec zarimek-cal"):
+            out = path("no-proc.pdf")
+            status, _, err = shell(f"unshare -m sh -c \"mount -t tmpfs none /proc && {how} "
+                                   f"--rules=current --pdf 2026-12 -o '{out}'\"")
+            check(status == 0 and err == "" and os.path.exists(out), f"without /proc ({how}): "
+                  f"{status} {err!r}")
+            if os.path.exists(out):
+                os.remove(out)
+    else:
+        print("skipped: a run without /proc needs root and unshare, and no sanitizer")
+
 if group("bad_input"):
     # Without d.dat: the classic rules' pages need it for their months and, with
     # --fill, for the months either side.
@@ -511,6 +587,194 @@ if group("bad_input"):
                   f"without d.dat {args}: {status} {err!r}")
             check(os.path.exists(os.path.join(alone, "x.pdf")) == (want_status == 0),
                   f"without d.dat {args}: {os.listdir(alone)}")
+        # a d.dat that is there but cannot be read is named with its reason
+        for make, reason in ((lambda t: os.symlink("d.dat", t), "Too many levels of symbolic links"),
+                             (lambda t: (open(t, "w").write("x"), os.chmod(t, 0)),
+                              "Permission denied")):
+            table = os.path.join(alone, "d.dat")
+            make(table)
+            status, _, err = shell("exec ./zarimek-cal --rules=classic 2020-01", cwd=alone,
+                                   user=as_nobody if ROOT and reason == "Permission denied" else None)
+            check(status == 1 and f"{table}: {reason}" in err and err.count("\n") == 1,
+                  f"an unreadable d.dat ({reason}): {status} {err!r}")
+            os.remove(table)
+
+
+# --- what -o does with each kind of name
+if group("destinations"):
+    dest = path("dest")
+    os.mkdir(dest)
+    # /dev/null discards and stays a device; /dev/stdout on a pipe writes into it
+    status, out, err = run(EXE, ["--pdf", "2027-01", "-o", "/dev/null"])
+    check(status == 0 and err == "" and os.path.realpath("/dev/null") == "/dev/null"
+          and not os.path.isfile("/dev/null"), f"-o /dev/null: {status} {err!r}")
+    for form in ("pdf", "png", "svg"):
+        status, out, err = shell(f"'{EXE}' --{form} 2027-01 --dpi=50 -o /dev/stdout | cat")
+        check(status == 0 and out.startswith(SIGNATURES[form]) and err == "",
+              f"-o /dev/stdout into a pipe ({form}): {status} {out[:8]!r} {err!r}")
+    check(os.path.islink("/dev/stdout"), "/dev/stdout is no longer a link")
+    # a FIFO is written into, not replaced
+    fifo = os.path.join(dest, "fifo")
+    os.mkfifo(fifo)
+    status, out, err = shell(f"cat '{fifo}' & '{EXE}' --pdf 2027-01 -o '{fifo}'; wait")
+    check(status == 0 and out.startswith(b"%PDF-") and err == "" and
+          os.path.exists(fifo) and not os.path.isfile(fifo), f"-o FIFO: {status} {err!r}")
+    os.remove(fifo)
+    # a folder or a link to one is refused; a link to a file writes the file
+    os.mkdir(os.path.join(dest, "box"))
+    os.symlink("box", os.path.join(dest, "to-box"))
+    open(os.path.join(dest, "old.pdf"), "w").write("old")
+    os.symlink("old.pdf", os.path.join(dest, "to-old.pdf"))
+    os.symlink("made.pdf", os.path.join(dest, "to-made.pdf"))
+    for name, status_wanted, said in (("box", 1, "box: Is a directory"),
+                                      ("to-box", 1, "to-box: Is a directory"),
+                                      ("to-old.pdf", 0, ""), ("to-made.pdf", 0, "")):
+        status, out, err = run(EXE, ["--pdf", "2027-01", "-o", os.path.join(dest, name)])
+        check(status == status_wanted and (said in err if said else err == "") and
+              err.count("\n") == (1 if said else 0), f"-o {name}: {status} {err!r}")
+    check(os.path.islink(os.path.join(dest, "to-old.pdf")) and
+          open(os.path.join(dest, "old.pdf"), "rb").read(5) == b"%PDF-", "-o a link to a file")
+    check(os.path.islink(os.path.join(dest, "to-made.pdf")) and
+          open(os.path.join(dest, "made.pdf"), "rb").read(5) == b"%PDF-", "-o a dangling link")
+    check(os.listdir(os.path.join(dest, "box")) == [], "-o a folder: something written into it")
+    # a replaced file keeps its mode
+    kept = os.path.join(dest, "kept.pdf")
+    open(kept, "w").write("old")
+    os.chmod(kept, 0o600)
+    status, out, err = run(EXE, ["--pdf", "2027-01", "-o", kept])
+    check(status == 0 and os.stat(kept).st_mode & 0o7777 == 0o600, f"mode of a replaced file: "
+          f"{oct(os.stat(kept).st_mode)} {err!r}")
+    # a read-only file: refused as the shell refuses it, unless --force (as a
+    # user other than root, who may write to it)
+    locked_dir = os.path.join(dest, "locked")
+    os.mkdir(locked_dir)
+    locked = os.path.join(locked_dir, "locked.pdf")
+    open(locked, "w").write("old")
+    os.chmod(locked, 0o444)
+    if ROOT:
+        os.chown(locked_dir, NOBODY, NOBODY)
+        os.chown(locked, NOBODY, NOBODY)
+    user = as_nobody if ROOT else None
+    status, _, err = shell(f"exec '{EXE}' --pdf 2027-01 -o locked.pdf", cwd=locked_dir, user=user)
+    check(status == 1 and err == "zarimek-cal: cannot write locked.pdf: Permission denied\n" and
+          open(locked).read() == "old" and os.listdir(locked_dir) == ["locked.pdf"],
+          f"a read-only file: {status} {err!r} {os.listdir(locked_dir)}")
+    status, _, err = shell(f"exec '{EXE}' --pdf 2027-01 --force -o locked.pdf", cwd=locked_dir,
+                           user=user)
+    check(status == 0 and open(locked, "rb").read(5) == b"%PDF-" and
+          os.stat(locked).st_mode & 0o777 == 0o444, f"--force on a read-only file: {status} {err!r}")
+    # a folder given by a link: followed when it is the user's or root's
+    os.symlink("box", os.path.join(dest, "mine"))
+    status, out, err = run(EXE, ["--svg", "2027-01", "-o", os.path.join(dest, "mine/")])
+    check(status == 0 and os.listdir(os.path.join(dest, "box")) == ["zarimek-2027-01.svg"],
+          f"-o a link of one's own to a folder: {status} {err!r}")
+    if ROOT:
+        theirs = os.path.join(dest, "theirs")
+        os.symlink("box", theirs)
+        os.lchown(theirs, NOBODY, NOBODY)
+        status, out, err = run(EXE, ["--svg", "2027-02", "-o", theirs + "/"])
+        check(status == 1 and "symlink of another user" in err and err.count("\n") == 1 and
+              os.listdir(os.path.join(dest, "box")) == ["zarimek-2027-01.svg"],
+              f"-o another user's link to a folder: {status} {err!r}")
+    # two spellings of one name in a pattern are one name
+    os.makedirs(os.path.join(dest, "d", "2026"))
+    os.makedirs(os.path.join(dest, "d", "2027"))
+    status, out, err = run(EXE, ["--svg", "2026-01", "2027-01", "-o",
+                                 os.path.join(dest, "d/%Y/../m%m.svg")])
+    check(status == 2 and "one name" in err and os.listdir(os.path.join(dest, "d")) != [],
+          f"d/%Y/../m%m.svg: {status} {err!r}")
+    check(sorted(os.listdir(os.path.join(dest, "d"))) == ["2026", "2027"], "d/%Y/../: files left")
+    # the longest name the system allows
+    long_name = "n" * 247 + ".pdf"
+    status, out, err = run(EXE, ["--pdf", "2027-01", "-o", os.path.join(dest, long_name)])
+    check(status == 0 and os.path.isfile(os.path.join(dest, long_name)),
+          f"a name of 251 characters: {status} {err!r}")
+
+
+def listing(folder):
+    return sorted(os.listdir(folder))
+
+
+def wait_for(condition, seconds=60):
+    end = time.time() + seconds
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+# --- a long run killed half-way leaves every name as it was
+if group("signals"):
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        for form, output in (("svg", "d/"), ("pdf", "d/all.pdf")):
+            folder = path(f"killed-{form}-{sig.name}")
+            os.makedirs(os.path.join(folder, "d"))
+            open(os.path.join(folder, "d", "all.pdf"), "w").write("old")
+            p = subprocess.Popen([EXE, f"--{form}", "1870", "2100", "-o", output], cwd=folder,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                 env=cal_environment(None))
+            d = os.path.join(folder, "d")
+            # killed with 20 hidden files made (SVG), or once the PDF has grown
+            started = wait_for(lambda: len(os.listdir(d)) > 20 if form == "svg" else
+                               any(n.startswith(".") and os.path.getsize(os.path.join(d, n)) > 100000
+                                   for n in os.listdir(d)))
+            p.send_signal(sig)
+            status = p.wait()
+            p.stderr.close()
+            check(started and status == -sig, f"{form} killed by {sig.name}: exit {status}")
+            check(listing(d) == ["all.pdf"] and open(os.path.join(d, "all.pdf")).read() == "old",
+                  f"{form} killed by {sig.name}: left {listing(d)[:5]}")
+    # the file size limit ends the run by SIGXFSZ, leaving nothing
+    folder = path("xfsz")
+    os.mkdir(folder)
+    status, _, err = shell(f"ulimit -f 200; exec '{EXE}' --pdf 1870 2100 -o all.pdf", cwd=folder)
+    check(status == 128 + signal.SIGXFSZ or status == -signal.SIGXFSZ, f"SIGXFSZ: exit {status}")
+    check(listing(folder) == [], f"SIGXFSZ: left {listing(folder)}")
+
+# --- few descriptors, closed standard ones
+if group("descriptors"):
+    # every file of a long range, a descriptor at a time
+    folder = path("many")
+    os.mkdir(folder)
+    status, _, err = shell(f"ulimit -n 64; exec '{EXE}' --svg 1870 2100 -o '{folder}'")
+    names = listing(folder)
+    check(status == 0 and err == "" and len(names) == 2772 and names[0] == "zarimek-1870-01.svg"
+          and names[-1] == "zarimek-2100-12.svg", f"ulimit -n 64: {status} {err!r} {len(names)}")
+    # closed standard descriptors: what fontconfig says goes nowhere, not into
+    # the file (a configuration it warns about)
+    config = path("warns.conf")
+    with open(config, "w") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">'
+                "/etc/fonts/fonts.conf</include><unknown-element/></fontconfig>\n")
+    for form in ("pdf", "png", "svg"):
+        for closed in ("2>&-", "0<&- 1>&- 2>&-"):
+            out = path(f"closed.{form}")
+            status, _, _ = shell(f"exec '{EXE}' --{form} 2027-01 --dpi=50 -o '{out}' {closed}",
+                                 env={"FONTCONFIG_FILE": config})
+            head = open(out, "rb").read(8) if os.path.exists(out) else b""
+            check(status == 0 and head.startswith(SIGNATURES[form]),
+                  f"--{form} with {closed}: exit {status}, begins {head!r}")
+
+# --- without fonts: one line and no file, unless --allow-missing-fonts
+if group("fonts"):
+    empty = path("empty.conf")
+    with open(empty, "w") as f:
+        f.write(f'<?xml version="1.0"?>\n<fontconfig><cachedir>{tmp}/fc-cache</cachedir>'
+                "</fontconfig>\n")
+    folder = path("no-fonts")
+    os.mkdir(folder)
+    for form in ("pdf", "png", "svg"):
+        status, out, err = run(EXE, [f"--{form}", "2027-01", "--dpi=50", "-o", folder + "/x." + form],
+                               env={"FONTCONFIG_FILE": empty})
+        check(status == 1 and err.count("\n") == 1 and "fonts-ipafont" in err and
+              "--allow-missing-fonts" in err and listing(folder) == [],
+              f"--{form} without fonts: {status} {err!r} {listing(folder)}")
+        status, out, err = run(EXE, [f"--{form}", "2027-01", "--dpi=50", "-o", folder + "/x." + form,
+                                     "--allow-missing-fonts"], env={"FONTCONFIG_FILE": empty})
+        check(status == 0 and err.count("\n") == 1 and "fonts-ipafont" in err and
+              listing(folder) == ["x." + form], f"--{form} --allow-missing-fonts: {status} {err!r}")
+        os.remove(folder + "/x." + form)
 
 check(not group.unasked(), f"groups listed but never asked for: {group.unasked()}")
 

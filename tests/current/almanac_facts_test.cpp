@@ -8,6 +8,8 @@
 #include "current/current.h"
 #include "platform/text/cp932.h"
 
+#include "almanac_test_days.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,26 +19,7 @@
 namespace zarimek::current {
 namespace {
 
-day_almanac on(int y, int m, int d) {
-    const auto a = almanac_of(civil::to_jdn({y, m, d}));
-    EXPECT_TRUE(a.has_value()) << y << "-" << m << "-" << d;
-    return a.value_or(day_almanac{});
-}
-
-std::string utf8(const char* cp932) {
-    return cp932::to_utf8(cp932);
-}
-
-// The names of the bits set, in bit order.
-std::vector<std::string> names_of(unsigned bits, int count, const char* (*name)(int)) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        if ((bits >> i) & 1u) {
-            names.push_back(utf8(name(i)));
-        }
-    }
-    return names;
-}
+using namespace test_days;
 
 std::vector<std::string> zassetsu_names(std::uint16_t bits) {
     return names_of(bits, kZassetsuCount, zassetsu_name);

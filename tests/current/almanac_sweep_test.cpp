@@ -9,6 +9,8 @@
 #include "current/current.h"
 #include "platform/text/cp932.h"
 
+#include "almanac_test_days.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,33 +23,7 @@
 namespace zarimek::current {
 namespace {
 
-const std::int32_t kFirst = civil::to_jdn({kFirstYear, 1, 1});
-const std::int32_t kLast = civil::to_jdn({kLastYear, 12, 31});
-
-std::string text_of(std::int32_t jdn) {
-    const civil::date d = civil::from_jdn(jdn);
-    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
-}
-
-std::string utf8(const char* cp932) {
-    return cp932::to_utf8(cp932);
-}
-
-// The almanac of every day, once for the whole test program.
-const std::vector<day_almanac>& all_days() {
-    static const std::vector<day_almanac> days = [] {
-        std::vector<day_almanac> v;
-        for (std::int32_t d = kFirst; d <= kLast; ++d) {
-            v.push_back(almanac_of(d).value());
-        }
-        return v;
-    }();
-    return days;
-}
-
-const day_almanac& at(std::int32_t jdn) {
-    return all_days()[static_cast<std::size_t>(jdn - kFirst)];
-}
+using namespace test_days;
 
 // A table time to the minute, the nearest, kept within its day.
 int rounded_minute(std::int32_t second) {

@@ -232,14 +232,23 @@ std::string text_of(const jst_instant& at) {
     return text_of(at.jdn) + clock;
 }
 
-// The thirty longitudes in the order the Sun reaches them from 0 deg.
-constexpr int kSunLongitudes[] = {0,   15,  27,  30,  45,  60,  75,  80,  90,  100,
-                                  105, 117, 120, 135, 150, 165, 180, 195, 207, 210,
-                                  225, 240, 255, 270, 285, 297, 300, 315, 330, 345};
+// The seventy-six longitudes in the order the Sun reaches them from 0 deg:
+// every 5 deg, and the four 土用入り 27, 117, 207, 297 between.
+const std::vector<int> kSunLongitudes = [] {
+    std::vector<int> v;
+    for (int lon = 0; lon < 360; lon += 5) {
+        v.push_back(lon);
+        if (lon % 90 == 25) {
+            v.push_back(lon + 2);
+        }
+    }
+    return v;
+}();
+const int kSunLongitudeCount = static_cast<int>(kSunLongitudes.size());
 
 int position_of(int longitude) {
-    const auto at = std::find(std::begin(kSunLongitudes), std::end(kSunLongitudes), longitude);
-    return at == std::end(kSunLongitudes) ? -1 : static_cast<int>(at - std::begin(kSunLongitudes));
+    const auto at = std::find(kSunLongitudes.begin(), kSunLongitudes.end(), longitude);
+    return at == kSunLongitudes.end() ? -1 : static_cast<int>(at - kSunLongitudes.begin());
 }
 
 // Every event of the span, each longitude in turn, each a whole second of
@@ -247,9 +256,10 @@ int position_of(int longitude) {
 // greatest daily motion (0.953 and 1.019 deg).
 TEST(CurrentTable, SunEventsFollowTheSunLongitudeByLongitude) {
     const auto sun = sun_events();
-    // 30 a year for 231.58 years.
-    ASSERT_GE(sun.size(), 6940u);
-    ASSERT_LE(sun.size(), 6950u);
+    ASSERT_EQ(kSunLongitudeCount, 76);
+    // 76 a year for 231.58 years.
+    ASSERT_GE(sun.size(), 17590u);
+    ASSERT_LE(sun.size(), 17610u);
     EXPECT_GE(sun.front().at.jdn, kSpanFirst);
     EXPECT_LT(sun.front().at.jdn - kSpanFirst, 16);
     EXPECT_LE(sun.back().at.jdn, kSpanLast);
@@ -260,7 +270,8 @@ TEST(CurrentTable, SunEventsFollowTheSunLongitudeByLongitude) {
         if (i == 0) {
             continue;
         }
-        ASSERT_EQ(position_of(sun[i].longitude), (position_of(sun[i - 1].longitude) + 1) % 30)
+        ASSERT_EQ(position_of(sun[i].longitude),
+                  (position_of(sun[i - 1].longitude) + 1) % kSunLongitudeCount)
             << text_of(sun[i].at);
         const double days = (seconds_of(sun[i].at) - seconds_of(sun[i - 1].at)) / 86400.0;
         const int degrees = (sun[i].longitude - sun[i - 1].longitude + 360) % 360;

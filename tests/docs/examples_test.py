@@ -230,7 +230,7 @@ EXAMPLES = {
 for command in ("make test", "make install", "make install PREFIX=$HOME/.local",
                 "make install DESTDIR=/tmp/stage", "make uninstall", "make bench", "make ddat",
                 "make build-types", "make fuzz", "make fuzz SECONDS=600", "make soak STEPS=100000 SEED=7",
-                "make deb"):
+                "make deb", "make web", "make serve-web", "make serve-web PORT=8080"):
     EXAMPLES[command] = (0, [], None, None, [])
 
 NOT_RUN = {

@@ -1,8 +1,8 @@
 // The print library on its own: fixtures of printed months drawn onto an
 // image surface and read back, and the writers' files.
 #include "print/draw.h"
+#include "print/file_set.h"
 #include "print/print.h"
-#include "print/staged_file.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -363,6 +363,19 @@ struct folder {
     }
 };
 
+// write_months of the months into the paths: its error, "" when done.
+std::string write(page_format format, const std::vector<printed_month>& months,
+                  const std::vector<std::string>& paths, const page_setup& setup) {
+    print_job job;
+    job.format = format;
+    job.setup = setup;
+    job.title = "t";
+    job.creator = "c";
+    return write_months(
+               job, months.size(), [&](std::size_t i) { return months[i]; }, paths)
+        .error;
+}
+
 std::string head_of(const std::string& path, std::size_t n) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes(n, '\0');
@@ -376,13 +389,13 @@ TEST(Files, EachFormatWritesItsKindOfFile) {
     const std::vector<printed_month> months = {fixture(), fixture()};
     const page_setup setup{paper::a4, false, 50};
     const std::vector<std::string> pdf = {dir.path + "/a.pdf"};
-    EXPECT_EQ(write_months(page_format::pdf, months, pdf, setup, "t", "c"), "");
+    EXPECT_EQ(write(page_format::pdf, months, pdf, setup), "");
     EXPECT_EQ(head_of(pdf[0], 5), "%PDF-");
     const std::vector<std::string> png = {dir.path + "/1.png", dir.path + "/2.png"};
-    EXPECT_EQ(write_months(page_format::png, months, png, setup, "t", "c"), "");
+    EXPECT_EQ(write(page_format::png, months, png, setup), "");
     EXPECT_EQ(head_of(png[1], 8), "\x89PNG\r\n\x1a\n");
     const std::vector<std::string> svg = {dir.path + "/1.svg", dir.path + "/2.svg"};
-    EXPECT_EQ(write_months(page_format::svg, months, svg, setup, "t", "c"), "");
+    EXPECT_EQ(write(page_format::svg, months, svg, setup), "");
     EXPECT_EQ(head_of(svg[0], 5), "<?xml");
     EXPECT_EQ(dir.names(), (std::set<std::string>{"a.pdf", "1.png", "2.png", "1.svg", "2.svg"}));
     // The mode of a new file, not mkstemp's 0600.
@@ -409,34 +422,34 @@ TEST(Files, AFailureLeavesNothingBehind) {
         {{dir.path + "/1.png", dir.path + "/2.png", dir.path + "/"}, "/"},
     };
     for (const row& r : rows) {
-        const std::string error = write_months(page_format::png, months, r.paths, setup, "t", "c");
+        const std::string error = write(page_format::png, months, r.paths, setup);
         EXPECT_NE(error.find("cannot write " + dir.path + r.named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_EQ(dir.names(), std::set<std::string>{"taken.png"}) << error;
     }
     const std::vector<std::string> pdf = {dir.path + "/taken.png"};
-    EXPECT_NE(write_months(page_format::pdf, months, pdf, setup, "t", "c"), "");
+    EXPECT_NE(write(page_format::pdf, months, pdf, setup), "");
     EXPECT_EQ(dir.names(), std::set<std::string>{"taken.png"});
     // Two names for one PDF, none for a PNG.
-    EXPECT_NE(
-        write_months(page_format::pdf, months, std::vector<std::string>{"a", "b"}, setup, "t", "c"),
-        "");
-    EXPECT_NE(write_months(page_format::png, months, {}, setup, "t", "c"), "");
+    EXPECT_NE(write(page_format::pdf, months, std::vector<std::string>{"a", "b"}, setup), "");
+    EXPECT_NE(write(page_format::png, months, {}, setup), "");
     EXPECT_EQ(dir.names(), std::set<std::string>{"taken.png"});
 }
 
 TEST(Files, AStagedFileAppearsOnlyWhenCommitted) {
     const folder dir;
     {
-        staged_file f(dir.path + "/x.bin");
-        ASSERT_EQ(f.error(), "");
+        file_set f;
+        ASSERT_TRUE(f.open(dir.path + "/x.bin")) << f.error();
         EXPECT_TRUE(f.write("abc", 3));
+        EXPECT_TRUE(f.close());
         EXPECT_EQ(dir.names().count("x.bin"), 0u);
         EXPECT_EQ(dir.names().size(), 1u); // the hidden temporary file
     }
     EXPECT_TRUE(dir.names().empty());
     {
-        staged_file f(dir.path + "/x.bin");
+        file_set f;
+        EXPECT_TRUE(f.open(dir.path + "/x.bin"));
         EXPECT_TRUE(f.write("abc", 3));
         EXPECT_TRUE(f.commit());
     }
@@ -461,7 +474,7 @@ TEST(Files, AWriteThatFailsHalfWayLeavesNothing) {
         const std::vector<std::string> paths =
             format == page_format::pdf ? std::vector<std::string>{dir.path + "/a"}
                                        : std::vector<std::string>{dir.path + "/a", dir.path + "/b"};
-        errors.push_back(write_months(format, months, paths, setup, "t", "c"));
+        errors.push_back(write(format, months, paths, setup));
     }
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, old_handler);

@@ -148,8 +148,8 @@ int print_current_crosscheck(const std::vector<MoonPhase>& phases,
     }
     std::printf("%zu moon phases, %zu sun events in 1869-09-01 .. 2101-03-31\n", moon_count,
                 term_count);
-    // 231.6 years: 4 x 12.37 phases and 30 longitudes a year.
-    if (moon_count < 11450 || term_count < 6940) {
+    // 231.6 years: 4 x 12.37 phases and 76 longitudes a year.
+    if (moon_count < 11450 || term_count < 17590) {
         std::printf("FAIL: too few events\n");
         ++failures;
     }

@@ -11,9 +11,9 @@
 //
 //   mkddat --current [-o FILE]       the current rules' table, C++ source
 //                                    (current/terms_table.cpp): every phase
-//                                    of the Moon and every 15 deg of the
-//                                    Sun (and 27, 80, 100, 117, 207, 297
-//                                    deg) 1869-09..2101-03
+//                                    of the Moon and every 5 deg of the
+//                                    Sun (and 27, 117, 207, 297 deg)
+//                                    1869-09..2101-03
 //   mkddat --current --tsv           every event of it with its instants
 //   mkddat --current --risky-minutes N
 //                                    its events of 2021-2100 within N minutes

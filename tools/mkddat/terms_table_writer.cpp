@@ -34,7 +34,7 @@ constexpr std::string_view kHeader =
 //
 // The instants, as a JST (UTC+9) day (a Julian Day Number) and the whole
 // seconds after its midnight, of the Sun's apparent longitude reaching
-// every multiple of 15 deg and 27, 80, 100, 117, 207 and 297 deg, and of
+// every multiple of 5 deg and 27, 117, 207 and 297 deg, and of
 // the Moon's elongation from the Sun reaching 0, 90, 180 and 270 deg, whose
 // JST day lies in 1869-09-01 .. 2101-03-31, in time order.
 //  * Moon: the apparent geocentric longitudes of Moon and Sun differ by the

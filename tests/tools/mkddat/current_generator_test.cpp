@@ -124,7 +124,7 @@ TEST(PrincipalTermInstant, SolvesTheCrossing) {
     }
 }
 
-// One year of the Sun's events: the thirty longitudes, in order, each once,
+// One year of the Sun's events: the 76 longitudes, in order, each once,
 // each reached (to a thousandth of an arcsecond) at its instant, the time
 // between two of them fitting the Sun's least and greatest motion.
 TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
@@ -146,7 +146,8 @@ TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
             return std::find(kSunEventLongitudes.begin(), kSunEventLongitudes.end(), lon) -
                    kSunEventLongitudes.begin();
         };
-        EXPECT_EQ(at(e.longitude), (at(before.longitude) + 1) % 30) << e.longitude;
+        const auto count = static_cast<std::ptrdiff_t>(kSunEventLongitudes.size());
+        EXPECT_EQ(at(e.longitude), (at(before.longitude) + 1) % count) << e.longitude;
         const double degrees = (e.longitude - before.longitude + 360) % 360;
         EXPECT_GT(e.jd_ut - before.jd_ut, degrees / 1.02) << e.longitude;
         EXPECT_LT(e.jd_ut - before.jd_ut, degrees / 0.95) << e.longitude;

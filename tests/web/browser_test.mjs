@@ -1,0 +1,488 @@
+// browser_test.mjs -- the web page (build-web/site/) in a real browser:
+// Debian's chromium, headless, driven by puppeteer-core, the site served by
+// a small static server of this script on a free localhost port.
+//
+//   node browser_test.mjs --list
+//   node browser_test.mjs --group NAME --site DIR --cal ZARIMEK-CAL
+//
+// Each group is a CTest test of its own (web.<group>, tests/web/CMakeLists.txt):
+//   months    a table of months whose cells equal `zarimek-cal --json`
+//   record    the ?date= record: every field of the JSON day, in the words
+//   offline   the second visit renders the month with the server gone
+//   axe       axe-core finds no serious or critical violation
+//   print     the print stylesheet puts the month on one landscape page
+//   keyboard  every control by keyboard: the days, the months, the record
+//   range     outside 1870-2100 and for a bad address, one line says so
+//   speed     first paint and month change, measured and printed (not asserted)
+// The browser: $ZARIMEK_CHROMIUM, else `chromium` on PATH; its sandbox is
+// turned off only when this runs as root (it refuses to start otherwise).
+// The last line is the verdict, "N passed, N failed".
+import { execFileSync } from "node:child_process";
+import { createReadStream, existsSync, readFileSync, statSync, mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const GROUPS = ["months", "record", "offline", "axe", "print", "keyboard", "range", "speed"];
+
+// --- arguments -----------------------------------------------------------
+
+const args = process.argv.slice(2);
+const option = (name) => {
+    const i = args.indexOf(name);
+    return i >= 0 ? args[i + 1] : undefined;
+};
+if (args.includes("--list")) {
+    console.log(GROUPS.join("\n"));
+    process.exit(0);
+}
+const group = option("--group");
+const site = option("--site");
+const cal = option("--cal");
+if (!GROUPS.includes(group) || !site || !cal) {
+    console.error("usage: browser_test.mjs --group NAME --site DIR --cal ZARIMEK-CAL (--list: the groups)");
+    process.exit(2);
+}
+if (!existsSync(path.join(site, "index.html"))) {
+    console.error(`browser_test: no site in ${site}; build it with make web`);
+    process.exit(1);
+}
+
+// --- checks ----------------------------------------------------------------
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail = "") {
+    if (ok) {
+        passed += 1;
+    } else {
+        failed += 1;
+        console.log(`FAIL: ${what}${detail ? `\n      ${detail}` : ""}`);
+    }
+}
+function check_equal(got, want, what) {
+    const a = JSON.stringify(got);
+    const b = JSON.stringify(want);
+    check(a === b, what, `got  ${a}\n      want ${b}`);
+}
+
+// --- the terminal's JSON ------------------------------------------------------
+
+// The month's line of `zarimek-cal --rules=current --json YYYY-MM`, parsed.
+function cal_month(ym) {
+    const out = execFileSync(cal, ["--rules=current", "--json", ym], { encoding: "utf8" });
+    return JSON.parse(out);
+}
+
+// What a cell of the day must carry, from the JSON day: the contract's
+// data-* attributes (data-holiday absent on other days).
+function cell_contract(day) {
+    const l = day.lunisolar;
+    return {
+        date: day.date,
+        rokuyo: day.rokuyo,
+        kyureki: l ? `${l.leap ? "閏" : ""}${l.month}/${l.day}` : null,
+        holiday: day.holiday,
+    };
+}
+
+// --- the server and the browser -------------------------------------------------
+
+const TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+};
+
+// A static server of the site on 127.0.0.1 and a free port.
+async function serve(folder) {
+    const root = path.resolve(folder);
+    const sockets = new Set();
+    const server = createServer((req, res) => {
+        const url = new URL(req.url, "http://localhost");
+        let file = path.join(root, decodeURIComponent(url.pathname));
+        if (!file.startsWith(root)) {
+            res.writeHead(403).end();
+            return;
+        }
+        if (existsSync(file) && statSync(file).isDirectory()) {
+            file = path.join(file, "index.html");
+        }
+        if (!existsSync(file)) {
+            res.writeHead(404).end();
+            return;
+        }
+        res.writeHead(200, {
+            "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+            "Cache-Control": "no-cache",
+        });
+        createReadStream(file).pipe(res);
+    });
+    server.on("connection", (s) => {
+        sockets.add(s);
+        s.on("close", () => sockets.delete(s));
+    });
+    await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        // Gone for good: the port refuses, as a network that is cut.
+        stop: () =>
+            new Promise((ok) => {
+                for (const s of sockets) {
+                    s.destroy();
+                }
+                server.close(ok);
+            }),
+    };
+}
+
+function chromium_path() {
+    if (process.env.ZARIMEK_CHROMIUM) {
+        return process.env.ZARIMEK_CHROMIUM;
+    }
+    for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+        const p = path.join(dir, "chromium");
+        if (dir && existsSync(p)) {
+            return p;
+        }
+    }
+    return "/usr/bin/chromium";
+}
+
+async function launch(profile) {
+    const { default: puppeteer } = await import("puppeteer-core");
+    const flags = [
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ];
+    if (process.getuid?.() === 0) {
+        flags.push("--no-sandbox"); // chromium refuses to start as root with it
+    }
+    return puppeteer.launch({
+        executablePath: chromium_path(),
+        headless: true,
+        userDataDir: profile,
+        args: flags,
+    });
+}
+
+// Goes to `url` and waits until the page has drawn what it asks for.
+async function visit(page, url) {
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]", { timeout: 10000 });
+}
+
+async function open(browser, url) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1100, height: 900 });
+    page.on("pageerror", (e) => check(false, `no script error on ${page.url()}`, e.message));
+    await visit(page, url);
+    return page;
+}
+
+// The contract of every day cell shown.
+const cells_of = (page) =>
+    page.$$eval("td[data-date]", (tds) =>
+        tds.map((td) => ({
+            date: td.dataset.date,
+            rokuyo: td.dataset.rokuyo ?? null,
+            kyureki: td.dataset.kyureki ?? null,
+            holiday: td.hasAttribute("data-holiday") ? td.dataset.holiday : null,
+            column: td.cellIndex,
+        })),
+    );
+
+// Checks that the cells of the page are the days of the month's JSON.
+async function check_cells(page, json, what) {
+    const got = await cells_of(page);
+    check_equal(
+        got.map(({ column, ...c }) => c),
+        json.days.map(cell_contract),
+        what,
+    );
+    return got;
+}
+
+// --- the groups --------------------------------------------------------------
+
+// The first Gregorian month, a leap month's start (閏11月 of 2033), a month
+// with 振替休日 and 国民の休日 (and a change of era), the first and last.
+const MONTHS = ["1870-01", "1873-01", "2033-12", "2019-05", "2100-12"];
+
+async function months({ browser, server }) {
+    const page = await browser.newPage();
+    for (const ym of MONTHS) {
+        await visit(page, `${server.url}?ym=${ym}`);
+        const json = cal_month(ym);
+        const got = await check_cells(page, json, `${ym}: the cells carry the days of zarimek-cal --json`);
+        // Sunday first: each day in its weekday's column.
+        const columns = json.days.map((d) => new Date(`${d.date}T00:00:00Z`).getUTCDay());
+        check_equal(got.map((c) => c.column), columns, `${ym}: each day under its weekday`);
+        const shown = await page.$$eval("td[data-date]", (tds) =>
+            tds.map((td) => [td.querySelector(".rokuyo")?.textContent ?? null, td.querySelector(".holiday")?.textContent ?? null]),
+        );
+        check_equal(shown, json.days.map((d) => [d.rokuyo, d.holiday]), `${ym}: the cells show the rokuyo and the holiday`);
+    }
+    // The title: the month, the era years and the sign of zarimek-cal's
+    // heading ("六曜  1912年 ７ 月  明治45年・大正元年 壬子").
+    for (const ym of [...MONTHS, "1912-07"]) {
+        await visit(page, `${server.url}?ym=${ym}`);
+        const heading = execFileSync(cal, ["--rules=current", "--color=never", ym], { encoding: "utf8" }).split("\n")[0];
+        const want = heading.split(/\s{2,}/).slice(2).join(" ");
+        check_equal(await page.$eval("#title-year", (e) => e.textContent), want, `${ym}: the title's years as zarimek-cal's`);
+        check_equal(await page.$eval("#title-month", (e) => e.textContent), `${+ym.slice(0, 4)}年${+ym.slice(5)}月`, `${ym}: the title's month`);
+    }
+    // The leap month's first day reads 旧閏11月, a holiday is red and says its name.
+    await visit(page, `${server.url}?ym=2033-12`);
+    check_equal(
+        await page.$eval('td[data-date="2033-12-22"] .kyureki', (e) => e.textContent),
+        "旧閏11月",
+        "2033-12-22 opens the leap month: 旧閏11月",
+    );
+    await visit(page, `${server.url}?ym=2019-05`);
+    const colour = await page.$eval('td[data-date="2019-05-06"] .num', (e) => getComputedStyle(e).color);
+    const plain = await page.$eval('td[data-date="2019-05-07"] .num', (e) => getComputedStyle(e).color);
+    check(colour !== plain, "a holiday's number is coloured apart", `${colour} vs ${plain}`);
+}
+
+// The record's words of a JSON day, written here from the JSON as the
+// terminal writes them (zarimek-cal's text view and almanac lines).
+function record_words(day) {
+    const WEEK = "日月火水木金土";
+    const BRANCH = "寅卯辰巳午未申酉戌亥子丑";
+    const USHI = ["", "一の丑", "二の丑"];
+    const w = WEEK[new Date(`${day.date}T00:00:00Z`).getUTCDay()];
+    const l = day.lunisolar;
+    const timed = (e) => (e ? `${e.name} ${e.time}` : "—");
+    const list = (xs) => (xs.length ? xs.join("、") : "—");
+    return {
+        date: `${day.date}（${w}）`,
+        lunisolar: l ? `${l.leap ? "閏" : ""}${l.month}月${l.day}日` : "—",
+        rokuyo: day.rokuyo ?? "—",
+        holiday: day.holiday ?? "—",
+        era: day.era ? `${day.era.name}${day.era.year === 1 ? "元" : day.era.year}年` : "—",
+        year_kanshi: day.year_kanshi ?? "—",
+        kanshi: day.kanshi ?? "—",
+        setsugetsu: day.setsugetsu ? `${BRANCH[day.setsugetsu - 1]}月（${day.setsugetsu}）` : "—",
+        sekki: timed(day.sekki),
+        zassetsu: list(day.zassetsu),
+        doyo: day.doyo ?? "—",
+        ushi: day.ushi ? USHI[day.ushi] : "—",
+        moon_age: day.moon_age === null ? "—" : day.moon_age.toFixed(1),
+        moon_phase: timed(day.moon_phase),
+        senjitsu: list(day.senjitsu),
+        choku: day.choku ?? "—",
+    };
+}
+
+// A term and a full moon, a holiday, a leap month's day, an ox day of a
+// doyo, the first day of all.
+const RECORD_DAYS = ["2033-11-07", "2019-05-01", "2033-12-22", "2026-07-26", "1870-01-01"];
+
+async function record({ browser, server }) {
+    const page = await browser.newPage();
+    for (const date of RECORD_DAYS) {
+        await visit(page, `${server.url}?date=${date}`);
+        const day = cal_month(date.slice(0, 7)).days.find((d) => d.date === date);
+        const got = await page.$$eval("#day [data-field]", (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
+        check_equal(got, record_words(day), `?date=${date}: the record says the JSON day`);
+        // Every field the JSON day has is shown.
+        const missing = Object.keys(day).filter((k) => !(k in got));
+        check_equal(missing, [], `?date=${date}: no field of the JSON day left out`);
+        check(await page.$eval("#day", (e) => !e.hidden && document.activeElement === e), `?date=${date}: the record is open and has the focus`);
+    }
+}
+
+async function offline({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2033-12`);
+    // Once the worker has the site, a reload goes through it.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await visit(page, page.url());
+    check(await page.evaluate(() => navigator.serviceWorker.controller !== null), "the service worker controls the page");
+    const cached = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((n) => n.startsWith("zarimek-")));
+        return (await cache.keys()).map((r) => new URL(r.url).pathname.replace(/^\//, ""));
+    });
+    const files = ["", ...(await import("node:fs")).readdirSync(site)].sort();
+    check_equal(cached.sort(), files, "the worker caches every file of the site");
+    await server.stop();
+    const response = await fetch(server.url).catch(() => null);
+    check(response === null, "the server is gone");
+    await visit(page, `${server.url}?ym=2019-05`);
+    await check_cells(page, cal_month("2019-05"), "offline: another month renders, equal to zarimek-cal --json");
+}
+
+async function axe({ browser, server }) {
+    const source = readFileSync(path.join(here, "node_modules/axe-core/axe.min.js"), "utf8");
+    for (const query of ["?ym=2019-05", "?date=2033-11-07", "?ym=1869-12"]) {
+        const page = await open(browser, `${server.url}${query}`);
+        await page.evaluate(source);
+        const result = await page.evaluate(() =>
+            axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"] } }),
+        );
+        const bad = result.violations.filter((v) => v.impact === "serious" || v.impact === "critical");
+        check_equal(
+            bad.map((v) => `${v.id}: ${v.nodes.length} (${v.nodes[0].target})`),
+            [],
+            `axe-core on ${query}: no serious or critical violation`,
+        );
+        for (const v of result.violations.filter((x) => !bad.includes(x))) {
+            console.log(`note: axe-core on ${query}: ${v.impact} ${v.id} (${v.nodes.length})`);
+        }
+        await page.close();
+    }
+}
+
+async function print({ browser, server }) {
+    const dir = mkdtempSync(path.join(tmpdir(), "zarimek-print-"));
+    try {
+        // Six weeks (2033-10 runs over six rows), the tallest month.
+        for (const ym of ["2033-10", "2019-05"]) {
+            const page = await open(browser, `${server.url}?ym=${ym}`);
+            const file = path.join(dir, `${ym}.pdf`);
+            await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+            const info = execFileSync("pdfinfo", [file], { encoding: "utf8" });
+            const pages = +/^Pages:\s+(\d+)/m.exec(info)[1];
+            const [w, h] = /^Page size:\s+([\d.]+) x ([\d.]+)/m.exec(info).slice(1).map(Number);
+            check_equal(pages, 1, `${ym} prints on one page`);
+            check(w > h, `${ym} prints landscape`, `${w} x ${h} pt`);
+            const text = execFileSync("pdftotext", [file, "-"], { encoding: "utf8" }).replace(/\s+/g, "");
+            check(!text.includes("前の月") && text.includes(`${+ym.slice(0, 4)}年${+ym.slice(5)}月`), `${ym}: the page has the month and no buttons`);
+            await page.close();
+        }
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
+}
+
+async function keyboard({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2033-11`);
+    const focused = () => page.evaluate(() => document.activeElement.dataset?.date ?? document.activeElement.id);
+    // Tab reaches the buttons, then the grid's one focusable day (a field
+    // of several parts, as the month's, is one stop here).
+    const stops = [];
+    for (let i = 0; i < 9 && !stops.includes("2033-11-01"); ++i) {
+        await page.keyboard.press("Tab");
+        const now = await focused();
+        if (stops[stops.length - 1] !== now) {
+            stops.push(now);
+        }
+    }
+    check_equal(stops, ["prev", "today", "next", "jump", "monday", "2033-11-01"], "Tab: the controls in order, then the grid's day");
+    const focus_ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+    check(focus_ring !== "none", "the focused day shows its focus", focus_ring);
+    await page.focus('td[data-date="2033-11-01"]');
+    const steps = [
+        ["ArrowRight", "2033-11-02"],
+        ["ArrowDown", "2033-11-09"],
+        ["ArrowLeft", "2033-11-08"],
+        ["ArrowUp", "2033-11-01"],
+        ["ArrowUp", "2033-10-25"], // into the month before
+        ["End", "2033-10-29"],
+        ["Home", "2033-10-23"],
+        ["PageDown", "2033-11-23"],
+        ["PageUp", "2033-10-23"],
+    ];
+    for (const [key, want] of steps) {
+        await page.keyboard.press(key);
+        check_equal(await focused(), want, `${key} moves to ${want}`);
+    }
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2033年10月", "the month followed the focus");
+    check(page.url().endsWith("?ym=2033-10"), "the address follows the month", page.url());
+    await page.keyboard.press("Enter");
+    check(await page.$eval("#day", (e) => !e.hidden), "Enter opens the day's record");
+    check(page.url().endsWith("?date=2033-10-23"), "the address names the day", page.url());
+    await page.keyboard.press("Escape");
+    check(await page.$eval("#day", (e) => e.hidden), "Escape closes the record");
+    check_equal(await focused(), "2033-10-23", "the focus goes back to the day");
+    // The buttons, by keyboard.
+    await page.focus("#next");
+    await page.keyboard.press("Enter");
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2033年11月", "次の月 by Enter");
+    // Monday first: the heads and the cells move.
+    await page.focus("#monday");
+    await page.keyboard.press("Space");
+    check_equal(await page.$$eval("#heads th", (ths) => ths.map((t) => t.textContent).join("")), "月火水木金土日", "月曜始まり: Monday's column first");
+    const col = await page.$eval('td[data-date="2033-11-06"]', (td) => td.cellIndex);
+    check_equal(col, 6, "月曜始まり: a Sunday in the last column");
+}
+
+async function range({ browser, server }) {
+    const cases = [
+        ["?ym=1869-12", "1869年12月"],
+        ["?ym=2101-01", "2101年1月"],
+        ["?date=1869-12-31", "1869年12月"],
+        ["?ym=2033-13", "?ym=2033-13"],
+        ["?date=2033-02-29", "?date=2033-02-29"],
+    ];
+    for (const [query, named] of cases) {
+        const page = await open(browser, `${server.url}${query}`);
+        const note = await page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent));
+        check(note.includes(named) && !note.includes("\n"), `${query}: one line says so`, note);
+        const cells = await page.$$eval("td[data-date]", (tds) => tds.length);
+        if (query.includes("1869") || query.includes("2101")) {
+            check_equal(cells, 0, `${query}: no grid`);
+        }
+        await page.close();
+    }
+    const last = await open(browser, `${server.url}?ym=2100-12`);
+    check(await last.$eval("#next", (e) => e.disabled), "2100-12: no next month");
+    const first = await open(browser, `${server.url}?ym=1870-01`);
+    check(await first.$eval("#prev", (e) => e.disabled), "1870-01: no month before");
+}
+
+async function speed({ browser, server }) {
+    const rounds = +(option("--rounds") ?? 5);
+    const paints = [];
+    for (let i = 0; i < rounds; ++i) {
+        const page = await open(browser, `${server.url}?ym=2033-12`);
+        paints.push(await page.evaluate(() => performance.getEntriesByName("zarimek-cells")[0].startTime));
+        await page.close();
+    }
+    const page = await open(browser, `${server.url}?ym=2033-01`);
+    await page.evaluate(() => performance.clearMeasures("zarimek-month"));
+    for (let i = 0; i < 24; ++i) {
+        await page.click("#next");
+    }
+    const changes = await page.evaluate(() => performance.getEntriesByName("zarimek-month").map((m) => m.duration));
+    check_equal(changes.length, 24, "each month change measured");
+    const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    const max = (xs) => Math.max(...xs);
+    console.log(
+        `speed: first paint (navigation start to the cells) median ${median(paints).toFixed(1)} ms, ` +
+            `max ${max(paints).toFixed(1)} ms over ${rounds} loads (goal 300 ms)`,
+    );
+    console.log(
+        `speed: month change (script) median ${median(changes).toFixed(2)} ms, max ${max(changes).toFixed(2)} ms ` +
+            `over ${changes.length} changes (goal 16 ms)`,
+    );
+}
+
+// --- main ------------------------------------------------------------------
+
+const RUN = { months, record, offline, axe, print, keyboard, range, speed };
+const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
+const server = await serve(site);
+let browser;
+try {
+    browser = await launch(profile);
+    await RUN[group]({ browser, server });
+} catch (e) {
+    check(false, `group ${group} ran to its end`, e.stack || String(e));
+} finally {
+    await browser?.close();
+    await server.stop();
+    rmSync(profile, { recursive: true, force: true });
+}
+console.log(`web.${group}: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,561 @@
+// app.js -- the page's script: the month grid, a day's record and the
+// navigation, drawn from the JSON that the WebAssembly core returns (the
+// same JSON `zarimek-cal --rules=current --json` writes; web/zarimek_web.cpp).
+// The build puts Emscripten's loader of the core (ZarimekCore) before this
+// text in the site's app.js.
+//
+// The address says what is shown, so that a link can be shared:
+//   ?ym=YYYY-MM        the month
+//   ?date=YYYY-MM-DD   the day's month with the day's record open
+//   (neither)          the month of today, the browser's local date
+// Outside the years the core dates (1870-2100) one line says so.
+//
+// The markup keeps a contract for tests and other tools: every day cell has
+// data-date="YYYY-MM-DD", data-rokuyo, data-kyureki ("M/D", "閏M/D" in a
+// leap month) and data-holiday (only on a holiday); the record is #day.
+"use strict";
+
+(() => {
+    const WEEKDAYS = ["日", "月", "火", "水", "木", "金", "土"];
+    // The solar months (節月) 1..12 by their branch, 1 寅月 from 立春.
+    const SOLAR_MONTHS = ["寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥", "子", "丑"];
+    // The ox days of a doyo, as the terminal names them after the doyo.
+    const USHI = ["", "一の丑", "二の丑"];
+    const $ = (id) => document.getElementById(id);
+
+    const state = {
+        core: null,
+        first: 1870,
+        last: 2100,
+        year: 0,
+        month: 0,
+        month_data: null, // the JSON of the month shown
+        selected: null, // "YYYY-MM-DD" of the day that has the focus
+        record: null, // "YYYY-MM-DD" of the record open, or null
+        monday: false,
+    };
+
+    // --- dates -------------------------------------------------------------
+
+    const pad = (n, w = 2) => String(n).padStart(w, "0");
+    const iso = (y, m, d) => `${pad(y, 4)}-${pad(m)}-${pad(d)}`;
+    const days_in_month = (y, m) => new Date(Date.UTC(y, m, 0)).getUTCDate();
+    const weekday = (y, m, d) => new Date(Date.UTC(y, m - 1, d)).getUTCDay();
+
+    function parse_ym(text) {
+        const m = /^(\d{4})-(\d{2})$/.exec(text);
+        if (!m || +m[2] < 1 || +m[2] > 12) {
+            return null;
+        }
+        return { year: +m[1], month: +m[2] };
+    }
+
+    function parse_date(text) {
+        const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
+        if (!m || +m[2] < 1 || +m[2] > 12 || +m[3] < 1 || +m[3] > days_in_month(+m[1], +m[2])) {
+            return null;
+        }
+        return { year: +m[1], month: +m[2], day: +m[3] };
+    }
+
+    // A day `delta` days from "YYYY-MM-DD".
+    function add_days(date, delta) {
+        const d = parse_date(date);
+        const t = new Date(Date.UTC(d.year, d.month - 1, d.day + delta));
+        return iso(t.getUTCFullYear(), t.getUTCMonth() + 1, t.getUTCDate());
+    }
+
+    function today() {
+        const t = new Date();
+        return iso(t.getFullYear(), t.getMonth() + 1, t.getDate());
+    }
+
+    const in_range = (y) => y >= state.first && y <= state.last;
+
+    // --- the words of a day, as the terminal writes them --------------------
+
+    const era_year = (era) => `${era.name}${era.year === 1 ? "元" : era.year}年`;
+    const timed = (event) => (event ? `${event.name} ${event.time}` : "");
+    const lunar_date = (l) => `${l.leap ? "閏" : ""}${l.month}月${l.day}日`;
+
+    // The almanac items the month view shows by default (--with
+    // sekki,zassetsu,moon): the term, the zassetsu and the ox day, the phase.
+    function almanac_items(day) {
+        const items = [];
+        if (day.sekki) {
+            items.push({ name: day.sekki.name, time: day.sekki.time });
+        }
+        for (const z of day.zassetsu) {
+            items.push({ name: z, time: "" });
+        }
+        if (day.ushi > 0) {
+            items.push({ name: `${day.doyo} ${USHI[day.ushi]}`, time: "" });
+        }
+        if (day.moon_phase) {
+            items.push({ name: day.moon_phase.name, time: day.moon_phase.time });
+        }
+        return items;
+    }
+
+    // The record's rows: a label and the day's text of a field of the JSON
+    // (the field's name is the row's data-field), "—" for none.
+    function record_rows(day) {
+        const w = weekday(...day.date.split("-").map(Number));
+        const list = (xs) => (xs.length ? xs.join("、") : "");
+        return [
+            ["date", "日付", `${day.date}（${WEEKDAYS[w]}）`],
+            ["lunisolar", "旧暦", day.lunisolar ? lunar_date(day.lunisolar) : ""],
+            ["rokuyo", "六曜", day.rokuyo || ""],
+            ["holiday", "祝日", day.holiday || ""],
+            ["era", "元号", day.era ? era_year(day.era) : ""],
+            ["year_kanshi", "年の干支", day.year_kanshi || ""],
+            ["kanshi", "日の干支", day.kanshi || ""],
+            [
+                "setsugetsu",
+                "節月",
+                day.setsugetsu ? `${SOLAR_MONTHS[day.setsugetsu - 1]}月（${day.setsugetsu}）` : "",
+            ],
+            ["sekki", "二十四節気", timed(day.sekki)],
+            ["zassetsu", "雑節", list(day.zassetsu)],
+            ["doyo", "土用", day.doyo || ""],
+            ["ushi", "土用の丑", day.ushi > 0 ? USHI[day.ushi] : ""],
+            ["moon_age", "月齢", day.moon_age === null ? "" : day.moon_age.toFixed(1)],
+            ["moon_phase", "月相", timed(day.moon_phase)],
+            ["senjitsu", "選日", list(day.senjitsu)],
+            ["choku", "十二直", day.choku || ""],
+        ];
+    }
+
+    // --- the core ------------------------------------------------------------
+
+    function month_json(year, month) {
+        const text = state.core.UTF8ToString(state.core._zarimek_month_json(year, month));
+        return JSON.parse(text);
+    }
+
+    // --- drawing -----------------------------------------------------------------
+
+    function notice(text) {
+        const p = $("notice");
+        p.textContent = text;
+        p.hidden = text === "";
+    }
+
+    function draw_heads() {
+        const heads = $("heads");
+        heads.textContent = "";
+        for (let i = 0; i < 7; ++i) {
+            const w = (i + (state.monday ? 1 : 0)) % 7;
+            const th = document.createElement("th");
+            th.scope = "col";
+            th.textContent = WEEKDAYS[w];
+            th.abbr = `${WEEKDAYS[w]}曜日`;
+            th.className = w === 0 ? "sun" : w === 6 ? "sat" : "";
+            heads.append(th);
+        }
+    }
+
+    // The title: the month, the era years of its days ("明治45年・大正元年")
+    // and the year's sign, as zarimek-cal heads a month.
+    function draw_title(data) {
+        const eras = [];
+        let sign = "";
+        for (const d of data.days) {
+            if (d.era) {
+                const e = era_year(d.era);
+                if (eras[eras.length - 1] !== e) {
+                    eras.push(e);
+                }
+                sign = d.year_kanshi;
+            }
+        }
+        $("title-month").textContent = `${data.year}年${data.month}月`;
+        $("title-year").textContent = `${eras.join("・")} ${sign}`.trim();
+        document.title = `${data.year}年${data.month}月 — ザリメク`;
+    }
+
+    function day_cell(day, now) {
+        const [y, m, d] = day.date.split("-").map(Number);
+        const w = weekday(y, m, d);
+        const td = document.createElement("td");
+        td.setAttribute("role", "gridcell");
+        td.tabIndex = -1;
+        td.dataset.date = day.date;
+        const classes = ["day"];
+        if (w === 0 || day.holiday) {
+            classes.push("red");
+        } else if (w === 6) {
+            classes.push("blue");
+        }
+        if (day.rokuyo) {
+            td.dataset.rokuyo = day.rokuyo;
+        }
+        if (day.lunisolar) {
+            const l = day.lunisolar;
+            td.dataset.kyureki = `${l.leap ? "閏" : ""}${l.month}/${l.day}`;
+        }
+        if (day.holiday) {
+            td.dataset.holiday = day.holiday;
+        }
+        if (day.date === now) {
+            classes.push("today");
+            td.setAttribute("aria-current", "date");
+        }
+        td.className = classes.join(" ");
+
+        const num = document.createElement("span");
+        num.className = "num";
+        num.textContent = String(d);
+        td.append(num);
+        if (day.date === now) {
+            const mark = document.createElement("span");
+            mark.className = "mark";
+            mark.textContent = "今日";
+            td.append(mark);
+        }
+        const line = (cls, text) => {
+            const s = document.createElement("span");
+            s.className = cls;
+            s.textContent = text;
+            td.append(s);
+        };
+        if (day.rokuyo) {
+            line("rokuyo", day.rokuyo);
+        }
+        if (day.lunisolar) {
+            const l = day.lunisolar;
+            line("kyureki", l.day === 1 ? `旧${l.leap ? "閏" : ""}${l.month}月` : `旧${td.dataset.kyureki}`);
+        }
+        if (day.holiday) {
+            line("holiday", day.holiday);
+        }
+        const items = almanac_items(day);
+        if (items.length) {
+            const ul = document.createElement("ul");
+            ul.className = "almanac";
+            for (const it of items) {
+                const li = document.createElement("li");
+                li.textContent = it.name;
+                if (it.time) {
+                    const t = document.createElement("span");
+                    t.className = "time";
+                    t.textContent = ` ${it.time}`;
+                    li.append(t);
+                }
+                ul.append(li);
+            }
+            td.append(ul);
+        }
+        return td;
+    }
+
+    function draw_grid(data) {
+        const tbody = $("weeks");
+        const now = today();
+        const lead = (weekday(data.year, data.month, 1) - (state.monday ? 1 : 0) + 7) % 7;
+        const cells = [];
+        for (let i = 0; i < lead; ++i) {
+            cells.push(null);
+        }
+        cells.push(...data.days);
+        while (cells.length % 7) {
+            cells.push(null);
+        }
+        const rows = document.createDocumentFragment();
+        for (let r = 0; r < cells.length; r += 7) {
+            const tr = document.createElement("tr");
+            for (const day of cells.slice(r, r + 7)) {
+                if (day) {
+                    tr.append(day_cell(day, now));
+                } else {
+                    const td = document.createElement("td");
+                    td.className = "empty";
+                    td.setAttribute("role", "gridcell");
+                    tr.append(td);
+                }
+            }
+            rows.append(tr);
+        }
+        tbody.replaceChildren(rows);
+    }
+
+    function draw_record() {
+        const box = $("day");
+        const day = state.record && state.month_data.days.find((d) => d.date === state.record);
+        if (!day) {
+            box.hidden = true;
+            return;
+        }
+        const [y, m, d] = day.date.split("-").map(Number);
+        $("day-title").textContent = `${y}年${m}月${d}日（${WEEKDAYS[weekday(y, m, d)]}）の暦`;
+        const dl = $("day-fields");
+        dl.textContent = "";
+        for (const [field, label, text] of record_rows(day)) {
+            const dt = document.createElement("dt");
+            dt.textContent = label;
+            const dd = document.createElement("dd");
+            dd.dataset.field = field;
+            dd.textContent = text || "—";
+            dl.append(dt, dd);
+        }
+        box.hidden = false;
+    }
+
+    // Where the address should point after a change (replaced, not pushed:
+    // moving through the months leaves one entry in the history).
+    function update_address() {
+        const q = new URLSearchParams(location.search);
+        q.delete("ym");
+        q.delete("date");
+        if (state.record) {
+            q.set("date", state.record);
+        } else {
+            q.set("ym", `${pad(state.year, 4)}-${pad(state.month)}`);
+        }
+        history.replaceState(null, "", `?${q.toString()}`);
+    }
+
+    // Shows a month; `focus` names the day to take the focus, if any.
+    function show(year, month, { focus = null, address = true } = {}) {
+        performance.mark("zarimek-month-start");
+        if (!in_range(year)) {
+            notice(`${year}年${month}月は出せません: この暦は${state.first}年1月から${state.last}年12月までです。`);
+            $("grid").hidden = true;
+            $("hint").hidden = true;
+            $("day").hidden = true;
+            $("title-month").textContent = "ザリメク";
+            $("title-year").textContent = "";
+            return false;
+        }
+        notice("");
+        state.year = year;
+        state.month = month;
+        state.month_data = month_json(year, month);
+        if (!state.selected || !state.selected.startsWith(`${pad(year, 4)}-${pad(month)}-`)) {
+            const now = today();
+            state.selected = now.startsWith(`${pad(year, 4)}-${pad(month)}-`) ? now : iso(year, month, 1);
+        }
+        if (focus) {
+            state.selected = focus;
+        }
+        if (state.record && !state.record.startsWith(`${pad(year, 4)}-${pad(month)}-`)) {
+            state.record = null;
+        }
+        draw_title(state.month_data);
+        draw_grid(state.month_data);
+        draw_record();
+        const cell = cell_of(state.selected);
+        if (cell) {
+            cell.tabIndex = 0;
+        }
+        $("grid").hidden = false;
+        $("hint").hidden = false;
+        $("prev").disabled = year === state.first && month === 1;
+        $("next").disabled = year === state.last && month === 12;
+        $("jump").value = `${pad(year, 4)}-${pad(month)}`;
+        if (address) {
+            update_address();
+        }
+        if (focus && cell) {
+            cell.focus();
+        }
+        performance.measure("zarimek-month", "zarimek-month-start");
+        return true;
+    }
+
+    const cell_of = (date) => document.querySelector(`td[data-date="${date}"]`);
+
+    // --- moving ------------------------------------------------------------------
+
+    function step_month(delta, focus_day) {
+        let y = state.year;
+        let m = state.month + delta;
+        if (m < 1) {
+            y -= 1;
+            m = 12;
+        } else if (m > 12) {
+            y += 1;
+            m = 1;
+        }
+        if (!in_range(y)) {
+            return;
+        }
+        const day = focus_day ? Math.min(focus_day, days_in_month(y, m)) : 0;
+        show(y, m, { focus: day ? iso(y, m, day) : null });
+    }
+
+    // Moves the focus to a day, in another month when it lies there.
+    function focus_date(date) {
+        const d = parse_date(date);
+        if (!in_range(d.year)) {
+            return;
+        }
+        if (d.year !== state.year || d.month !== state.month) {
+            show(d.year, d.month, { focus: date });
+            return;
+        }
+        const old = cell_of(state.selected);
+        if (old) {
+            old.tabIndex = -1;
+        }
+        state.selected = date;
+        const cell = cell_of(date);
+        cell.tabIndex = 0;
+        cell.focus();
+    }
+
+    function open_record(date) {
+        state.record = date;
+        state.selected = date;
+        draw_record();
+        update_address();
+        $("day").focus();
+    }
+
+    function close_record() {
+        const date = state.record;
+        state.record = null;
+        $("day").hidden = true;
+        update_address();
+        const cell = date && cell_of(date);
+        if (cell) {
+            cell.focus();
+        }
+    }
+
+    function on_grid_key(event) {
+        const cell = event.target.closest("td[data-date]");
+        if (!cell) {
+            return;
+        }
+        const date = cell.dataset.date;
+        const w = (weekday(...date.split("-").map(Number)) - (state.monday ? 1 : 0) + 7) % 7;
+        const moves = {
+            ArrowLeft: -1,
+            ArrowRight: 1,
+            ArrowUp: -7,
+            ArrowDown: 7,
+            Home: -w,
+            End: 6 - w,
+        };
+        if (event.key in moves) {
+            focus_date(add_days(date, moves[event.key]));
+        } else if (event.key === "PageUp" || event.key === "PageDown") {
+            step_month(event.key === "PageUp" ? -1 : 1, +date.slice(8));
+        } else if (event.key === "Enter" || event.key === " ") {
+            open_record(date);
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    function on_page_key(event) {
+        // (a key the grid took may come from a cell it has since redrawn)
+        if (event.defaultPrevented || event.target.closest("#grid, input, textarea, select")) {
+            return;
+        }
+        if (event.key === "Escape" && state.record) {
+            close_record();
+        } else if (event.key === "PageUp" || event.key === "PageDown") {
+            step_month(event.key === "PageUp" ? -1 : 1, 0);
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    function wire() {
+        $("prev").addEventListener("click", () => step_month(-1, 0));
+        $("next").addEventListener("click", () => step_month(1, 0));
+        $("today").addEventListener("click", () => {
+            const t = parse_date(today());
+            state.selected = today();
+            show(t.year, t.month);
+        });
+        $("jump").addEventListener("change", (e) => {
+            const ym = parse_ym(e.target.value);
+            if (ym) {
+                show(ym.year, ym.month);
+            }
+        });
+        $("monday").addEventListener("change", (e) => {
+            state.monday = e.target.checked;
+            try {
+                localStorage.setItem("zarimek-monday", state.monday ? "1" : "0");
+            } catch {
+                // storage refused (private mode): the choice lasts this visit
+            }
+            draw_heads();
+            show(state.year, state.month, { address: false });
+        });
+        $("grid").addEventListener("keydown", on_grid_key);
+        $("grid").addEventListener("click", (e) => {
+            const cell = e.target.closest("td[data-date]");
+            if (cell) {
+                open_record(cell.dataset.date);
+            }
+        });
+        $("day-close").addEventListener("click", close_record);
+        document.addEventListener("keydown", on_page_key);
+    }
+
+    // The month (and record) the address asks for.
+    function from_address() {
+        const q = new URLSearchParams(location.search);
+        const now = parse_date(today());
+        if (q.has("date")) {
+            const d = parse_date(q.get("date"));
+            if (!d) {
+                show(now.year, now.month, { address: false });
+                notice(`?date=${q.get("date")} は日付 YYYY-MM-DD ではありません。`);
+                return;
+            }
+            state.record = q.get("date");
+            state.selected = q.get("date");
+            if (show(d.year, d.month, { address: false })) {
+                $("day").focus();
+            }
+            return;
+        }
+        if (q.has("ym")) {
+            const ym = parse_ym(q.get("ym"));
+            if (!ym) {
+                show(now.year, now.month, { address: false });
+                notice(`?ym=${q.get("ym")} は年月 YYYY-MM ではありません。`);
+                return;
+            }
+            show(ym.year, ym.month, { address: false });
+            return;
+        }
+        show(now.year, now.month, { address: false });
+    }
+
+    async function start() {
+        try {
+            state.monday = localStorage.getItem("zarimek-monday") === "1";
+        } catch {
+            state.monday = false;
+        }
+        $("monday").checked = state.monday;
+        state.core = await ZarimekCore(); // eslint-disable-line no-undef
+        state.first = state.core._zarimek_first_year();
+        state.last = state.core._zarimek_last_year();
+        $("jump").min = `${state.first}-01`;
+        $("jump").max = `${state.last}-12`;
+        draw_heads();
+        wire();
+        from_address();
+        performance.mark("zarimek-cells");
+        document.documentElement.dataset.ready = "1";
+    }
+
+    if ("serviceWorker" in navigator) {
+        navigator.serviceWorker.register("sw.js").catch(() => {
+            // no offline copy (a file: page, a browser that refuses): the page works online
+        });
+    }
+    start().catch((e) => {
+        notice(`暦を読み込めませんでした: ${e}`);
+    });
+})();
