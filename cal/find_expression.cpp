@@ -79,6 +79,9 @@ name_index index_of(const vocabulary& names) {
     name_index index;
     for (std::size_t k = 0; k < names.kinds.size(); ++k) {
         const name_kind& kind = names.kinds[k];
+        if (!kind.bare) {
+            continue;
+        }
         for (std::size_t n = 0; n < kind.names.size(); ++n) {
             index[kind.names[n]].push_back({k, n});
         }
@@ -236,7 +239,7 @@ std::optional<find_atom> reader::atom(std::string_view written, const std::strin
         return qualified(written, std::string_view(text).substr(0, colon),
                          std::string_view(text).substr(colon + 1));
     }
-    if (text.starts_with("旧")) {
+    if (text.starts_with("旧") && !index_.contains(text)) { // 旧正月 is a name
         return lunar(written, std::string_view(text).substr(std::string_view("旧").size()));
     }
     if (text[0] == '*' || (text[0] >= '0' && text[0] <= '9')) {

@@ -57,8 +57,7 @@ std::size_t write_found(const find_request& request, found_form form, bool colou
                         const std::string& charset, const std::string& stamp,
                         const text_sink& put) {
     const find_expression& expression = *request.expression;
-    if (form == found_form::ics &&
-        !put(ics_begin(expression.canonical + " (ザリメク)"))) {
+    if (form == found_form::ics && !put(ics_begin(expression.canonical + " (ザリメク)"))) {
         return 0;
     }
     find_request search = request;

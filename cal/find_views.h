@@ -25,8 +25,7 @@ enum class found_form { text, json, ics };
 // named after the expression, each event's DTSTAMP `stamp`.  Returns how
 // many days were found.
 std::size_t write_found(const find_request& request, found_form form, bool colour,
-                        const std::string& charset, const std::string& stamp,
-                        const text_sink& put);
+                        const std::string& charset, const std::string& stamp, const text_sink& put);
 
 // The iCalendar event of a found day: all-day, SUMMARY found_summary,
 // DESCRIPTION "旧暦 M月D日", UID "YYYYMMDD-find-HASH@zarimek", the hash

@@ -96,6 +96,44 @@ bool era_holds(const name_kind&, const day_record& day, std::size_t index) {
     return day.almanac && day.almanac->era == as_int(index);
 }
 
+bool kou_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && day.almanac->kou == as_int(index);
+}
+
+// names[0..8] 一白水星 .. 九紫火星, names[9..17] 一白 .. 九紫.
+bool kyusei_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && day.almanac->kyusei_day == as_int(index % 9) + 1;
+}
+
+bool shuku28_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && day.almanac->shuku28 == as_int(index);
+}
+
+bool shuku27_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && day.dated && day.almanac->shuku27 == as_int(index);
+}
+
+bool gedan_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && (day.almanac->gedan & (1u << index)) != 0;
+}
+
+bool event_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && (day.almanac->events & (1u << index)) != 0;
+}
+
+// The 九星 by their full names, then by their number and colour alone.
+std::vector<std::string> kyusei_names() {
+    std::vector<std::string> names;
+    for (int star = 1; star <= 9; ++star) {
+        names.push_back(cached_utf8(current::kyusei_name(star)));
+    }
+    for (int star = 0; star < 9; ++star) {
+        const std::string& full = names[static_cast<std::size_t>(star)];
+        names.push_back(full.substr(0, full.size() - std::string_view("水星").size()));
+    }
+    return names;
+}
+
 // The 雑節 row: the bits of day_almanac::zassetsu, then the 土用 (zassetsu_extra).
 constexpr std::array<std::string_view, 9> zassetsu_extra = {
     "土用", "春土用", "夏土用", "秋土用", "冬土用", "土用の丑", "一の丑", "二の丑", "三の丑"};
@@ -206,6 +244,34 @@ vocabulary build() {
     v.kinds.push_back(
         {"月相", {"月相", "moon"}, names_of(&current::moon_phase_name, 4), true, &moon_holds});
     v.kinds.push_back({"元号", {"元号", "era"}, names_of(&current::era_name, 5), true, &era_holds});
+    v.kinds.push_back({"七十二候",
+                       {"候", "七十二候", "kou"},
+                       names_of(&current::kou_name, 72),
+                       true,
+                       &kou_holds});
+    v.kinds.push_back({"九星", {"九星", "kyusei"}, kyusei_names(), true, &kyusei_holds});
+    v.kinds.push_back({"二十八宿",
+                       {"宿", "二十八宿", "shuku"},
+                       names_of(&current::shuku28_name, 28),
+                       true,
+                       &shuku28_holds});
+    v.kinds.push_back({"二十七宿",
+                       {"二十七宿", "shuku27"},
+                       names_of(&current::shuku27_name, 27),
+                       true,
+                       &shuku27_holds,
+                       nullptr,
+                       false});
+    v.kinds.push_back({"下段",
+                       {"下段", "gedan"},
+                       names_of(&current::gedan_name, current::kGedanCount),
+                       true,
+                       &gedan_holds});
+    v.kinds.push_back({"行事",
+                       {"行事", "event"},
+                       names_of(&current::event_name, current::kEventCount),
+                       true,
+                       &event_holds});
     return v;
 }
 

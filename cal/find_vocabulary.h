@@ -7,7 +7,10 @@
 // a Sunday or a holiday, and each holiday's own name), and under rules with
 // an almanac the 選日, the 十二直, the day's 干支, the twenty-four terms,
 // the 雑節 with the 土用 (土用 any day of one, 春土用 .. 冬土用, 土用の丑 its ox
-// days, 一の丑 ..), the moon's phases and the eras.  Names are UTF-8.
+// days, 一の丑 ..), the moon's phases, the eras, the 候 the day lies in, the
+// day's 九星 (一白水星, or 一白), its 二十八宿 (宿) and 二十七宿 (only as
+// 二十七宿:角), the 下段 days and the old calendar's days and the 行事
+// (十五夜, 伝統的七夕).  Names are UTF-8.
 #pragma once
 
 #include "month/day_record.h"
@@ -42,6 +45,9 @@ struct name_kind {
     // What names[index] shows on a day it holds; null: the name itself, not
     // in the line.
     name_shown (*shown)(const name_kind& kind, const day_record& day, std::size_t index) = nullptr;
+    // False for a kind whose names stand only after its word ("二十七宿:角"):
+    // every one of them is also a name of a kind more used.
+    bool bare = true;
 };
 
 struct vocabulary {

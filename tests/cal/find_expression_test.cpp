@@ -135,16 +135,20 @@ TEST(FindExpression, EveryNameOfTheVocabularyReadsBack) {
                 EXPECT_EQ(a.kind, &kind) << text;
                 EXPECT_EQ(a.index, n) << text;
             }
-            std::size_t kinds_with_it = 0;
+            std::size_t kinds_with_it = 0; // of the kinds whose names stand alone
             for (const name_kind& other : names.kinds) {
-                kinds_with_it += static_cast<std::size_t>(
-                    std::count(other.names.begin(), other.names.end(), kind.names[n]));
+                kinds_with_it += other.bare
+                                     ? static_cast<std::size_t>(std::count(
+                                           other.names.begin(), other.names.end(), kind.names[n]))
+                                     : 0u;
             }
             const find_parse alone = parse_find_expression(kind.names[n], names);
             EXPECT_EQ(alone.ok.has_value(), kinds_with_it == 1) << kind.names[n];
-            if (alone.ok) {
+            if (alone.ok && kind.bare) {
                 EXPECT_EQ(alone.ok->words.at(0).alternatives.at(0).kind, &kind);
-            } else {
+            } else if (alone.ok) {
+                EXPECT_NE(alone.ok->words.at(0).alternatives.at(0).kind, &kind);
+            } else if (kinds_with_it > 1) {
                 EXPECT_NE(alone.error.find("write "), std::string::npos) << alone.error;
             }
             ++count;
@@ -249,16 +253,30 @@ TEST(FindExpression, TheAlmanacsNames) {
     a.sekki = -1;
     a.moon_phase = 2; // 満月
     a.era = 4;
+    a.kou = 0;        // 東風解凍
+    a.kyusei_day = 2; // 二黒土星
+    a.shuku28 = 10;   // 虚
+    a.shuku27 = 3;    // 房
+    a.gedan = current::hassen;
+    a.events = current::jugoya;
     d.almanac = a;
     const struct {
         const char* text;
         bool holds;
     } cases[] = {
-        {"一粒万倍日", true}, {"寅の日", true}, {"天赦日", false}, {"一粒万倍日 天赦日", false},
-        {"成", true},         {"直:成", true},  {"危", false},     {"丙寅", true},
-        {"甲子", false},      {"土用", true},   {"冬土用", true},  {"夏土用", false},
-        {"土用の丑", true},   {"一の丑", true}, {"二の丑", false}, {"冬至", false},
-        {"満月", true},       {"新月", false},  {"令和", true},    {"昭和", false},
+        {"東風解凍", true}, {"候:東風解凍", true}, {"鶏始乳", false},
+        {"二黒土星", true}, {"二黒", true},        {"九星:二黒", true},
+        {"一白", false},    {"虚", true},          {"宿:虚", true},
+        {"宿:房", false},   {"二十七宿:房", true}, {"二十七宿:虚", false},
+        {"八専", true},     {"十方暮", false},     {"十五夜", true},
+        {"十三夜", false},  {"旧正月", false},     {"一粒万倍日", true},
+        {"寅の日", true},   {"天赦日", false},     {"一粒万倍日 天赦日", false},
+        {"成", true},       {"直:成", true},       {"直:危", false},
+        {"丙寅", true},     {"甲子", false},       {"土用", true},
+        {"冬土用", true},   {"夏土用", false},     {"土用の丑", true},
+        {"一の丑", true},   {"二の丑", false},     {"冬至", false},
+        {"満月", true},     {"新月", false},       {"令和", true},
+        {"昭和", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matches(c.text, d), c.holds) << c.text;
