@@ -29,6 +29,9 @@ char my_month[3];
 std::int16_t YEAR_OF_ME = 0;
 std::int16_t MONTH_OF_ME = 0;
 
+// --- the rule set ------------------------------------------------------------------
+const zarimek::rule_set* RULES_OF_ME = &zarimek::classic_rules();
+
 // --- the calendar fonts ----------------------------------------------------------------
 // lf: the cells, 16 pixels; lf2: the titles, 25 pixels.  A fixed-pitch Roman
 // Shift-JIS face, "MS 明朝".
@@ -71,13 +74,17 @@ FARPROC lpfnDP8; // REKIPROCEDURE, the month's almanac (current rules)
 
 namespace {
 
-// The month's almanac as the dialog draws it, rebuilt on each opening.
+// The models the calendar dialogs paint, filled on each opening (the
+// fills return them; the paints read them back here): the rokuyo calendar,
+// the old calendar, and the month's almanac as the dialog draws it.
+zarimek::rokuyo_calendar rokuyo_data;
+zarimek::kyureki_calendar kyureki_data;
 zarimek::rekichu::page rekichu_data;
 
 // Whether the window offers the month's almanac: under rules whose days
 // carry one (the current rules); the classic menu stays the program's own.
 bool rekichu_offered() {
-    return zarimek::active_rules().almanac != nullptr;
+    return RULES_OF_ME->almanac != nullptr;
 }
 
 // Writes a number as base-10 text without leading zeros into a text field;
@@ -154,17 +161,26 @@ void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0
     DeleteObject(hF);
 }
 
+// The fill of each calendar for the requested month, by the chosen rules.
+void fill_rokuyo(int yyyy, int mm) {
+    rokuyo_data = zarimek::ym2rcal(*RULES_OF_ME, yyyy, mm);
+}
+
+void fill_kyureki(int yyyy, int mm) {
+    kyureki_data = zarimek::ym2kcal(*RULES_OF_ME, yyyy, mm);
+}
+
 // The paint of each calendar from its model: RDIALOG's title at x 130 and
 // columns 35 pixels apart from x 50; KDIALOG's sign at 110 and name at 160,
 // columns 45 apart from x 10.
 void paint_rokuyo(HWND hW) {
-    const zarimek::rokuyo_calendar& cal = zarimek::rokuyo_model();
+    const zarimek::rokuyo_calendar& cal = rokuyo_data;
     calendar_paint(hW, nullptr, 0, cal.line0_data.data(), 130, cal.line1_data, cal.line2_data,
                    cal.line3_data, 50, 35);
 }
 
 void paint_kyureki(HWND hW) {
-    const zarimek::kyureki_calendar& cal = zarimek::kyureki_model();
+    const zarimek::kyureki_calendar& cal = kyureki_data;
     calendar_paint(hW, cal.line00_data.data(), 110, cal.line0_data.data(), 160, cal.line1_data,
                    cal.line2_data, cal.line3_data, 10, 45);
 }
@@ -173,7 +189,8 @@ void paint_kyureki(HWND hW) {
 // calendars draw theirs -- the title black in lf2, every other text in lf in
 // the colour of its day's code.
 void fill_rekichu(int yyyy, int mm) {
-    rekichu_data = zarimek::rekichu::rekichu_layout(zarimek::rekichu::rekichu_month(yyyy, mm));
+    rekichu_data =
+        zarimek::rekichu::rekichu_layout(zarimek::rekichu::rekichu_month(*RULES_OF_ME, yyyy, mm));
 }
 
 void paint_rekichu(HWND hW) {
@@ -388,7 +405,7 @@ int Inchk() {
 }
 
 int YMDchk() {
-    const zarimek::rule_set& rules = zarimek::active_rules();
+    const zarimek::rule_set& rules = *RULES_OF_ME;
     if (rules.first_year <= YEAR_OF_ME && YEAR_OF_ME <= rules.last_year && 1 <= MONTH_OF_ME &&
         MONTH_OF_ME <= 12) {
         return 1;
@@ -415,11 +432,11 @@ BOOL CHUUKOKU3(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
 
 // --- the calendar dialogs ---------------------------------------------------------
 BOOL CALPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return calendar_dialog(hW, wM, wP, zarimek::ym2rcal, paint_rokuyo, IDC_ROKUYO_END);
+    return calendar_dialog(hW, wM, wP, fill_rokuyo, paint_rokuyo, IDC_ROKUYO_END);
 }
 
 BOOL KYUPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {
-    return calendar_dialog(hW, wM, wP, zarimek::ym2kcal, paint_kyureki, IDC_KYUREKI_END);
+    return calendar_dialog(hW, wM, wP, fill_kyureki, paint_kyureki, IDC_KYUREKI_END);
 }
 
 BOOL REKIPROCEDURE(HWND hW, UINT wM, WPARAM wP, LPARAM /*lP*/) {

@@ -3,9 +3,17 @@
 // Names: docs/names.md
 #pragma once
 
+#include "month/rules.h"
 #include "platform/zwin.h"
 
 #include <cstdint>
+
+// --- the rule set ---------------------------------------------------------------
+// Chosen once by the command line (app/options.cpp) before the window
+// opens, classic until then; read by the date check, the menu and the
+// fills of the calendar dialogs.  Module storage, as the program keeps the
+// requested date.
+extern const zarimek::rule_set* RULES_OF_ME;
 
 // --- the requested date ------------------------------------------------------
 // The texts are the master copy (today's date at start-up, then what the date

@@ -7,6 +7,7 @@
 //   --help, --version        a few lines on standard output, exit 0
 //
 // Anything else is a usage error: one line on standard error, exit 2.
+#include "app/ZARIMEK.h"
 #include "month/rules.h"
 #include "platform/program_options.h"
 
@@ -85,7 +86,7 @@ int program_options(int argc, char** argv) {
         std::fprintf(stderr, "zarimek: %s\n", choice.error.c_str());
         return kUsageError;
     }
-    use_rules(*choice.rules);
+    RULES_OF_ME = choice.rules;
     return -1;
 }
 

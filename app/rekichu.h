@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace zarimek {
+struct rule_set;
+}
+
 namespace zarimek::rekichu {
 
 // The kinds of 選日, in the order the dialog lists them.
@@ -40,9 +44,9 @@ struct month_entries {
     std::array<std::string, kKinds> kind_names;
 };
 
-// The entries of a month by the active rules (for the current rules'
+// The entries of a month by the rule set (for the current rules'
 // 1870-01 .. 2100-12); a day without an almanac is left out.
-month_entries rekichu_month(int yyyy, int mm);
+month_entries rekichu_month(const rule_set& rules, int yyyy, int mm);
 
 // --- the layout ---------------------------------------------------------------------
 // Pixels of the dialog's client area (512 x 304, the template 256 x 152

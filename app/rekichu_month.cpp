@@ -2,6 +2,7 @@
 // dialog RCDIALOG, from the records of its days (month/day_record.h): the
 // weekday, the holiday and the almanac (current/almanac.h) of each.
 //
+//   rules     the rule set (month/rules.h): one with an almanac
 //   yyyy, mm  the month (1870-01 .. 2100-12 under the current rules)
 //
 // Returns the title "令和８年 丙午 １２月" (the era year of the 1st, and when
@@ -76,7 +77,7 @@ std::vector<std::string> events_of(const current::day_almanac& a, const std::str
 
 } // namespace
 
-month_entries rekichu_month(int yyyy, int mm) {
+month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
     month_entries month;
     for (int k = 0; k < kKinds; ++k) {
         month.kind_names[static_cast<std::size_t>(k)] = current::senjitsu_name(k);
@@ -84,7 +85,7 @@ month_entries rekichu_month(int yyyy, int mm) {
     std::string first_era;
     std::string last_era;
     int year_kanshi = -1;
-    for (const day_record& day : ym2days(yyyy, mm)) {
+    for (const day_record& day : ym2days(rules, yyyy, mm)) {
         const std::optional<current::day_almanac>& a = day.almanac;
         if (!a) {
             continue;

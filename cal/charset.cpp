@@ -6,7 +6,7 @@
 // sets keep as they are.
 #include "charset.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -64,7 +64,7 @@ std::string from_utf8(std::string_view utf8, const std::string& charset) {
     out.reserve(utf8.size());
     char buffer[16];
     for (std::size_t i = 0; i < utf8.size();) {
-        const text::Utf8Unit u = text::next_utf8(utf8, i);
+        const text::utf8_unit u = text::next_utf8(utf8, i);
         char* src = const_cast<char*>(utf8.data() + i);
         std::size_t src_left = u.bytes;
         char* dst = buffer;

@@ -17,7 +17,7 @@
 #include "utf8_cache.h"
 
 #include "current/almanac.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <clocale>

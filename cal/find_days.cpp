@@ -1,6 +1,7 @@
 // find_days.cpp -- walks the months of a span and tests each day.
 //
-//   find_days     request: the expression, the days (inclusive), --first;
+//   find_days     request: the rules, the expression, the days (inclusive),
+//                 --first;
 //                 found: called with each day found, in date order.  The
 //                 records come a month at a time (ym2days), with the almanac
 //                 only when the expression or the view needs it.
@@ -25,7 +26,7 @@ std::size_t find_days(const find_request& request,
     }
     civil::date month = {request.days.first.year, request.days.first.month, 1};
     while (civil::to_jdn(month) <= last) {
-        for (const day_record& day : ym2days(month.year, month.month, almanac)) {
+        for (const day_record& day : ym2days(*request.rules, month.year, month.month, almanac)) {
             const std::int32_t jdn = civil::to_jdn({day.yyyy, day.mm, day.dd});
             if (jdn < first || jdn > last || !day_matches(*request.expression, day)) {
                 continue;

@@ -6,6 +6,7 @@
 #include "find_expression.h"
 
 #include "month/day_record.h"
+#include "month/rules.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,6 +16,7 @@
 namespace zarimek::cal {
 
 struct find_request {
+    const rule_set* rules = nullptr; // the rules the days are dated by
     const find_expression* expression = nullptr;
     day_span days;
     std::optional<std::size_t> most; // --first N: stop after N days

@@ -15,7 +15,7 @@
 #include "nearest_names.h"
 
 #include "civil/civil.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -154,7 +154,7 @@ find_parse reader::read(std::string_view text) {
     };
     std::vector<character> chars;
     for (std::size_t pos = 0; pos < text.size();) {
-        const text::Utf8Unit unit = text::next_utf8(text, pos);
+        const text::utf8_unit unit = text::next_utf8(text, pos);
         if (!unit.valid) {
             return {std::nullopt,
                     "the expression is not UTF-8 (byte " + std::to_string(pos + 1) + ")"};

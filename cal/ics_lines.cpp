@@ -7,7 +7,7 @@
 // up to three octets early.
 #include "ics_lines.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 namespace zarimek::cal {
 namespace {

@@ -19,6 +19,7 @@
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
+#include "export_stamp.h"
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
@@ -28,8 +29,10 @@
 #include "print_program.h"
 #include "terminal.h"
 #include "today.h"
+#include "view.h"
 
 #include "calendar/calendar.h"
+#include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
 
@@ -39,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,18 +51,6 @@
 namespace {
 
 using namespace zarimek::cal;
-
-year_month next(year_month ym) {
-    return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
-}
-
-year_month previous(year_month ym) {
-    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
-}
-
-void say(const std::string& line) {
-    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
-}
 
 // Descriptors 0, 1 and 2 that are closed, opened on /dev/null.
 void open_standard_descriptors() {
@@ -70,9 +62,8 @@ void open_standard_descriptors() {
     }
 }
 
-// The line said when a month shown has days the active rules cannot date.
-std::string undated_line() {
-    const zarimek::rule_set& rules = zarimek::active_rules();
+// The line said when a month shown has days the rules cannot date.
+std::string undated_line(const zarimek::rule_set& rules) {
     if (rules.reads_table) {
         return "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
                "end of their new-moon table); --rules=current dates every day of 1870-2100";
@@ -84,8 +75,7 @@ std::string undated_line() {
 
 // Whether rules of a compiled table (the current ones) date no day of the
 // months.  (The classic rules keep their exports of undated months.)
-bool dates_none(year_month first, year_month last) {
-    const zarimek::rule_set& rules = zarimek::active_rules();
+bool dates_none(const zarimek::rule_set& rules, year_month first, year_month last) {
     return !rules.reads_table &&
            (last.year < rules.dated_first_year || first.year > rules.dated_last_year);
 }
@@ -94,8 +84,7 @@ bool dates_none(year_month first, year_month last) {
 // of its day, so months of the year before and after the dated ones read
 // the table too; a table that cannot be opened would make its readers
 // write their message into our output, so it is refused first.
-bool needs_table(year_month first, year_month last) {
-    const zarimek::rule_set& rules = zarimek::active_rules();
+bool needs_table(const zarimek::rule_set& rules, year_month first, year_month last) {
     return rules.reads_table && first.year <= rules.dated_last_year + 1 &&
            last.year >= rules.dated_first_year - 1;
 }
@@ -109,17 +98,10 @@ std::string places_searched() {
     return list;
 }
 
-// A row of the model's rokuyo cells with a day label but no rokuyo name:
-// the fill left a day without a lunisolar date.
-bool model_has_undated_day() {
-    const zarimek::rokuyo_calendar& r = zarimek::rokuyo_model();
-    const std::string_view blank(zarimek::blank_text);
-    for (std::size_t i = 0; i < zarimek::kColumns; ++i) {
-        for (std::size_t j = 0; j < zarimek::kRows; ++j) {
-            if (std::string_view(r.line1_data[i][j].data()) != blank &&
-                std::string_view(r.line2_data[i][j].data()) == blank) {
-                return true;
-            }
+bool any_undated(const zarimek::month_record& days) {
+    for (const zarimek::day_record& d : days) {
+        if (!d.dated) {
+            return true;
         }
     }
     return false;
@@ -142,46 +124,52 @@ std::vector<year_month> months_of(const request& req, year_month current) {
 
 // The JSON lines.  Their blank cells say which days are undated; a JSON run
 // keeps standard error for errors, so it gives no hint.
-void write_json(const std::vector<year_month>& months) {
+view_result write_json(const view_context& run) {
     std::string out;
-    for (const year_month ym : months) {
-        out = month_json(ym.year, ym.month);
+    for (const year_month ym : run.months) {
+        out = month_json(run.rules, ym.year, ym.month);
         out += '\n';
         if (!put(out)) {
-            return;
+            break;
         }
     }
+    return {};
 }
 
-void write_ics(const std::vector<year_month>& months, unsigned kinds, bool& undated) {
-    std::string warning;
-    const std::string stamp = ics_stamp(warning);
-    if (!warning.empty()) {
-        say(warning);
-    }
+view_result write_ics(const view_context& run) {
+    view_result result;
+    const unsigned kinds = run.req.with.value_or(kinds_none);
+    const std::string stamp = ics_stamp_text(run.stamp);
     if (!put(ics_begin())) {
-        return;
+        return result;
     }
-    for (const year_month ym : months) {
-        if (!put(ics_month(ym, stamp, undated, kinds))) {
-            return;
+    for (const year_month ym : run.months) {
+        const zarimek::month_record days =
+            zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
+        result.undated = result.undated || any_undated(days);
+        if (!put(ics_month(days, stamp, kinds))) {
+            return result;
         }
     }
     put(ics_end());
+    return result;
 }
 
-void write_text(const request& req, const std::vector<year_month>& months, civil_date today,
-                bool& undated) {
+view_result write_text(const view_context& run) {
+    const request& req = run.req;
+    view_result result;
     const bool colour = use_colour(req.colour);
     const std::string charset = text_charset();
     if (req.asked != span::year && !req.three) {
-        const year_month ym = months.front();
+        const year_month ym = run.months.front();
+        const zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
+        const civil_date today = run.today;
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
         put(from_utf8(
-            month_text(ym.year, ym.month, colour, today_day, req.with.value_or(kinds_text_default)),
+            month_text(run.rules, days, colour, today_day, req.with.value_or(kinds_text_default)),
             charset));
-        undated = model_has_undated_day();
-        return;
+        result.undated = any_undated(days);
+        return result;
     }
     // Three blocks and their two gaps: 64 columns.
     const bool side_by_side = terminal_columns() >= 3 * block_width + 2 * block_gap;
@@ -189,7 +177,12 @@ void write_text(const request& req, const std::vector<year_month>& months, civil
     block_style style;
     style.colour = colour;
     style.with_year = req.asked != span::year;
-    style.today = today;
+    style.today = run.today;
+    std::vector<zarimek::month_record> months;
+    for (const year_month ym : run.months) {
+        months.push_back(zarimek::ym2days(run.rules, ym.year, ym.month, false));
+        result.undated = result.undated || any_undated(months.back());
+    }
     std::string out;
     if (req.asked == span::year) {
         const std::string heading = std::to_string(req.first.year) + "年";
@@ -198,8 +191,9 @@ void write_text(const request& req, const std::vector<year_month>& months, civil
                    ' ');
         out += heading + "\n\n";
     }
-    out += month_blocks(months, per_row, style, undated);
+    out += month_blocks(months, per_row, style);
     put(from_utf8(out, charset));
+    return result;
 }
 
 } // namespace
@@ -227,16 +221,16 @@ int main(int argc, char** argv) {
             return status;
         }
     }
-    const zarimek::rules_choice rules = zarimek::choose_rules(
+    const zarimek::rules_choice choice = zarimek::choose_rules(
         req.rules ? std::optional<std::string_view>(*req.rules) : std::nullopt,
         std::getenv("ZARIMEK_RULES"), zarimek::current_rules());
-    if (rules.rules == nullptr) {
-        say(rules.error);
+    if (choice.rules == nullptr) {
+        say(choice.error);
         return 2;
     }
-    zarimek::use_rules(*rules.rules);
-    if (req.with && *req.with != kinds_none && rules.rules->almanac == nullptr) {
-        say("--with: the " + std::string(rules.rules->name) +
+    const zarimek::rule_set& rules = *choice.rules;
+    if (req.with && *req.with != kinds_none && rules.almanac == nullptr) {
+        say("--with: the " + std::string(rules.name) +
             " rules have no almanac (--rules=current has)");
         return 2;
     }
@@ -252,46 +246,58 @@ int main(int argc, char** argv) {
             std::to_string(months[1].month) + " leave the years 1-9999");
         return 2;
     }
-    if (req.form != output_form::text && dates_none(months.front(), months.back())) {
-        say(undated_line());
+    if (req.form != output_form::text && dates_none(rules, months.front(), months.back())) {
+        say(undated_line(rules));
         return 2;
     }
     // --fill prints days of the months either side too.
     const bool fill = is_print(req.form) && req.print.fill;
-    if (needs_table(fill ? previous(months.front()) : months.front(),
+    if (needs_table(rules, fill ? previous(months.front()) : months.front(),
                     fill ? next(months.back()) : months.back()) &&
         !zarimek::ddat_available()) {
         say("cannot find the new-moon table d.dat; looked for " + places_searched() +
             " (--rules=current needs no table)");
         return 1;
     }
+    // The stamp of the exports (iCalendar, PDF), read once.
+    export_stamp stamp;
+    if (req.form == output_form::ics || is_print(req.form)) {
+        warning.clear();
+        stamp = export_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), warning);
+        if (!warning.empty()) {
+            say(warning);
+        }
+    }
 
-    bool undated = false;
-    int status = 0;
+    const view_context run{req, rules, months, today, stamp};
+    view_result result;
     switch (req.form) {
     case output_form::json:
-        write_json(months);
+        result = write_json(run);
         break;
     case output_form::ics:
-        write_ics(months, req.with.value_or(kinds_none), undated);
+        result = write_ics(run);
         break;
     case output_form::text:
-        write_text(req, months, today, undated);
+        result = write_text(run);
         break;
     case output_form::pdf:
     case output_form::svg:
     case output_form::png:
-        status = zarimek::cal::print_here(req, months, undated);
-        if (status == 2) {
-            return status;
-        }
+        result = zarimek::cal::print_here(run);
         break;
     }
-    status = std::max(status, finish_output());
+    for (const std::string& line : result.messages) {
+        say(line);
+    }
+    if (result.status == 2) {
+        return result.status;
+    }
+    const int status = std::max(result.status, finish_output());
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
-    if (undated && output_complete()) {
-        say(undated_line());
+    if (result.undated && output_complete()) {
+        say(undated_line(rules));
     }
     return status;
 }

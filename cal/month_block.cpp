@@ -8,7 +8,7 @@
 #include "colour.h"
 #include "day_text.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 int columns(std::string_view text) {
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const text::Utf8Unit u = text::next_utf8(text, i);
+        const text::utf8_unit u = text::next_utf8(text, i);
         width += u.bytes == 1 ? 1 : 2;
         i += u.bytes;
     }
@@ -72,12 +72,12 @@ struct month_block {
     std::vector<line> footer;
 };
 
-month_block block(year_month ym, const month_record& days, const block_style& style) {
+month_block block(const month_record& days, const block_style& style) {
     month_block result;
     std::vector<line>& out = result.grid;
     line title;
     const std::string text =
-        (style.with_year ? std::to_string(ym.year) + "年" : "") + std::to_string(ym.month) + "月";
+        (style.with_year ? std::to_string(days.yyyy) + "年" : "") + std::to_string(days.mm) + "月";
     title.pad_to((block_width - columns(text)) / 2);
     title.add(text);
     out.push_back(title);
@@ -106,7 +106,7 @@ month_block block(year_month ym, const month_record& days, const block_style& st
                 continue;
             }
             const day_record& d = days.days[next++];
-            const bool is_today = style.today.year == ym.year && style.today.month == ym.month &&
+            const bool is_today = style.today.year == days.yyyy && style.today.month == days.mm &&
                                   style.today.day == d.dd;
             const std::string on = day_style(d, is_today, style.colour);
             week[0].add(on, 0);
@@ -142,23 +142,22 @@ void trim_and_end(std::string& text) {
 
 } // namespace
 
-std::string month_blocks(const std::vector<year_month>& months, int per_row,
-                         const block_style& style, bool& undated) {
+std::string month_blocks(const std::vector<month_record>& months, int per_row,
+                         const block_style& style) {
     std::string out;
     for (std::size_t start = 0; start < months.size(); start += static_cast<std::size_t>(per_row)) {
         const std::size_t end = std::min(months.size(), start + static_cast<std::size_t>(per_row));
         std::vector<month_block> blocks;
         std::string holidays;
         for (std::size_t i = start; i < end; ++i) {
-            const month_record days = ym2days(months[i].year, months[i].month, false);
+            const month_record& days = months[i];
             for (const day_record& d : days) {
-                undated = undated || !d.dated;
                 if (d.holiday_name != nullptr) {
-                    holidays += std::to_string(months[i].month) + "月" + std::to_string(d.dd) +
-                                "日 " + holiday_name(d) + "\n";
+                    holidays += std::to_string(days.mm) + "月" + std::to_string(d.dd) + "日 " +
+                                holiday_name(d) + "\n";
                 }
             }
-            blocks.push_back(block(months[i], days, style));
+            blocks.push_back(block(days, style));
         }
         // The footers of a row start on one line, under the tallest grid.
         std::size_t grid_height = 0;

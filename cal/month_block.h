@@ -16,8 +16,9 @@
 // holidays of its months are listed by name.
 #pragma once
 
-#include "arguments.h"
 #include "today.h"
+
+#include "month/day_record.h"
 
 #include <string>
 #include <vector>
@@ -30,11 +31,10 @@ struct block_style {
     civil_date today;      // highlighted when colour is on
 };
 
-// The months laid out `per_row` blocks to a row; every line ends with '\n'
-// and carries no trailing blanks.  `undated` is raised when a day of the
-// months has no lunisolar date.
-std::string month_blocks(const std::vector<year_month>& months, int per_row,
-                         const block_style& style, bool& undated);
+// The months (their records, ym2days, in order) laid out `per_row` blocks
+// to a row; every line ends with '\n' and carries no trailing blanks.
+std::string month_blocks(const std::vector<month_record>& months, int per_row,
+                         const block_style& style);
 
 inline constexpr int block_width = 20;
 inline constexpr int block_gap = 2;

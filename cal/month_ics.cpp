@@ -17,10 +17,7 @@
 #include "calendar/calendar.h"
 #include "current/current.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace zarimek::cal {
 namespace {
@@ -83,27 +80,6 @@ std::string ics_vevent(const ics_event& e, const std::string& stamp) {
     return out;
 }
 
-std::string ics_stamp(std::string& warning) {
-    std::time_t when = std::time(nullptr);
-    if (const char* env = std::getenv("SOURCE_DATE_EPOCH"); env != nullptr && *env != '\0') {
-        char* end = nullptr;
-        errno = 0;
-        const long long seconds = std::strtoll(env, &end, 10);
-        if (*end == '\0' && errno == 0 && seconds >= 0 && seconds <= 253402300799LL) {
-            when = static_cast<std::time_t>(seconds);
-        } else {
-            warning = "SOURCE_DATE_EPOCH=" + std::string(env) +
-                      " is not a number of seconds; using the clock";
-        }
-    }
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
-}
-
 std::string ics_begin(std::string_view name) {
     std::string out = "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
@@ -113,25 +89,22 @@ std::string ics_begin(std::string_view name) {
     return out;
 }
 
-std::string ics_month(year_month ym, const std::string& stamp, bool& undated, unsigned kinds) {
+std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds) {
     std::string out;
-    for (const day_record& d : ym2days(ym.year, ym.month, kinds != 0)) {
-        const std::string date = date_value(ym.year, ym.month, d.dd);
+    for (const day_record& d : days) {
+        const std::string date = date_value(d.yyyy, d.mm, d.dd);
         if (d.dated) {
-            out += event(date + "-rokuyo@zarimek", stamp, ym.year, ym.month, d.dd,
-                         rokuyo_name(d.rokuyo), "旧暦 " + lunar_date(d));
-        } else {
-            undated = true;
+            out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
+                         "旧暦 " + lunar_date(d));
         }
         if (d.holiday_name != nullptr) {
-            out += event(date + "-holiday@zarimek", stamp, ym.year, ym.month, d.dd, holiday_name(d),
+            out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
         }
         for (const almanac_item& item : almanac_items(d, kinds)) {
             const std::string category = kind_category(item.kind);
-            out +=
-                event(date + "-" + item.key + "@zarimek", stamp, ym.year, ym.month, d.dd, item.name,
-                      item.time.empty() ? category : category + " " + item.time, category);
+            out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
+                         item.time.empty() ? category : category + " " + item.time, category);
         }
     }
     return out;

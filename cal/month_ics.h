@@ -1,7 +1,7 @@
 // month_ics.h -- the iCalendar export of zarimek-cal.
 #pragma once
 
-#include "arguments.h"
+#include "month/day_record.h"
 
 #include "civil/civil.h"
 
@@ -10,11 +10,6 @@
 #include <string_view>
 
 namespace zarimek::cal {
-
-// The DTSTAMP of a run in UTC ("20261220T095100Z"): SOURCE_DATE_EPOCH when
-// it is set to a number of seconds (for reproducible output), else the
-// clock.  A bad SOURCE_DATE_EPOCH leaves `warning` set and uses the clock.
-std::string ics_stamp(std::string& warning);
 
 // The start of the VCALENDAR (VERSION, PRODID, CALSCALE, X-WR-CALNAME the
 // calendar's name).
@@ -33,7 +28,10 @@ struct ics_event {
     std::string category;
 };
 std::string ics_vevent(const ics_event& event, const std::string& stamp);
-// The VEVENTs of one month: an all-day event a day the rules date (SUMMARY
+
+// The VEVENTs of one month, from its records (ym2days, with the almanac
+// when `kinds` asks for some), DTSTAMP `stamp` ("20261220T095100Z",
+// export_stamp.h): an all-day event a day the rules date (SUMMARY
 // the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
 // 祝日, 祭日 (a rite of the decrees before 1948) or, for a
@@ -42,8 +40,7 @@ std::string ics_vevent(const ics_event& event, const std::string& stamp);
 // thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
 // ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
-// `undated` is raised when a day has no lunisolar date.
-std::string ics_month(year_month ym, const std::string& stamp, bool& undated, unsigned kinds = 0);
+std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds = 0);
 std::string ics_end();
 
 } // namespace zarimek::cal

@@ -8,7 +8,7 @@
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
-#include "platform/text/json_string.h"
+#include "text/json_string.h"
 
 #include <string_view>
 
@@ -141,12 +141,10 @@ std::string day_json(const day_record& day) {
     return out;
 }
 
-std::string month_json(int year, int month) {
-    const month_record days = ym2days(year, month);
-    ym2rcal(days);
-    ym2kcal(days);
-    const rokuyo_calendar& r = rokuyo_model();
-    const kyureki_calendar& k = kyureki_model();
+std::string month_json(const rule_set& rules, int year, int month) {
+    const month_record days = ym2days(rules, year, month);
+    const rokuyo_calendar r = ym2rcal(days);
+    const kyureki_calendar k = ym2kcal(rules, days);
 
     std::string out = "{\"year\":" + std::to_string(year) + ",\"month\":" + std::to_string(month);
     out += ",\"rokuyo\":{\"title\":";
@@ -161,7 +159,7 @@ std::string month_json(int year, int month) {
     put_cells(out, k.line1_data, k.line2_data, k.line3_data);
     out += "}";
     // Rules with an almanac add every day of the month.
-    if (active_rules().almanac != nullptr) {
+    if (rules.almanac != nullptr) {
         out += ",\"days\":[";
         bool first = true;
         for (const day_record& d : days) {

@@ -1,6 +1,8 @@
 // month_json.h -- one month of both calendars as one line of JSON.
 #pragma once
 
+#include "month/rules.h"
+
 #include <string>
 
 namespace zarimek {
@@ -9,7 +11,7 @@ struct day_record;
 
 namespace zarimek::cal {
 
-// Fills both calendars for the month and gives
+// Fills both calendars for the month by the rule set and gives
 // {"year":Y,"month":M,"rokuyo":{"title":..,"cells":[..]},
 //  "kyureki":{"sign":..,"title":..,"cells":[..]}}, without a line end.
 // cells[i][j] is column i (weekday), row j (week); texts are the models'
@@ -24,7 +26,8 @@ namespace zarimek::cal {
 //    "rokuyo":"赤口","holiday":null|"name"}
 // (the almanac's fields null or empty on a day without one, the last
 // three null on a day the rules cannot date or that is no holiday).
-std::string month_json(int year, int month);
+// A plain function of its arguments: it keeps nothing and writes nothing.
+std::string month_json(const rule_set& rules, int year, int month);
 
 // One day's object of "days" (as above), for the views of single days.
 std::string day_json(const day_record& day);

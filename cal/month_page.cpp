@@ -21,7 +21,7 @@
 #include "day_text.h"
 
 #include "month/day_record.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,14 +34,6 @@ print::ink ink_of(day_colour colour) {
     return colour == day_colour::red    ? print::ink::red
            : colour == day_colour::blue ? print::ink::blue
                                         : print::ink::black;
-}
-
-year_month next(year_month ym) {
-    return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
-}
-
-year_month previous(year_month ym) {
-    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
 }
 
 std::string lunar_month_name(int month, bool leap) {
@@ -141,10 +133,10 @@ std::string lunisolar_text(int month, int day, bool leap) {
     return std::string(leap ? "旧閏" : "旧") + std::to_string(month) + "/" + std::to_string(day);
 }
 
-print::printed_month month_page(year_month ym, const page_request& request) {
+print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request) {
     print::printed_month page;
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
-    const month_record days = ym2days(ym.year, ym.month);
+    const month_record days = ym2days(rules, ym.year, ym.month);
     std::vector<std::string> parts;
     if (std::string era = era_span(days); !era.empty()) {
         parts.push_back(std::move(era));
@@ -180,14 +172,14 @@ print::printed_month month_page(year_month ym, const page_request& request) {
         const year_month before = previous(ym);
         const year_month after = next(ym);
         if (lead > 0 && before.year >= 1) {
-            const month_record tail = ym2days(before.year, before.month, false);
+            const month_record tail = ym2days(rules, before.year, before.month, false);
             for (int i = 0; i < lead; ++i) {
                 place(i, cell_of(tail.days[static_cast<std::size_t>(tail.length - lead + i)], true,
                                  request.kinds));
             }
         }
         if (total < weeks * 7 && after.year <= 9999) {
-            const month_record head = ym2days(after.year, after.month, false);
+            const month_record head = ym2days(rules, after.year, after.month, false);
             for (int i = total; i < weeks * 7; ++i) {
                 place(i,
                       cell_of(head.days[static_cast<std::size_t>(i - total)], true, request.kinds));

@@ -1,10 +1,11 @@
 // month_page.h -- the printed month of the print library (print/print.h)
-// filled from the days of the active rules.
+// filled from the days of a rule set.
 #pragma once
 
 #include "almanac_kinds.h"
-#include "arguments.h"
+#include "request.h"
 
+#include "month/rules.h"
 #include "print/print.h"
 
 #include <string>
@@ -18,8 +19,8 @@ struct page_request {
     std::string foot;                    // the line at the foot of every page
 };
 
-// The page of the month.
-print::printed_month month_page(year_month ym, const page_request& request);
+// The page of the month by the rule set.
+print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request);
 
 // The old-calendar date as a cell prints it: the 1st of a lunisolar month
 // as its month ("旧11月", "旧閏5月"), other days as month/day ("旧11/8",

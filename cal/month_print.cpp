@@ -2,11 +2,9 @@
 // names from -o, and the writing by the print library.
 #include "month_print.h"
 
-#include "month_ics.h"
 #include "month_page.h"
 
 #include "month/day_record.h"
-#include "month/rules.h"
 #include "print/file_set.h"
 #include "print/print.h"
 
@@ -16,16 +14,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 
 namespace zarimek::cal {
 namespace {
-
-void say(const std::string& line) {
-    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
-}
 
 std::string padded(int n, int digits) {
     char text[16];
@@ -84,23 +77,6 @@ bool expand(const std::string& pattern, year_month ym, std::string& name) {
     return true;
 }
 
-// The PDF's creation date from SOURCE_DATE_EPOCH, as --ics takes its
-// DTSTAMP ("2026-12-20T00:00:00"); "" when it is not set, for the time of the run.
-std::string fixed_date() {
-    const char* env = std::getenv("SOURCE_DATE_EPOCH");
-    if (env == nullptr || *env == '\0') {
-        return "";
-    }
-    std::string warning;
-    const std::string stamp = ics_stamp(warning); // YYYYMMDDTHHMMSSZ
-    if (!warning.empty()) {
-        say(warning);
-        return "";
-    }
-    return stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + "T" +
-           stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
-}
-
 } // namespace
 
 std::vector<std::string> print_names(output_form form, const std::string& output,
@@ -134,27 +110,32 @@ std::vector<std::string> print_names(output_form form, const std::string& output
     return names;
 }
 
-int write_print(const request& req, const std::vector<year_month>& months, bool& undated) {
+view_result write_print(const view_context& run) {
+    const request& req = run.req;
+    const std::vector<year_month>& months = run.months;
+    view_result result;
+    const auto fail = [&result](int status, std::string line) {
+        result.status = status;
+        result.messages.push_back(std::move(line));
+        return result;
+    };
     const std::string& output = *req.print.output;
-    if (const std::string error = folder_link_error(output); !error.empty()) {
-        say(error);
-        return 1;
+    if (std::string error = folder_link_error(output); !error.empty()) {
+        return fail(1, std::move(error));
     }
     std::string error;
     const std::vector<std::string> names = print_names(req.form, output, months, error);
     if (names.empty()) {
-        say(error);
-        return 2;
+        return fail(2, std::move(error));
     }
     for (const year_month ym : months) {
-        const month_record days = ym2days(ym.year, ym.month, false);
+        const month_record days = ym2days(run.rules, ym.year, ym.month, false);
         const auto dated = [](const day_record& d) { return d.dated; };
         if (std::none_of(days.begin(), days.end(), dated)) {
-            say("the " + std::string(active_rules().name) + " rules date no day of " +
-                month_name(ym) + "; nothing written");
-            return 2;
+            return fail(2, "the " + std::string(run.rules.name) + " rules date no day of " +
+                               month_name(ym) + "; nothing written");
         }
-        undated = undated || !std::all_of(days.begin(), days.end(), dated);
+        result.undated = result.undated || !std::all_of(days.begin(), days.end(), dated);
     }
     const std::string range = months.size() == 1
                                   ? month_name(months.front())
@@ -163,8 +144,8 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     page.monday = req.print.monday;
     page.fill = req.print.fill;
     page.kinds = req.with.value_or(kinds_text_default);
-    page.foot = "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(active_rules().name) +
-                " · " + range;
+    page.foot =
+        "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(run.rules.name) + " · " + range;
     print::print_job job;
     print::paper_named(req.print.paper, job.setup.size);
     job.setup.portrait = req.print.portrait;
@@ -174,7 +155,9 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
                                                 : print::page_format::png;
     job.title = "ザリメク " + range;
     job.creator = "zarimek-cal " ZARIMEK_VERSION;
-    job.date = fixed_date();
+    // The PDF's creation date: SOURCE_DATE_EPOCH's, as --ics takes its
+    // DTSTAMP; "" for the time of the run.
+    job.date = run.stamp.fixed ? iso_stamp_text(run.stamp) : "";
     job.force = req.print.force;
     job.allow_missing_fonts = req.print.allow_missing_fonts;
     // A folder named with a final "/" is made when it is missing, and goes
@@ -183,22 +166,21 @@ int write_print(const request& req, const std::vector<year_month>& months, bool&
     const bool make_folder = req.form != output_form::pdf && output.size() > 1 &&
                              output.ends_with("/") && lstat(output.c_str(), &st) != 0;
     if (make_folder && mkdir(output.c_str(), 0777) != 0) {
-        say("cannot make the folder " + output + ": " + std::strerror(errno));
-        return 1;
+        return fail(1, "cannot make the folder " + output + ": " + std::strerror(errno));
     }
     const print::write_result written = print::write_months(
-        job, months.size(), [&](std::size_t i) { return month_page(months[i], page); }, names);
+        job, months.size(), [&](std::size_t i) { return month_page(run.rules, months[i], page); },
+        names);
     if (!written.warning.empty()) {
-        say(written.warning);
+        result.messages.push_back(written.warning);
     }
     if (!written.error.empty()) {
         if (make_folder) {
             rmdir(output.c_str());
         }
-        say(written.error);
-        return 1;
+        return fail(1, written.error);
     }
-    return 0;
+    return result;
 }
 
 } // namespace zarimek::cal

@@ -1,7 +1,8 @@
 // month_print.h -- zarimek-cal's printed forms: --pdf, --svg and --png.
 #pragma once
 
-#include "arguments.h"
+#include "request.h"
+#include "view.h"
 
 #include <string>
 #include <vector>
@@ -17,11 +18,11 @@ namespace zarimek::cal {
 std::vector<std::string> print_names(output_form form, const std::string& output,
                                      const std::vector<year_month>& months, std::string& error);
 
-// Writes the months in the printed form the request asks for.  Returns the
-// exit status: 0 done, 1 a file could not be written (nothing is left
-// behind), 2 a bad request (no day of a month can be dated, a bad name
-// pattern); the line saying why goes to standard error.  `undated` is set
-// when a page has a day the rules cannot date.
-int write_print(const request& req, const std::vector<year_month>& months, bool& undated);
+// Writes the months in the printed form the request asks for.  The result's
+// status: 0 done, 1 a file could not be written (nothing is left behind),
+// 2 a bad request (no day of a month can be dated, a bad name pattern),
+// with the line saying why; `undated` when a page has a day the rules
+// cannot date.
+view_result write_print(const view_context& run);
 
 } // namespace zarimek::cal

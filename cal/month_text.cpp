@@ -11,7 +11,8 @@
 
 #include "month/day_record.h"
 #include "month/month.h"
-#include "platform/text/cp932.h"
+#include "month/rules.h"
+#include "text/cp932.h"
 
 #include <array>
 #include <string_view>
@@ -145,14 +146,12 @@ std::string almanac_lines(const month_record& days, unsigned kinds) {
 
 } // namespace
 
-std::string month_text(int year, int month, bool colour, int today, unsigned kinds) {
-    const month_record days = ym2days(year, month);
-    ym2rcal(days);
-    ym2kcal(days);
-    const rokuyo_calendar& r = rokuyo_model();
-    const kyureki_calendar& k = kyureki_model();
+std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
+                       unsigned kinds) {
+    const rokuyo_calendar r = ym2rcal(days);
+    const kyureki_calendar k = ym2kcal(rules, days);
 
-    std::string year_text = std::to_string(year);
+    std::string year_text = std::to_string(days.yyyy);
     year_text.append("年");
     std::string out;
     const std::string month_title = cp932::to_utf8(grid_text(r.line0_data));

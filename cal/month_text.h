@@ -1,11 +1,15 @@
 // month_text.h -- both calendars of a month as text for the terminal.
 #pragma once
 
+#include "month/day_record.h"
+#include "month/rules.h"
+
 #include <string>
 
 namespace zarimek::cal {
 
-// Fills both calendars for the month and lays them out one under the other,
+// Fills both calendars from the month's records (ym2days by `rules`, with
+// the almanac under rules that have one) and lays them out one under the other,
 // seven columns Sunday first, the day label above its rokuyo name or its
 // lunisolar day.  With `colour`, Sundays and holidays are red and Saturdays
 // blue (ANSI escapes), and the label of day `today` (0: none) is in reverse
@@ -17,6 +21,7 @@ namespace zarimek::cal {
 // the era or its year changes within the month), and the almanac of the
 // kinds in `kinds` (almanac_kind bits) follows, after a blank line, one
 // line a day that has any: "12月22日 冬至 09:50、…".
-std::string month_text(int year, int month, bool colour, int today = 0, unsigned kinds = 0);
+std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
+                       unsigned kinds = 0);
 
 } // namespace zarimek::cal

@@ -7,7 +7,7 @@
 //   nearest_names  name: what was written; known: every name; most: how many.
 #include "nearest_names.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,7 +20,7 @@ std::vector<char32_t> characters(std::string_view text, std::size_t limit, std::
     std::vector<char32_t> out;
     surplus = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const text::Utf8Unit unit = text::next_utf8(text, pos);
+        const text::utf8_unit unit = text::next_utf8(text, pos);
         pos += unit.bytes;
         if (out.size() < limit) {
             out.push_back(unit.code);

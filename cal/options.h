@@ -5,7 +5,7 @@
 // name every option of it (a test compares them).
 #pragma once
 
-#include "arguments.h"
+#include "request.h"
 
 #include <array>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace zarimek::cal {
 namespace {
@@ -37,16 +38,16 @@ int finish_output() {
     if (write_error == 0 || write_error == EPIPE) {
         return 0;
     }
-    std::fprintf(stderr, "zarimek-cal: cannot write the output: %s\n", std::strerror(write_error));
+    say(std::string("cannot write the output: ") + std::strerror(write_error));
     return 1;
 }
 
-} // namespace zarimek::cal
-
-namespace zarimek::cal {
-
 bool output_complete() {
     return write_error == 0;
+}
+
+void say(std::string_view line) {
+    std::fprintf(stderr, "zarimek-cal: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 } // namespace zarimek::cal

@@ -1,7 +1,8 @@
 // output.h -- standard output of zarimek-cal, with its failures handled as
 // a command-line tool should: a reader that went away (EPIPE, with SIGPIPE
 // ignored) ends the run quietly; any other failed write is one message on
-// standard error and exit status 1.
+// standard error and exit status 1.  And the one way the program speaks on
+// standard error (say).
 #pragma once
 
 #include <string_view>
@@ -20,5 +21,8 @@ int finish_output();
 
 // True when every text was written (false after a failure or a closed pipe).
 bool output_complete();
+
+// One line on standard error: "zarimek-cal: LINE".
+void say(std::string_view line);
 
 } // namespace zarimek::cal

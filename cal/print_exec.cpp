@@ -6,7 +6,7 @@
 //                          returns only on failure: 1, after one line on
 //                          standard error
 //   print_here             not reached (main hands every printed form on
-//                          first); one line and 1 should it ever be
+//                          first); status 1 and a line should it ever be
 //
 // The program is looked for beside this one (the build tree) and in
 // ZARIMEK_PRINT_FOLDER (LIBEXECDIR/zarimek as seen from BINDIR, e.g.
@@ -22,13 +22,14 @@
 // came from itself, so it stops with one line.
 #include "print_program.h"
 
+#include "output.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -88,10 +89,6 @@ bool same_file(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-void say(const std::string& line) {
-    std::fprintf(stderr, "zarimek-cal: %s\n", line.c_str());
-}
-
 } // namespace
 
 int print_elsewhere(char** argv) {
@@ -137,10 +134,8 @@ int print_elsewhere(char** argv) {
     return 1;
 }
 
-int print_here(const request& /*req*/, const std::vector<year_month>& /*months*/,
-               bool& /*undated*/) {
-    std::fputs("zarimek-cal: the printed forms are made by zarimek-cal-print\n", stderr);
-    return 1;
+view_result print_here(const view_context& /*run*/) {
+    return {.status = 1, .messages = {"the printed forms are made by zarimek-cal-print"}};
 }
 
 } // namespace zarimek::cal

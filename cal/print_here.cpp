@@ -17,8 +17,8 @@ int print_elsewhere(char** /*argv*/) {
     return -1;
 }
 
-int print_here(const request& req, const std::vector<year_month>& months, bool& undated) {
-    return write_print(req, months, undated);
+view_result print_here(const view_context& run) {
+    return write_print(run);
 }
 
 } // namespace zarimek::cal

@@ -8,7 +8,8 @@
 // LIBEXECDIR/zarimek, found beside zarimek-cal in the build tree).
 #pragma once
 
-#include "arguments.h"
+#include "request.h"
+#include "view.h"
 
 #include <vector>
 
@@ -21,8 +22,8 @@ namespace zarimek::cal {
 int print_elsewhere(char** argv);
 
 // In zarimek-cal-print: write_print (month_print.h).  In zarimek-cal, which
-// hands every printed form on before it gets here: one line on standard
-// error and 1.
-int print_here(const request& req, const std::vector<year_month>& months, bool& undated);
+// hands every printed form on before it gets here: status 1 and the line
+// saying so.
+view_result print_here(const view_context& run);
 
 } // namespace zarimek::cal

@@ -1,7 +1,7 @@
 // terminal.h -- what zarimek-cal asks of the terminal it writes to.
 #pragma once
 
-#include "arguments.h"
+#include "request.h"
 
 namespace zarimek::cal {
 

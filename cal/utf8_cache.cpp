@@ -3,7 +3,7 @@
 // titles), so the map stays small.
 #include "utf8_cache.h"
 
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <unordered_map>
 

@@ -64,8 +64,8 @@ void say(const std::string& message) {
 // `path` opened for reading if it is a regular file; closed (null) when it
 // cannot be opened, and also (said once) when it is something else.  The
 // O_NONBLOCK it was opened with means nothing to a regular file.
-ddat::File open_regular(const std::string& path) {
-    ddat::File fd{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+ddat::table_file open_regular(const std::string& path) {
+    ddat::table_file fd{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (!fd) {
         return fd;
     }
@@ -142,13 +142,13 @@ void reset_data_dirs() {
     data_places.reset();
 }
 
-File::~File() {
+table_file::~table_file() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
 }
 
-File open_ddat(std::string* path) {
+table_file open_ddat(std::string* path) {
     if (!data_places) {
         data_places.emplace();
         for (const std::string& dir : data_dirs()) {
@@ -156,7 +156,7 @@ File open_ddat(std::string* path) {
         }
     }
     found_path = kFileName;
-    File fd = open_regular(kFileName);
+    table_file fd = open_regular(kFileName);
     for (const std::string& place : *data_places) {
         if (fd) {
             break;
@@ -181,7 +181,7 @@ void report_missing() {
     open_failed = true;
 }
 
-bool read_year_line(const File& fd, std::int16_t year, Line& line) {
+bool read_year_line(const table_file& fd, std::int16_t year, year_line& line) {
     // Formed in 16 bits as the table was always addressed; 623..13973 for the
     // table's years, which the callers have checked.
     const auto offset = static_cast<std::int16_t>((year - kYearBase) * kLineBytes);
@@ -215,7 +215,7 @@ bool read_year_line(const File& fd, std::int16_t year, Line& line) {
            std::strcspn(line.data(), "\r\n") >= static_cast<std::size_t>(kLineChars);
 }
 
-bool read_field(const Line& line, int column, std::int16_t& value) {
+bool read_field(const year_line& line, int column, std::int16_t& value) {
     std::array<char, 3> field{line[static_cast<std::size_t>(column)],
                               line[static_cast<std::size_t>(column) + 1], '\0'};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -229,7 +229,7 @@ bool read_field(const Line& line, int column, std::int16_t& value) {
 }
 
 time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t month,
-                        DayColumn day_column) {
+                        day_column_reader day_column) {
     const auto no_new_moon = [&ad_tbl2] {
         ad_tbl2.yyyy = kNoNewMoon;
         ad_tbl2.mm = 99;
@@ -242,12 +242,12 @@ time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t
         ad_tbl2.dd = kOutOfRange;
         return ad_tbl2;
     }
-    const File fd = open_ddat();
+    const table_file fd = open_ddat();
     if (!fd) {
         report_missing();
         return no_new_moon();
     }
-    Line duncan_data{};
+    year_line duncan_data{};
     if (!read_year_line(fd, year, duncan_data)) {
         report_damaged(year);
         return no_new_moon();

@@ -22,18 +22,18 @@ inline constexpr const char* kMissingMessage =
     "\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x81\x60\x82\xf1\x81\x49";
 
 // An open descriptor of the table, closed when it goes; false when none.
-class File {
+class table_file {
   public:
-    File() = default;
-    explicit File(int fd) : fd_(fd < 0 ? -1 : fd) {}
-    File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    File& operator=(File&& other) noexcept {
+    table_file() = default;
+    explicit table_file(int fd) : fd_(fd < 0 ? -1 : fd) {}
+    table_file(table_file&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    table_file& operator=(table_file&& other) noexcept {
         std::swap(fd_, other.fd_);
         return *this;
     }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File();
+    table_file(const table_file&) = delete;
+    table_file& operator=(const table_file&) = delete;
+    ~table_file();
 
     explicit operator bool() const { return fd_ >= 0; }
     int get() const { return fd_; }
@@ -59,7 +59,7 @@ void reset_data_dirs();
 // opened without blocking (anything else is said once on stderr and passed
 // over).  False when none can be opened; else `path`, if given, receives
 // the one opened.
-File open_ddat(std::string* path = nullptr);
+table_file open_ddat(std::string* path = nullptr);
 
 // The once-per-run notes on stderr (a damaged table, a d.dat that is not a
 // regular file) may be given again; for the tests.
@@ -70,20 +70,20 @@ void reset_reports();
 void report_missing();
 
 // One line of the table as read, with room for the terminating zero.
-using Line = std::array<char, 90>;
+using year_line = std::array<char, 90>;
 
 // Positions at year's line and reads it (at most 88 characters).  False when
 // positioning fails, the file ends first, or the line has fewer than 87
 // characters before its end.
-bool read_year_line(const File& fd, std::int16_t year, Line& line);
+bool read_year_line(const table_file& fd, std::int16_t year, year_line& line);
 
 // The two-character field at column (0..85) read as the standard atoi does.
 // False when it holds anything but digits, blanks or a sign.
-bool read_field(const Line& line, int column, std::int16_t& value);
+bool read_field(const year_line& line, int column, std::int16_t& value);
 
 // Where a reader finds the day it answers for `month` in a year's line: the
 // column of a day field, or -1 when the line cannot say.
-using DayColumn = int (*)(const Line& line, std::int16_t month);
+using day_column_reader = int (*)(const year_line& line, std::int16_t month);
 
 // The walk both readers make, building their answer in their own record
 // `ad_tbl2` and returning a copy of it:
@@ -96,6 +96,6 @@ using DayColumn = int (*)(const Line& line, std::int16_t month);
 //     read, gives the no-new-moon marker (the latter also said once per run
 //     on stderr: the file and the year).
 time_parameter read_day(time_parameter& ad_tbl2, std::int16_t year, std::int16_t month,
-                        DayColumn day_column);
+                        day_column_reader day_column);
 
 } // namespace zarimek::ddat

@@ -24,7 +24,7 @@ namespace {
 time_parameter ad_tbl2;
 
 // Month m's (first) new moon stands in columns 6(m-1)+7 and +8.
-int day_column(const ddat::Line& /*duncan_data*/, std::int16_t m) {
+int day_column(const ddat::year_line& /*duncan_data*/, std::int16_t m) {
     return 6 * (m - 1) + 7;
 }
 

@@ -24,7 +24,7 @@ time_parameter ad_tbl2;
 
 // The column of the day field that answers for month m in this line, or -1
 // when a month field is unreadable.
-int day_column(const ddat::Line& duncan_data, std::int16_t m) {
+int day_column(const ddat::year_line& duncan_data, std::int16_t m) {
     std::int16_t mm_data = 0;
     if (!ddat::read_field(duncan_data, 76, mm_data)) {
         return -1;

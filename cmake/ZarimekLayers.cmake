@@ -23,7 +23,7 @@ set(ZARIMEK_LAYERS_DIR ${CMAKE_BINARY_DIR}/layers)
 
 # zarimek_layer(<target> [FOLDER <folder>] [PUBLIC_HEADERS <path>...])
 #   FOLDER          the library's source folder, from the source root
-#                   (calendar, platform/text, ...)
+#                   (calendar, text, ...)
 #   PUBLIC_HEADERS  the headers its users may include, from the source root
 #                   (a library may publish a header beside its folder, as
 #                   core publishes platform/backend.h)

@@ -6,7 +6,7 @@
 For the builds whose C library has no CP932 of its own (WebAssembly's musl
 knows only JIS Shift_JIS, which differs in the Microsoft extensions and in
 characters such as 0x8160 ～): the text library's table-driven converter
-(platform/text/cp932_from_table.cpp) includes OUT.inc, so that it converts
+(text/cp932_from_table.cpp) includes OUT.inc, so that it converts
 exactly as glibc's iconv, which the native build calls and whose CP932 the
 compilers write the literals in (cp932_literals.py).
 

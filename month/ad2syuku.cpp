@@ -10,7 +10,6 @@
 // No substitute holidays, no days between holidays, no weekday rules.
 #include "month/day_record.h"
 #include "month/month.h"
-#include "month/rules.h"
 
 namespace zarimek {
 
@@ -41,15 +40,6 @@ int ad2syuku(time_parameter ad_tbl) {
         return (dd == 23) ? 1 : 0;
     default: // June, July, August and anything that is not a month
         return 0;
-    }
-}
-
-void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day) {
-    if (!grid_on(at)) {
-        return;
-    }
-    if (active_rules().holiday(day) == 1) {
-        grid_cell(line3_data, at) = 0;
     }
 }
 

@@ -1,4 +1,4 @@
-// day_record.h -- one day of a Gregorian month as the active rules see it:
+// day_record.h -- one day of a Gregorian month as a rule set sees it:
 // its weekday, lunisolar date, rokuyo, holiday and (under rules that have
 // one) its almanac.  Every view of a day reads this record: the two fills
 // (ym2rcal, ym2kcal), and the terminal views, the JSON lines and the
@@ -15,12 +15,15 @@
 #pragma once
 
 #include "current/almanac.h"
+#include "month/month.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 
 namespace zarimek {
+
+struct rule_set;
 
 struct day_record {
     int yyyy = 0;
@@ -51,16 +54,17 @@ struct month_record {
     const day_record* end() const { return days.data() + length; }
 };
 
-// ym2days (year-month to days): the records of a month by the active rules
+// ym2days (year-month to days): the records of a month by the rule set
 // (month/rules.h).  Without `with_almanac` the almanac is left empty (the
 // fills show none of it).
-month_record ym2days(int yyyy, int mm, bool with_almanac = true);
+month_record ym2days(const rule_set& rules, int yyyy, int mm, bool with_almanac = true);
 
 // The two fills (month.h) from a month's records already built, for a view
 // that reads the records too and so builds them once: the models are those
-// of ym2rcal(days.yyyy, days.mm) and ym2kcal(days.yyyy, days.mm), `days`
-// being ym2days of that month (with or without the almanac).
-void ym2rcal(const month_record& days);
-void ym2kcal(const month_record& days);
+// of ym2rcal(rules, days.yyyy, days.mm) and ym2kcal(rules, days.yyyy,
+// days.mm), `days` being ym2days(rules, ...) of that month (with or
+// without the almanac).
+rokuyo_calendar ym2rcal(const month_record& days);
+kyureki_calendar ym2kcal(const rule_set& rules, const month_record& days);
 
 } // namespace zarimek

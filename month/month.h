@@ -102,11 +102,9 @@ void grid_advance(grid_cursor& at);
 // (with the equinox days of its year), else 0.
 int ad2syuku(time_parameter ad_tbl);
 
-// Marking: the cell at the cursor turns red (code 0) on a holiday of the
-// active rules (month/rules.h), or on a day whose record (month/day_record.h)
-// says it is one.
+// Marking: the cell at the cursor turns red (code 0) on a day whose record
+// (month/day_record.h) says it is a holiday.
 struct day_record;
-void grid_mark_holiday(code_grid& line3_data, grid_cursor at, time_parameter day);
 void grid_mark_holiday(code_grid& line3_data, grid_cursor at, const day_record& day);
 
 // --- the two calendars ------------------------------------------------------------
@@ -132,13 +130,13 @@ struct kyureki_calendar {
     code_grid line3_data{};            // colour codes
 };
 
-// Fill the calendar's own static model for the month; the models live as
-// long as the program and are rebuilt completely by each fill.  ym2rcal:
-// year-month to r(okuyo) calendar; ym2kcal: to k(yureki) calendar.  The
-// models are module storage on purpose: the dialogs' paints read them back.
-void ym2rcal(int yyyy, int mm);
-void ym2kcal(int yyyy, int mm);
-const rokuyo_calendar& rokuyo_model();
-const kyureki_calendar& kyureki_model();
+// The calendar's model of the month by the rule set (month/rules.h), built
+// completely by each fill and returned.  ym2rcal: year-month to r(okuyo)
+// calendar; ym2kcal: to k(yureki) calendar.  The window program keeps the
+// models its dialogs paint (app/); the fills keep nothing.  The fills from
+// a month's records already built are in month/day_record.h.
+struct rule_set;
+rokuyo_calendar ym2rcal(const rule_set& rules, int yyyy, int mm);
+kyureki_calendar ym2kcal(const rule_set& rules, int yyyy, int mm);
 
 } // namespace zarimek

@@ -37,8 +37,6 @@ constexpr rule_set current_set = {.name = "current",
                                   .dated_last_year = current::kLastYear,
                                   .reads_table = false};
 
-const rule_set* active = &classic;
-
 } // namespace
 
 const rule_set& classic_rules() {
@@ -47,14 +45,6 @@ const rule_set& classic_rules() {
 
 const rule_set& current_rules() {
     return current_set;
-}
-
-const rule_set& active_rules() {
-    return *active;
-}
-
-void use_rules(const rule_set& rules) {
-    active = &rules;
 }
 
 const rule_set* rules_named(std::string_view name) {

@@ -13,7 +13,9 @@
 // almanac) rather than its name.
 //
 // The rule set is chosen once at start-up (--rules=NAME or ZARIMEK_RULES)
-// and then only read.
+// and then handed, as a const rule_set&, to everything that asks a day of
+// it (ym2days, the fills, the views); nothing stores it but the program
+// that chose it.
 #pragma once
 
 #include "calendar/calendar.h"
@@ -53,10 +55,6 @@ struct rule_set {
 
 const rule_set& classic_rules();
 const rule_set& current_rules();
-
-// The rule set the fills follow: classic until use_rules says otherwise.
-const rule_set& active_rules();
-void use_rules(const rule_set& rules);
 
 // The rule set of a name, or nullptr for anything but "classic" and "current".
 const rule_set* rules_named(std::string_view name);

@@ -1,5 +1,6 @@
-// ym2days.cpp -- the day records of a Gregorian month by the active rules.
+// ym2days.cpp -- the day records of a Gregorian month by a rule set.
 //
+//   rules          the rule set (month/rules.h)
 //   yyyy, mm       the Gregorian year and month
 //   with_almanac   whether to look up each day's almanac (under rules that
 //                  have one)
@@ -30,8 +31,7 @@ bool dated(const qreki_parameter& q) {
 
 } // namespace
 
-month_record ym2days(int yyyy, int mm, bool with_almanac) {
-    const rule_set& rules = active_rules();
+month_record ym2days(const rule_set& rules, int yyyy, int mm, bool with_almanac) {
     month_record month;
     time_parameter ad_tbl = jst_midnight(yyyy, mm, 1);
     month.yyyy = ad_tbl.yyyy;

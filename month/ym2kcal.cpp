@@ -1,6 +1,10 @@
 // ym2kcal.cpp -- the fill of the old-calendar month view (dialog KDIALOG).
 //
+//   rules      the rule set (month/rules.h)
 //   yyyy, mm   the Gregorian year and month to show
+//   days       or the month's records already built (ym2days)
+//   returns    the model: title sign and name, day labels, lunisolar-day
+//              labels with the leap mark, colour codes
 //
 // The Gregorian month in weeks like the rokuyo calendar, with each day's
 // lunisolar day in kanji under its day label and the leap mark 0xB3 ("ｳ")
@@ -21,23 +25,18 @@
 namespace zarimek {
 namespace {
 
-// Module storage: the model stays after the fill for the dialog's paints
-// (kyureki_model); the records are the fill's working storage (q_tbl: the
-// lunisolar date of the 1st, for the title).
-kyureki_calendar model;
-std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
-time_parameter ad_tbl;
-qreki_parameter q_tbl;
-
 bool dated(const qreki_parameter& q) {
     return q.mm >= 1 && q.mm <= 12 && q.dd >= 1 && q.dd <= 31;
 }
 
 // The fill, from the month's records when the caller has them (else they
-// are built where the walk needs them).
-void fill(int yyyy, int mm, const month_record* given) {
+// are built where the walk needs them, after the title's conversion).
+kyureki_calendar fill(const rule_set& rules, int yyyy, int mm, const month_record* given) {
+    kyureki_calendar model;
+    std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
+
     // 1. The request record: the 1st of the month, 0:00 JST.
-    ad_tbl = jst_midnight(yyyy, mm, 1);
+    time_parameter ad_tbl = jst_midnight(yyyy, mm, 1);
 
     // 2. Every cell blank, every colour code that of its column; the NUL
     // goes back into byte 4 of every lower field (the leap mark's place).
@@ -53,7 +52,7 @@ void fill(int yyyy, int mm, const month_record* given) {
     // 5. to 7. The lunisolar date of the 1st, and the title from it: the
     // sign "  旧" ("旧閏" in a leap month) and the lunisolar month's name;
     // both blank when the 1st has no lunisolar date.
-    q_tbl = length > 0 ? active_rules().lunisolar(ad_tbl) : qreki_parameter{};
+    const qreki_parameter q_tbl = length > 0 ? rules.lunisolar(ad_tbl) : qreki_parameter{};
     if (dated(q_tbl)) {
         model.line00_data = (q_tbl.uruu == 'Y') ? kyu_leap_sign : kyu_sign;
         grid_set_text(model.line0_data,
@@ -66,7 +65,8 @@ void fill(int yyyy, int mm, const month_record* given) {
     // 8. The walk over the days: the day label, the day's lunisolar day
     // with the leap mark in a leap month, the holiday colour.
     std::optional<month_record> built;
-    const month_record& days = given != nullptr ? *given : built.emplace(ym2days(yyyy, mm, false));
+    const month_record& days =
+        given != nullptr ? *given : built.emplace(ym2days(rules, yyyy, mm, false));
     while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
         const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
@@ -81,20 +81,17 @@ void fill(int yyyy, int mm, const month_record* given) {
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }
+    return model;
 }
 
 } // namespace
 
-void ym2kcal(int yyyy, int mm) {
-    fill(yyyy, mm, nullptr);
+kyureki_calendar ym2kcal(const rule_set& rules, int yyyy, int mm) {
+    return fill(rules, yyyy, mm, nullptr);
 }
 
-void ym2kcal(const month_record& days) {
-    fill(days.yyyy, days.mm, &days);
-}
-
-const kyureki_calendar& kyureki_model() {
-    return model;
+kyureki_calendar ym2kcal(const rule_set& rules, const month_record& days) {
+    return fill(rules, days.yyyy, days.mm, &days);
 }
 
 } // namespace zarimek

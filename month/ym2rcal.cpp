@@ -1,6 +1,9 @@
 // ym2rcal.cpp -- the fill of the rokuyo month calendar (dialog RDIALOG).
 //
+//   rules      the rule set (month/rules.h)
 //   yyyy, mm   the Gregorian year and month to show
+//   days       or the month's records already built (ym2days)
+//   returns    the model: title, day labels, rokuyo names, colour codes
 //
 // The title is the Gregorian month label; each day of the month stands
 // under its weekday with its day label above its rokuyo name; Sundays and
@@ -14,22 +17,16 @@
 #include "month/day_record.h"
 #include "month/month.h"
 
-#include <optional>
-
 namespace zarimek {
-namespace {
 
-// Module storage: the model stays after the fill for the dialog's paints
-// (rokuyo_model); the request record is the fill's working storage.
-rokuyo_calendar model;
-std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
-time_parameter ad_tbl;
+rokuyo_calendar ym2rcal(const month_record& days) {
+    rokuyo_calendar model;
+    const int yyyy = days.yyyy;
+    const int mm = days.mm;
+    std::array<std::int16_t, 12> month_tbl = month_tbl_initial;
 
-// The fill, from the month's records when the caller has them (else they
-// are built where the walk needs them).
-void fill(int yyyy, int mm, const month_record* given) {
     // 1. The request record: the 1st of the month, 0:00 JST.
-    ad_tbl = jst_midnight(yyyy, mm, 1);
+    time_parameter ad_tbl = jst_midnight(yyyy, mm, 1);
 
     // 2. Every cell blank, every colour code that of its column.
     grid_clear(model.line1_data, model.line2_data, model.line3_data);
@@ -51,8 +48,6 @@ void fill(int yyyy, int mm, const month_record* given) {
 
     // 6. The walk over the days: the day label, the rokuyo name of the
     // day's lunisolar date, the holiday colour.
-    std::optional<month_record> built;
-    const month_record& days = given != nullptr ? *given : built.emplace(ym2days(yyyy, mm, false));
     while (ad_tbl.dd <= length && ad_tbl.dd <= days.length) {
         const day_record& day = days.days[static_cast<std::size_t>(ad_tbl.dd - 1)];
         grid_day_label(model.line1_data, at, ad_tbl.dd);
@@ -63,20 +58,11 @@ void fill(int yyyy, int mm, const month_record* given) {
         grid_advance(at);
         ad_tbl.dd = static_cast<std::int16_t>(ad_tbl.dd + 1);
     }
-}
-
-} // namespace
-
-void ym2rcal(int yyyy, int mm) {
-    fill(yyyy, mm, nullptr);
-}
-
-void ym2rcal(const month_record& days) {
-    fill(days.yyyy, days.mm, &days);
-}
-
-const rokuyo_calendar& rokuyo_model() {
     return model;
+}
+
+rokuyo_calendar ym2rcal(const rule_set& rules, int yyyy, int mm) {
+    return ym2rcal(ym2days(rules, yyyy, mm, false));
 }
 
 } // namespace zarimek

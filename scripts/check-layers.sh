@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails, naming file:line, on every #include in
-# civil/ calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs
+# civil/ text/ calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs
 # back up a layer:
 #
 #   civil/                                   nothing of the tree; every folder
 #                                            may include it
+#   text/                                    CP932, UTF-8, JSON strings: civil
+#                                            only; the platform, cal/ and tools/
+#                                            may include it
 #   calendar <- current <- month <- app      each sees only those left of it
 #   platform/                                none of the four; inside it
-#       text, image <- gfx <- core <- headless, sdl   (core knows no backend)
+#       text/, image <- gfx <- core <- headless, sdl   (core knows no backend)
 #   print/                                   none of the others but civil (it
 #                                            draws a plain struct of a printed month)
 #   cal/, tools/                             the libraries, never app/
@@ -29,24 +32,24 @@ allowed() {
     calendar/*) echo "civil/ calendar/" ;;
     current/*) echo "civil/ calendar/ current/" ;;
     month/*) echo "civil/ calendar/ current/ month/" ;;
-    app/*) echo "civil/ calendar/ current/ month/ app/ platform/" ;;
-    platform/text/*) echo "civil/ platform/text/" ;;
+    app/*) echo "civil/ text/ calendar/ current/ month/ app/ platform/" ;;
+    text/*) echo "civil/ text/" ;;
     platform/image/*) echo "civil/ platform/image/" ;;
-    platform/gfx/*) echo "civil/ platform/gfx/ platform/text/" ;;
-    platform/core/*) echo "civil/ platform/core/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
-    platform/headless/*) echo "civil/ platform/headless/ platform/gfx/ platform/text/ platform/*.h" ;;
-    platform/sdl/*) echo "civil/ platform/sdl/ platform/gfx/ platform/text/ platform/*.h" ;;
-    platform/*) echo "civil/ platform/gfx/ platform/image/ platform/text/ platform/*.h" ;;
+    platform/gfx/*) echo "civil/ platform/gfx/ text/" ;;
+    platform/core/*) echo "civil/ platform/core/ platform/gfx/ platform/image/ text/ platform/*.h" ;;
+    platform/headless/*) echo "civil/ platform/headless/ platform/gfx/ text/ platform/*.h" ;;
+    platform/sdl/*) echo "civil/ platform/sdl/ platform/gfx/ text/ platform/*.h" ;;
+    platform/*) echo "civil/ platform/gfx/ platform/image/ text/ platform/*.h" ;;
     print/*) echo "civil/ print/" ;;
-    cal/* | tools/*) echo "civil/ calendar/ current/ month/ platform/ print/" ;;
+    cal/* | tools/*) echo "civil/ text/ calendar/ current/ month/ platform/ print/" ;;
     esac
 }
 
 # The folders of the source root an include can name.
-top_folders=" civil calendar current month app cal platform print tools tests bench "
+top_folders=" civil text calendar current month app cal platform print tools tests bench "
 
 dirs=()
-for d in civil calendar current month app cal platform print tools; do
+for d in civil text calendar current month app cal platform print tools; do
     [[ -d $d ]] && dirs+=("$d")
 done
 ((${#dirs[@]})) || { echo "check-layers: no source folders under $root" >&2; exit 2; }

@@ -10,7 +10,7 @@
 //        the years the current rules date (1870, 2100); the page says so
 //        outside them instead of asking
 //
-// The core follows the current rules only, chosen once at start-up.
+// The core follows the current rules only, handed to every call.
 #include "month_json.h"
 
 #include "month/rules.h"
@@ -24,18 +24,12 @@ namespace {
 // The answer the last call returned, kept until the next.
 std::string answer;
 
-// The rule set, chosen before the first call.
-const bool rules_chosen = [] {
-    zarimek::use_rules(zarimek::current_rules());
-    return true;
-}();
-
 } // namespace
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* zarimek_month_json(int year, int month) {
-    answer = zarimek::cal::month_json(year, month);
+    answer = zarimek::cal::month_json(zarimek::current_rules(), year, month);
     return answer.c_str();
 }
 

@@ -60,11 +60,10 @@ void BM_unknown_name(benchmark::State& state) {
 BENCHMARK(BM_unknown_name)->RangeMultiplier(8)->Range(1, 32768)->Complexity(benchmark::oN);
 
 void BM_test_every_day(benchmark::State& state) {
-    use_rules(current_rules());
     std::vector<day_record> days;
     for (int year = 1870; year <= 2100; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            for (const day_record& d : ym2days(year, month, false)) {
+            for (const day_record& d : ym2days(current_rules(), year, month, false)) {
                 days.push_back(d);
             }
         }

@@ -63,17 +63,16 @@ void BM_current_holiday_name(benchmark::State& state) {
 BENCHMARK(BM_current_holiday_name);
 
 void BM_current_fill_sweep(benchmark::State& state) {
-    zarimek::use_rules(zarimek::current_rules());
+    const zarimek::rule_set& rules = zarimek::current_rules();
     for (auto _ : state) {
         for (int y = 1870; y <= 2100; ++y) {
             for (int m = 1; m <= 12; ++m) {
-                zarimek::ym2rcal(y, m);
-                zarimek::ym2kcal(y, m);
+                benchmark::DoNotOptimize(zarimek::ym2rcal(rules, y, m));
+                benchmark::DoNotOptimize(zarimek::ym2kcal(rules, y, m));
             }
         }
         benchmark::ClobberMemory();
     }
-    zarimek::use_rules(zarimek::classic_rules());
     state.counters["months"] = (2100 - 1870 + 1) * 12;
 }
 BENCHMARK(BM_current_fill_sweep)->Unit(benchmark::kMillisecond);

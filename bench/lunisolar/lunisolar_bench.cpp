@@ -8,6 +8,7 @@
 //                         conversions per month and the time per month
 #include "calendar/calendar.h"
 #include "month/month.h"
+#include "month/rules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +27,14 @@ BENCHMARK(BM_adto9rek);
 
 void BM_ym2rcal(benchmark::State& state) {
     for (auto _ : state) {
-        zarimek::ym2rcal(2019, 5);
-        benchmark::DoNotOptimize(zarimek::rokuyo_model().line2_data[0][0][0]);
+        benchmark::DoNotOptimize(zarimek::ym2rcal(zarimek::classic_rules(), 2019, 5));
     }
 }
 BENCHMARK(BM_ym2rcal);
 
 void BM_ym2kcal(benchmark::State& state) {
     for (auto _ : state) {
-        zarimek::ym2kcal(2019, 5);
-        benchmark::DoNotOptimize(zarimek::kyureki_model().line2_data[0][0][0]);
+        benchmark::DoNotOptimize(zarimek::ym2kcal(zarimek::classic_rules(), 2019, 5));
     }
 }
 BENCHMARK(BM_ym2kcal);
@@ -67,8 +66,8 @@ void BM_fill_sweep(benchmark::State& state) {
     for (auto _ : state) {
         for (int y = 1870; y <= 2019; ++y) {
             for (int m = 1; m <= 12; ++m) {
-                zarimek::ym2rcal(y, m);
-                zarimek::ym2kcal(y, m);
+                benchmark::DoNotOptimize(zarimek::ym2rcal(zarimek::classic_rules(), y, m));
+                benchmark::DoNotOptimize(zarimek::ym2kcal(zarimek::classic_rules(), y, m));
             }
         }
         benchmark::ClobberMemory();

@@ -2,7 +2,7 @@
 #include "platform/core/draw_label.h"
 
 #include "platform/core/look.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <algorithm>
 

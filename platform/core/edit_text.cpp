@@ -1,7 +1,7 @@
 // edit_text.cpp -- caret, selection and changes of an edit field's text.
 #include "platform/core/edit_text.h"
 
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 namespace zarimek::win {
 

@@ -11,7 +11,7 @@
 #include "platform/core/run.h"
 #include "platform/gfx/gfx.h"
 #include "platform/program_options.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <fcntl.h>
 #include <unistd.h>

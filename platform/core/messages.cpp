@@ -2,8 +2,8 @@
 // window procedure, and input from the backend turned into messages.
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ HWND next_window_to_paint() {
 void type_text(const std::string& utf8) {
     const HWND target = key_target();
     for (std::size_t i = 0; i < utf8.size();) {
-        const text::Utf8Unit unit = text::next_utf8(utf8, i);
+        const text::utf8_unit unit = text::next_utf8(utf8, i);
         const std::string one = utf8.substr(i, unit.bytes);
         i += unit.bytes;
         if (!unit.valid) {

@@ -1,7 +1,7 @@
 // parse_menu.cpp -- a menu resource's flat list as a tree, and mnemonics.
 #include "platform/core/menu.h"
 
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 namespace zarimek::win {
 namespace {

@@ -1,7 +1,7 @@
 // report.cpp -- the layer's messages on standard error.
 #include "platform/core/report.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 #include "platform/core/trace.h"
 
 #include "platform/core/report.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <cerrno>
 #include <cstring>

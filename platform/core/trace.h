@@ -2,7 +2,7 @@
 // TextOut and BitBlt into a window, and for the exit code.
 #pragma once
 
-#include "platform/text/json_string.h"
+#include "text/json_string.h"
 
 #include <cstdio>
 #include <memory>

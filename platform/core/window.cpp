@@ -3,7 +3,7 @@
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
 #include "platform/core/resources.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <algorithm>
 #include <strings.h>

@@ -4,7 +4,7 @@
 #include "platform/gfx/freetype_font.h"
 #include "platform/gfx/gfx.h"
 
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <map>
 #include <mutex>

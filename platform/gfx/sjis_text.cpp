@@ -1,8 +1,8 @@
 // sjis_text.cpp -- CP932 character walking; codes are decoded once and kept.
 #include "platform/gfx/sjis_text.h"
 
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <atomic>
@@ -19,7 +19,7 @@ bool is_trail_byte(unsigned char b) {
 
 // One CP932 character is exactly one Unicode character.
 char32_t utf8_to_char32(std::string_view s) {
-    const text::Utf8Unit u = text::next_utf8(s, 0);
+    const text::utf8_unit u = text::next_utf8(s, 0);
     return u.bytes == s.size() ? u.code : U'\uFFFD';
 }
 

@@ -1,7 +1,7 @@
 // headless_backend.cpp -- no display: input from a script, screenshots as PNG.
 #include "platform/backend.h"
 #include "platform/headless/script.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <deque>
 

@@ -2,7 +2,7 @@
 #include "platform/headless/script.h"
 
 #include "platform/backend.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <cctype>

@@ -25,10 +25,10 @@ using zarimek::rekichu::month_entries;
 using zarimek::rekichu::page;
 using zarimek::rekichu::text_out;
 
+// The tests of this file are under the current rules, the ones with an almanac.
 class CurrentRules : public testing::Test {
   protected:
-    void SetUp() override { zarimek::use_rules(zarimek::current_rules()); }
-    void TearDown() override { zarimek::use_rules(zarimek::classic_rules()); }
+    const zarimek::rule_set& rules = zarimek::current_rules();
 };
 
 const zarimek::rekichu::day_entry& day_of(const month_entries& m, int dd) {
@@ -56,7 +56,7 @@ const TitleCase kTitles[] = {
 TEST_F(CurrentRules, TitlesNameTheEraYearsTheYearsSignAndTheMonth) {
     for (const TitleCase& c : kTitles) {
         SCOPED_TRACE(testing::Message() << c.yyyy << "-" << c.mm);
-        EXPECT_EQ(zarimek::rekichu::rekichu_month(c.yyyy, c.mm).title, c.title);
+        EXPECT_EQ(zarimek::rekichu::rekichu_month(rules, c.yyyy, c.mm).title, c.title);
     }
 }
 
@@ -109,7 +109,7 @@ const EventCase kEvents[] = {
 TEST_F(CurrentRules, KnownDaysBringTheirEvents) {
     for (const EventCase& c : kEvents) {
         SCOPED_TRACE(testing::Message() << c.yyyy << "-" << c.mm << "-" << c.dd);
-        const month_entries m = zarimek::rekichu::rekichu_month(c.yyyy, c.mm);
+        const month_entries m = zarimek::rekichu::rekichu_month(rules, c.yyyy, c.mm);
         std::vector<std::string> others;
         std::vector<std::string> phases;
         for (const std::string& e : day_of(m, c.dd).events) {
@@ -136,14 +136,14 @@ TEST_F(CurrentRules, KnownDaysBringTheirEvents) {
 //   不成就日    month 11 5 13 21 29: 13 21 29, and 10/28 (4 12 20 28)
 //               in the days before the 9th: the 6th or 7th by the month's length
 TEST_F(CurrentRules, December2026ListsEachKindsDays) {
-    const month_entries m = zarimek::rekichu::rekichu_month(2026, 12);
+    const month_entries m = zarimek::rekichu::rekichu_month(rules, 2026, 12);
     ASSERT_EQ(m.days.size(), 31u);
     const std::vector<std::string> names = {"一粒万倍日", "天赦日", "不成就日", "三隣亡",
                                             "寅の日",     "巳の日", "己巳の日", "甲子の日"};
     for (std::size_t k = 0; k < names.size(); ++k) {
         EXPECT_EQ(m.kind_names[k], names[k]);
     }
-    const zarimek::month_record record = zarimek::ym2days(2026, 12);
+    const zarimek::month_record record = zarimek::ym2days(rules, 2026, 12);
     const int day_10_28 = record.days[7].lunar_day == 30 ? 6 : 7;
     const std::vector<std::set<int>> want = {{1, 2, 15, 16, 27, 28},
                                              {16},
@@ -184,8 +184,8 @@ TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
     for (int yyyy = zarimek::current::kFirstYear; yyyy <= zarimek::current::kLastYear; ++yyyy) {
         for (int mm = 1; mm <= 12; ++mm) {
             SCOPED_TRACE(testing::Message() << yyyy << "-" << mm);
-            const month_entries m = zarimek::rekichu::rekichu_month(yyyy, mm);
-            const zarimek::month_record record = zarimek::ym2days(yyyy, mm);
+            const month_entries m = zarimek::rekichu::rekichu_month(rules, yyyy, mm);
+            const zarimek::month_record record = zarimek::ym2days(rules, yyyy, mm);
             ASSERT_EQ(m.days.size(), static_cast<std::size_t>(record.length));
             const page p = zarimek::rekichu::rekichu_layout(m);
             ASSERT_TRUE(p.fits);

@@ -22,8 +22,7 @@ using namespace zarimek::cal;
 
 // The record of a day by the current rules.
 day_record record_of(int year, int month, int day) {
-    use_rules(current_rules());
-    return ym2days(year, month).days.at(static_cast<std::size_t>(day - 1));
+    return ym2days(current_rules(), year, month).days.at(static_cast<std::size_t>(day - 1));
 }
 
 TEST(DayLine, TheDayInOneLine) {

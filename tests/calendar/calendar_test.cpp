@@ -2,7 +2,7 @@
 // from std::chrono (Gregorian) and from the Richards day number (Julian),
 // and the textbook low-precision solar longitude with the equation of centre.
 #include "calendar/calendar.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "current/almanac.h"
 #include "current/almanac_rules.h"
 #include "current/current.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include "almanac_test_days.h"
 

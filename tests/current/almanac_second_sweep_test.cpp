@@ -8,7 +8,7 @@
 // Compiled without the CP932 execution charset: the names are decoded.
 #include "current/almanac.h"
 #include "current/current.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include "almanac_test_days.h"
 

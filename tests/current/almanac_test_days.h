@@ -5,7 +5,7 @@
 
 #include "current/almanac.h"
 #include "current/current.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "current/almanac.h"
 #include "current/current.h"
 #include "current/equinox_days.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

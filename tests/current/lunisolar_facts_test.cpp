@@ -5,7 +5,7 @@
 #include "current/equinox_days.h"
 #include "current/month_rule.h"
 #include "month/rules.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // give commands or one error; the error names the script and a line of it,
 // is printable (no control or stray bytes) and short, whatever the input.
 #include "platform/headless/script.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -25,16 +25,16 @@ put "$clean" month/grid.cpp '#include "calendar/calendar.h"' '#include "current/
 put "$clean" app/ZARIMEK.cpp '#include "app/ZARIMEK.h"' '#include "month/rules.h"' '#include "platform/zwin.h"'
 put "$clean" app/zarimek.rc '#include "zarimek_ids.h"'
 put "$clean" platform/backend.h '#include "platform/gfx/gfx.h"'
-put "$clean" platform/gfx/surface.cpp '#include "platform/gfx/gfx.h"' '#include "platform/text/cp932.h"'
+put "$clean" platform/gfx/surface.cpp '#include "platform/gfx/gfx.h"' '#include "text/cp932.h"'
 put "$clean" platform/core/run.cpp '#include "platform/backend.h"' '#include "platform/core/layer.h"' \
     '#include "platform/image/image.h"' '#include "platform/zwin.h"' '#include "civil/civil.h"'
-put "$clean" platform/text/date_text.cpp '#include "civil/civil.h"' '#include "platform/text/cp932.h"'
+put "$clean" text/date_text.cpp '#include "civil/civil.h"' '#include "text/cp932.h"'
 put "$clean" platform/headless/script.cpp '#include "platform/backend.h"' '#include "platform/headless/script.h"'
 put "$clean" platform/sdl/sdl_backend.cpp '#include "platform/backend.h"' '#include <SDL.h>'
 put "$clean" cal/main.cpp '#include "arguments.h"' '#include "month/month.h"' \
-    '#include "platform/text/cp932.h"' '#include "print/print.h"' '#include "civil/civil.h"'
+    '#include "text/cp932.h"' '#include "print/print.h"' '#include "civil/civil.h"'
 put "$clean" tools/zrc/parser.cpp '#include "parser.h"' '#include "platform/resource.h"' \
-    '#include "platform/text/cp932.h"' '#include "platform/zwin.h"'
+    '#include "text/cp932.h"' '#include "platform/zwin.h"'
 put "$clean" print/draw_month.cpp '#include "print/draw.h"' '#include <pango/pangocairo.h>'
 
 fail=0
@@ -47,7 +47,7 @@ fi
 # Each case: the file, the line the bad include is written on, and the lines.
 cases=(
     "civil/leap_year.cpp|2|#include \"civil/civil.h\"|#include \"calendar/calendar.h\""
-    "civil/today.cpp|1|#include \"platform/text/cp932.h\""
+    "civil/today.cpp|1|#include \"text/cp932.h\""
     "calendar/fnc.cpp|2|#include \"calendar/calendar.h\"|#include \"month/month.h\""
     "calendar/fns.cpp|1|#include \"current/current.h\""
     "current/holiday.cpp|1|#include \"month/rules.h\""
@@ -57,7 +57,7 @@ cases=(
     "platform/core/dialog.cpp|1|#include \"calendar/calendar.h\""
     "platform/core/window.cpp|1|#include \"platform/headless/script.h\""
     "platform/core/frame.cpp|1|#include \"platform/sdl/sdl_backend.h\""
-    "platform/text/cp932.cpp|1|#include \"platform/gfx/gfx.h\""
+    "text/cp932.cpp|1|#include \"platform/gfx/gfx.h\""
     "platform/image/decode_bmp.cpp|1|#include \"platform/zwin.h\""
     "platform/gfx/open_font.cpp|1|#include <month/month.h>"
     "platform/sdl/extra.cpp|1|#include \"platform/core/layer.h\""
@@ -65,7 +65,7 @@ cases=(
     "cal/today.cpp|1|#include \"app/zarimek_ids.h\""
     "tools/zrc/symbols.cpp|1|#include \"app/zarimek_ids.h\""
     "print/page_layout.cpp|2|#include \"print/print.h\"|#include \"month/month.h\""
-    "print/draw_month.cpp|1|#include \"platform/text/cp932.h\""
+    "print/draw_month.cpp|1|#include \"text/cp932.h\""
     "cal/json.cpp|1|#include \"tests/support/independent_calendar.h\""
 )
 for c in "${cases[@]}"; do

@@ -6,7 +6,7 @@
 #include "month/month.h"
 #include "month/rules.h"
 #include "month_test_support.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ namespace {
 
 using zarimek::jst_midnight;
 
-using month_test::rules_scope;
+const zarimek::rule_set& current = zarimek::current_rules();
+const zarimek::rule_set& classic = zarimek::classic_rules();
 
 template <std::size_t N>
 std::string utf8(const std::array<char, N>& field) {
@@ -39,10 +40,8 @@ int days_in(int y, int m) {
 
 // Every day's cells of both calendars against lunisolar_date of that day.
 void expect_month_follows_conversion(int y, int m) {
-    zarimek::ym2rcal(y, m);
-    zarimek::ym2kcal(y, m);
-    const auto& r = zarimek::rokuyo_model();
-    const auto& k = zarimek::kyureki_model();
+    const zarimek::rokuyo_calendar r = zarimek::ym2rcal(current, y, m);
+    const zarimek::kyureki_calendar k = zarimek::ym2kcal(current, y, m);
     for (int d = 1; d <= days_in(y, m); ++d) {
         const zarimek::qreki_parameter q = zarimek::current::lunisolar_date(jst_midnight(y, m, d));
         ASSERT_NE(q.mm, 0) << y << "-" << m << "-" << d;
@@ -64,7 +63,6 @@ void expect_month_follows_conversion(int y, int m) {
 }
 
 TEST(CurrentFills, EveryCellFollowsTheConversion) {
-    const rules_scope scope(zarimek::current_rules());
     const struct {
         int y, m;
     } months[] = {{1870, 1},  {1871, 1}, {1985, 2},  {2017, 6}, {2026, 2},
@@ -76,44 +74,35 @@ TEST(CurrentFills, EveryCellFollowsTheConversion) {
 }
 
 TEST(CurrentFills, December2026InBothCalendars) {
-    const rules_scope scope(zarimek::current_rules());
-    zarimek::ym2rcal(2026, 12);
+    const zarimek::rokuyo_calendar r = zarimek::ym2rcal(current, 2026, 12);
     const cell c20 = of_day(2026, 12, 20);
-    EXPECT_EQ(utf8(zarimek::rokuyo_model().line0_data), "１２月");
-    EXPECT_EQ(utf8(zarimek::rokuyo_model().line2_data[c20.column][c20.row]), "仏滅"); // 11/12
-    zarimek::ym2kcal(2026, 12);
-    EXPECT_EQ(utf8(zarimek::kyureki_model().line2_data[c20.column][c20.row]),
-              utf8(zarimek::hiQ_data[11]));
+    EXPECT_EQ(utf8(r.line0_data), "１２月");
+    EXPECT_EQ(utf8(r.line2_data[c20.column][c20.row]), "仏滅"); // 11/12
+    const zarimek::kyureki_calendar k = zarimek::ym2kcal(current, 2026, 12);
+    EXPECT_EQ(utf8(k.line2_data[c20.column][c20.row]), utf8(zarimek::hiQ_data[11]));
     // Sundays stay red, Saturdays blue.
-    EXPECT_EQ(zarimek::kyureki_model().line3_data[0][c20.row], 0);
-    EXPECT_EQ(zarimek::kyureki_model().line3_data[6][c20.row], 6);
+    EXPECT_EQ(k.line3_data[0][c20.row], 0);
+    EXPECT_EQ(k.line3_data[6][c20.row], 6);
 }
 
 // The 祝祭日 of the decrees are red in both calendars under the current rules:
 // 1930-10-17 (神嘗祭, a Friday) and 11-03 (明治節, a Monday), not the Monday
 // 11-24 after 新嘗祭 on a Sunday; the classic table leaves 10-17 black.
 TEST(CurrentFills, TheDecreesDaysOffAreRed) {
-    const auto colours = [](int y, int m, int d) {
-        zarimek::ym2rcal(y, m);
-        zarimek::ym2kcal(y, m);
+    const auto colours = [](const zarimek::rule_set& rules, int y, int m, int d) {
         const cell c = of_day(y, m, d);
-        return std::pair<int, int>{zarimek::rokuyo_model().line3_data[c.column][c.row],
-                                   zarimek::kyureki_model().line3_data[c.column][c.row]};
+        return std::pair<int, int>{zarimek::ym2rcal(rules, y, m).line3_data[c.column][c.row],
+                                   zarimek::ym2kcal(rules, y, m).line3_data[c.column][c.row]};
     };
-    {
-        const rules_scope scope(zarimek::current_rules());
-        EXPECT_EQ(colours(1930, 10, 17), std::pair(0, 0));
-        EXPECT_EQ(colours(1930, 11, 3), std::pair(0, 0));
-        EXPECT_EQ(colours(1930, 11, 24), std::pair(1, 1));
-        EXPECT_EQ(colours(1930, 10, 16), std::pair(4, 4));
-    }
-    EXPECT_EQ(colours(1930, 10, 17), std::pair(5, 5));
+    EXPECT_EQ(colours(current, 1930, 10, 17), std::pair(0, 0));
+    EXPECT_EQ(colours(current, 1930, 11, 3), std::pair(0, 0));
+    EXPECT_EQ(colours(current, 1930, 11, 24), std::pair(1, 1));
+    EXPECT_EQ(colours(current, 1930, 10, 16), std::pair(4, 4));
+    EXPECT_EQ(colours(classic, 1930, 10, 17), std::pair(5, 5));
 }
 
 TEST(CurrentFills, December2033CarriesTheLeapEleventhMonth) {
-    const rules_scope scope(zarimek::current_rules());
-    zarimek::ym2kcal(2033, 12);
-    const auto& k = zarimek::kyureki_model();
+    zarimek::kyureki_calendar k = zarimek::ym2kcal(current, 2033, 12);
     EXPECT_EQ(k.line00_data, zarimek::kyu_sign); // the 1st is in month 11 itself
     EXPECT_EQ(utf8(k.line0_data), utf8(zarimek::kyu_tuki_data[10]));
     const cell c21 = of_day(2033, 12, 21);
@@ -122,16 +111,15 @@ TEST(CurrentFills, December2033CarriesTheLeapEleventhMonth) {
     EXPECT_EQ(k.line2_data[c22.column][c22.row][4], zarimek::leap_mark);
     EXPECT_EQ(utf8(k.line2_data[c22.column][c22.row]), utf8(zarimek::hiQ_data[0]) + "ｳ");
     // January 2034 begins in the leap month: the title says so.
-    zarimek::ym2kcal(2034, 1);
+    k = zarimek::ym2kcal(current, 2034, 1);
     EXPECT_EQ(k.line00_data, zarimek::kyu_leap_sign);
 }
 
 TEST(CurrentFills, TheClassicRulesCannotDateTheseMonths) {
     // The classic table ends in 2020: blank cells, as before.
-    zarimek::ym2rcal(2026, 12);
+    const zarimek::rokuyo_calendar r = zarimek::ym2rcal(classic, 2026, 12);
     const cell c20 = of_day(2026, 12, 20);
-    EXPECT_EQ(utf8(zarimek::rokuyo_model().line2_data[c20.column][c20.row]), "    ");
-    EXPECT_EQ(&zarimek::active_rules(), &zarimek::classic_rules());
+    EXPECT_EQ(utf8(r.line2_data[c20.column][c20.row]), "    ");
 }
 
 } // namespace

@@ -60,8 +60,6 @@ constexpr zarimek::rule_set scripted_rules = {.name = "scripted",
                                               .dated_last_year = 9999,
                                               .reads_table = false};
 
-using month_test::rules_scope;
-
 // A script of lunar months for the 31 days of a month: the 1st is day
 // `first_day` of month `first_month`, each month `lengths` days long in
 // turn; the days before `dated_from` have no date.
@@ -93,7 +91,7 @@ struct cadence_case {
 };
 
 TEST(Ym2days, ConvertsOnTheFirstAfterAnUndatedDayAndPastTheTwentySeventh) {
-    const rules_scope scope(scripted_rules);
+    const zarimek::rule_set& rules = scripted_rules;
     const cadence_case cases[] = {
         {"1st on day 1 of a 30-day month", lunar_script(3, 1, {30, 29}), {1, 28, 29, 30, 31}},
         {"1st on day 27 of a 29-day month", lunar_script(3, 27, {29, 30}), {1, 2, 3, 4, 31}},
@@ -104,7 +102,7 @@ TEST(Ym2days, ConvertsOnTheFirstAfterAnUndatedDayAndPastTheTwentySeventh) {
     for (const cadence_case& c : cases) {
         script = c.days;
         converted.clear();
-        const zarimek::month_record month = zarimek::ym2days(2019, 5);
+        const zarimek::month_record month = zarimek::ym2days(rules, 2019, 5);
         EXPECT_EQ(converted, c.want_converted) << c.what;
         ASSERT_EQ(month.length, 31);
         for (int d = 1; d <= 31; ++d) {
@@ -122,7 +120,7 @@ TEST(Ym2days, ConvertsOnTheFirstAfterAnUndatedDayAndPastTheTwentySeventh) {
 TEST(Ym2days, CountedDaysKeepTheLastConversionsMonthAndLeapFlag) {
     // The rules would say month 9 from the 5th on, but no conversion asks
     // before the running day passes 27: the leap 8th month runs on.
-    const rules_scope scope(scripted_rules);
+    const zarimek::rule_set& rules = scripted_rules;
     script = lunar_script(8, 10, {30, 30});
     for (scripted_day& s : script) {
         s.uruu = 'Y';
@@ -131,7 +129,7 @@ TEST(Ym2days, CountedDaysKeepTheLastConversionsMonthAndLeapFlag) {
         script[d] = {9, 1, 'N'};
     }
     converted.clear();
-    const zarimek::month_record month = zarimek::ym2days(2019, 5);
+    const zarimek::month_record month = zarimek::ym2days(rules, 2019, 5);
     EXPECT_EQ(converted, (std::vector<int>{1, 19}));
     EXPECT_TRUE(month.days[17].leap);
     EXPECT_EQ(month.days[17].lunar_month, 8);
@@ -142,27 +140,25 @@ TEST(Ym2days, CountedDaysKeepTheLastConversionsMonthAndLeapFlag) {
 }
 
 TEST(Ym2days, TheFillsDrawTheRecordsAndConvertAsBefore) {
-    const rules_scope scope(scripted_rules);
+    const zarimek::rule_set& rules = scripted_rules;
     script = lunar_script(4, 28, {29, 30});
     converted.clear();
-    zarimek::ym2rcal(2019, 5);
+    const zarimek::rokuyo_calendar rokuyo = zarimek::ym2rcal(rules, 2019, 5);
     EXPECT_EQ(converted, (std::vector<int>{1, 2, 3, 30, 31}));
     converted.clear();
-    zarimek::ym2kcal(2019, 5);
+    const zarimek::kyureki_calendar kyureki = zarimek::ym2kcal(rules, 2019, 5);
     EXPECT_EQ(converted, (std::vector<int>{1, 1, 2, 3, 30, 31})); // the title's, then the walk's
 
-    const zarimek::month_record month = zarimek::ym2days(2019, 5);
+    const zarimek::month_record month = zarimek::ym2days(rules, 2019, 5);
     const int first = zarimek::ad2youbi(zarimek::jst_midnight(2019, 5, 1));
     for (const zarimek::day_record& r : month) {
         const auto column = static_cast<std::size_t>((first + r.dd - 1) % 7);
         const auto row = static_cast<std::size_t>((first + r.dd - 1) / 7);
-        EXPECT_EQ(std::string(zarimek::rokuyo_model().line2_data[column][row].data()),
-                  zarimek::rno2name(r.rokuyo))
+        EXPECT_EQ(std::string(rokuyo.line2_data[column][row].data()), zarimek::rno2name(r.rokuyo))
             << r.dd;
-        EXPECT_EQ(zarimek::rokuyo_model().line3_data[column][row],
-                  r.holiday ? 0 : static_cast<std::int16_t>(column))
+        EXPECT_EQ(rokuyo.line3_data[column][row], r.holiday ? 0 : static_cast<std::int16_t>(column))
             << r.dd;
-        EXPECT_EQ(zarimek::kyureki_model().line3_data[column][row],
+        EXPECT_EQ(kyureki.line3_data[column][row],
                   r.holiday ? 0 : static_cast<std::int16_t>(column))
             << r.dd;
     }
@@ -175,23 +171,17 @@ TEST(Ym2days, TheFillsDrawTheRecordsAndConvertAsBefore) {
 // old-calendar title's 1st, and draw the same models as when they build the
 // records themselves.
 TEST(Ym2days, TheFillsFromRecordsBuiltOnceDrawTheSameModels) {
-    const rules_scope scope(scripted_rules);
+    const zarimek::rule_set& rules = scripted_rules;
     script = lunar_script(4, 28, {29, 30});
-    zarimek::ym2rcal(2019, 5);
-    zarimek::ym2kcal(2019, 5);
-    const zarimek::rokuyo_calendar rokuyo = zarimek::rokuyo_model();
-    const zarimek::kyureki_calendar kyureki = zarimek::kyureki_model();
+    const zarimek::rokuyo_calendar rokuyo = zarimek::ym2rcal(rules, 2019, 5);
+    const zarimek::kyureki_calendar kyureki = zarimek::ym2kcal(rules, 2019, 5);
 
-    const zarimek::month_record month = zarimek::ym2days(2019, 5);
-    zarimek::ym2rcal(2019, 6); // other models in between
-    zarimek::ym2kcal(2019, 6);
+    const zarimek::month_record month = zarimek::ym2days(rules, 2019, 5);
     converted.clear();
-    zarimek::ym2rcal(month);
+    const zarimek::rokuyo_calendar r = zarimek::ym2rcal(month);
     EXPECT_EQ(converted, std::vector<int>{});
-    zarimek::ym2kcal(month);
+    const zarimek::kyureki_calendar k = zarimek::ym2kcal(rules, month);
     EXPECT_EQ(converted, std::vector<int>{1});
-    const auto& r = zarimek::rokuyo_model();
-    const auto& k = zarimek::kyureki_model();
     EXPECT_EQ(r.line0_data, rokuyo.line0_data);
     EXPECT_EQ(r.line1_data, rokuyo.line1_data);
     EXPECT_EQ(r.line2_data, rokuyo.line2_data);
@@ -217,11 +207,11 @@ bool same_almanac(const std::optional<zarimek::current::day_almanac>& a,
 }
 
 TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
-    const rules_scope scope(zarimek::current_rules());
+    const zarimek::rule_set& rules = zarimek::current_rules();
     int mismatches = 0;
     for (int y = zarimek::current::kFirstYear; y <= zarimek::current::kLastYear; ++y) {
         for (int m = 1; m <= 12; ++m) {
-            const zarimek::month_record month = zarimek::ym2days(y, m);
+            const zarimek::month_record month = zarimek::ym2days(rules, y, m);
             ASSERT_EQ(month.length,
                       zarimek::civil::to_jdn({m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1}) -
                           zarimek::civil::to_jdn({y, m, 1}));
@@ -260,8 +250,7 @@ TEST(Ym2days, NoAlmanacWhenNotAskedOutsideItsYearsOrUnderTheClassicRules) {
         {zarimek::classic_rules(), 2026, 12, true, false, false},
     };
     for (const almanac_case& c : cases) {
-        const rules_scope scope(c.rules);
-        for (const zarimek::day_record& r : zarimek::ym2days(c.y, c.m, c.with)) {
+        for (const zarimek::day_record& r : zarimek::ym2days(c.rules, c.y, c.m, c.with)) {
             EXPECT_EQ(r.almanac.has_value(), c.want_almanac)
                 << c.rules.name << " " << c.y << "-" << c.m << "-" << r.dd;
             EXPECT_EQ(r.dated, c.want_dated)
@@ -272,13 +261,13 @@ TEST(Ym2days, NoAlmanacWhenNotAskedOutsideItsYearsOrUnderTheClassicRules) {
 
 TEST(Ym2days, MonthsThatAreNoMonthsHaveNoDays) {
     for (const int m : {0, 13, -1}) {
-        const zarimek::month_record month = zarimek::ym2days(2019, m);
+        const zarimek::month_record month = zarimek::ym2days(zarimek::classic_rules(), 2019, m);
         EXPECT_EQ(month.length, 0);
         EXPECT_EQ(month.begin(), month.end());
     }
-    EXPECT_EQ(zarimek::ym2days(2019, 2).length, 28);
-    EXPECT_EQ(zarimek::ym2days(2000, 2).length, 29);
-    EXPECT_EQ(zarimek::ym2days(1900, 2).length, 28);
+    EXPECT_EQ(zarimek::ym2days(zarimek::classic_rules(), 2019, 2).length, 28);
+    EXPECT_EQ(zarimek::ym2days(zarimek::classic_rules(), 2000, 2).length, 29);
+    EXPECT_EQ(zarimek::ym2days(zarimek::classic_rules(), 1900, 2).length, 28);
 }
 
 // The classic rules across the changeover of 1582: each day's own weekday
@@ -286,13 +275,15 @@ TEST(Ym2days, MonthsThatAreNoMonthsHaveNoDays) {
 TEST(Ym2days, WeekdaysAreEachDaysOwn) {
     for (const int y : {1, 612, 1582, 1869, 2019, 9999}) {
         for (int m = 1; m <= 12; ++m) {
-            for (const zarimek::day_record& r : zarimek::ym2days(y, m, false)) {
+            for (const zarimek::day_record& r :
+                 zarimek::ym2days(zarimek::classic_rules(), y, m, false)) {
                 ASSERT_EQ(r.weekday, zarimek::ad2youbi(zarimek::jst_midnight(y, m, r.dd)))
                     << y << "-" << m << "-" << r.dd;
             }
         }
     }
-    EXPECT_EQ(zarimek::ym2days(2019, 5).days[0].weekday, weekday_of(2019, 5, 1));
+    EXPECT_EQ(zarimek::ym2days(zarimek::classic_rules(), 2019, 5).days[0].weekday,
+              weekday_of(2019, 5, 1));
 }
 
 } // namespace

@@ -226,7 +226,7 @@ TEST(GridOddInput, CursorsAndDaysOffTheGridWriteNothing) {
         {-1, 0}, {7, 0}, {0, -1}, {0, 6}, {7, 6}, {INT_MIN, INT_MAX}, {INT_MAX, 0}};
     for (zarimek::grid_cursor at : off) {
         zarimek::grid_day_label(g.line1_data, at, 1);
-        zarimek::grid_mark_holiday(g.line3_data, at, date(2019, 1, 1));
+        month_test::mark_classic_holiday(g.line3_data, at, date(2019, 1, 1));
     }
     for (int dd : {0, -1, 32, INT_MIN, INT_MAX}) {
         zarimek::grid_day_label(g.line1_data, {3, 3}, dd);

@@ -116,12 +116,12 @@ TEST(GridMarkHoliday, OnlyEverSetsRed) {
     for (auto& column : codes) {
         column.fill(3);
     }
-    zarimek::grid_mark_holiday(codes, {2, 2}, date(2019, 5, 4)); // not a holiday
+    month_test::mark_classic_holiday(codes, {2, 2}, date(2019, 5, 4)); // not a holiday
     EXPECT_EQ(codes[2][2], 3);
     codes[2][2] = 0;
-    zarimek::grid_mark_holiday(codes, {2, 2}, date(2019, 5, 4));
+    month_test::mark_classic_holiday(codes, {2, 2}, date(2019, 5, 4));
     EXPECT_EQ(codes[2][2], 0) << "marking never resets a code";
-    zarimek::grid_mark_holiday(codes, {4, 1}, date(2019, 5, 5));
+    month_test::mark_classic_holiday(codes, {4, 1}, date(2019, 5, 5));
     EXPECT_EQ(codes[4][1], 0);
     int reds = 0;
     for (const auto& column : codes) {

@@ -2,7 +2,7 @@
 // compared with their texts.  This test is compiled without the CP932
 // execution charset, so the literals here are UTF-8.
 #include "month/month.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

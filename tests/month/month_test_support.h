@@ -1,10 +1,10 @@
-// Shared helpers of the month tests: an independent weekday, a fill that
-// runs the shared grid steps in the order both calendars use them, and a
-// scope that runs a test under one rule set.
+// Shared helpers of the month tests: an independent weekday, and a fill
+// that runs the shared grid steps in the order both calendars use them
+// (holidays by the classic table).
 #pragma once
 
+#include "month/day_record.h"
 #include "month/month.h"
-#include "month/rules.h"
 
 #include <chrono>
 
@@ -14,17 +14,17 @@ using zarimek::code_grid;
 using zarimek::text_grid;
 using zarimek::time_parameter;
 
-// Runs a test body under one rule set and goes back to classic after it.
-class rules_scope {
-  public:
-    explicit rules_scope(const zarimek::rule_set& rules) { zarimek::use_rules(rules); }
-    ~rules_scope() { zarimek::use_rules(zarimek::classic_rules()); }
-    rules_scope(const rules_scope&) = delete;
-    rules_scope& operator=(const rules_scope&) = delete;
-};
-
 inline time_parameter date(int y, int m, int d) {
     return zarimek::jst_midnight(y, m, d);
+}
+
+// The holiday marking of a day by the classic table (ad2syuku), as a fill
+// marks it from the day's record.
+inline void mark_classic_holiday(code_grid& line3_data, zarimek::grid_cursor at,
+                                 time_parameter day) {
+    zarimek::day_record record;
+    record.holiday = zarimek::ad2syuku(day) == 1;
+    zarimek::grid_mark_holiday(line3_data, at, record);
 }
 
 // Julian Day Number as the program reads dates: Gregorian from 25 Sep 1582
@@ -62,7 +62,7 @@ int walk_month(grid<LowerWidth>& g, std::array<std::int16_t, 12>& month_tbl, int
     zarimek::grid_cursor at = zarimek::grid_place_first(date(y, m, 1));
     for (int dd = 1; dd <= length; ++dd) {
         zarimek::grid_day_label(g.line1_data, at, dd);
-        zarimek::grid_mark_holiday(g.line3_data, at, date(y, m, dd));
+        mark_classic_holiday(g.line3_data, at, date(y, m, dd));
         zarimek::grid_advance(at);
     }
     return length;

@@ -4,6 +4,7 @@
 #include "calendar/ddat_file.h"
 #include "lunisolar_test_support.h"
 #include "month/month.h"
+#include "month/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@
 #include <unistd.h>
 
 namespace {
+
+// The models of the last fills, kept as the window keeps those its dialogs
+// paint (the fills return them).
+zarimek::rokuyo_calendar rokuyo;
+zarimek::kyureki_calendar kyureki;
 
 using lunisolar_test::real_table;
 using lunisolar_test::utf8;
@@ -41,14 +47,14 @@ TEST(FillSweep, EveryMonthOfTheTableMatchesTheIndependentCalendar) {
     int leap_cells = 0;
     for (int y = 1870; y <= 2020; ++y) {
         for (int m = 1; m <= 12; ++m) {
-            zarimek::ym2rcal(y, m);
-            const auto& r = zarimek::rokuyo_model();
+            rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), y, m);
+            const auto& r = rokuyo;
             const independent::month_view rw = independent::rokuyo_view(real_table(), y, m);
             EXPECT_EQ(utf8(r.line0_data), rw.title) << y << "-" << m;
             expect_cells(r.line1_data, r.line2_data, r.line3_data, rw, y, m, mismatches);
 
-            zarimek::ym2kcal(y, m);
-            const auto& k = zarimek::kyureki_model();
+            kyureki = zarimek::ym2kcal(zarimek::classic_rules(), y, m);
+            const auto& k = kyureki;
             const independent::month_view kw = independent::kyureki_view(real_table(), y, m);
             EXPECT_EQ(utf8(k.line00_data), kw.sign) << y << "-" << m;
             EXPECT_EQ(utf8(k.line0_data), kw.title) << y << "-" << m;
@@ -67,13 +73,13 @@ TEST(FillSweep, EveryMonthOfTheTableMatchesTheIndependentCalendar) {
 // Any year and month: nothing outside a table, a grid of 42 cells whose
 // lower texts are labels or blank, and blanks outside the table's years.
 void check_bounded(int y, int m) {
-    zarimek::ym2rcal(y, m);
-    zarimek::ym2kcal(y, m);
+    rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), y, m);
+    kyureki = zarimek::ym2kcal(zarimek::classic_rules(), y, m);
     const bool outside = y < 1870 || y > 2020;
     for (std::size_t i = 0; i < 7; ++i) {
         for (std::size_t j = 0; j < 6; ++j) {
-            const auto& r = zarimek::rokuyo_model().line2_data[i][j];
-            const auto& k = zarimek::kyureki_model().line2_data[i][j];
+            const auto& r = rokuyo.line2_data[i][j];
+            const auto& k = kyureki.line2_data[i][j];
             ASSERT_EQ(r[4], '\0') << y << "-" << m;
             ASSERT_EQ(k[5], '\0') << y << "-" << m;
             if (outside) {
@@ -83,7 +89,7 @@ void check_bounded(int y, int m) {
         }
     }
     if (outside) {
-        ASSERT_EQ(utf8(zarimek::kyureki_model().line00_data), "    ") << y << "-" << m;
+        ASSERT_EQ(utf8(kyureki.line00_data), "    ") << y << "-" << m;
     }
 }
 
@@ -128,17 +134,17 @@ class BrokenTable : public ::testing::Test {
 };
 
 void expect_no_dates(int y, int m) {
-    zarimek::ym2rcal(y, m);
-    zarimek::ym2kcal(y, m);
-    EXPECT_NE(utf8(zarimek::rokuyo_model().line1_data[0][1]), "    "); // day labels remain
+    rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), y, m);
+    kyureki = zarimek::ym2kcal(zarimek::classic_rules(), y, m);
+    EXPECT_NE(utf8(rokuyo.line1_data[0][1]), "    "); // day labels remain
     for (std::size_t i = 0; i < 7; ++i) {
         for (std::size_t j = 0; j < 6; ++j) {
-            EXPECT_EQ(utf8(zarimek::rokuyo_model().line2_data[i][j]), "    ") << y << "-" << m;
-            EXPECT_EQ(utf8(zarimek::kyureki_model().line2_data[i][j]), "    ") << y << "-" << m;
+            EXPECT_EQ(utf8(rokuyo.line2_data[i][j]), "    ") << y << "-" << m;
+            EXPECT_EQ(utf8(kyureki.line2_data[i][j]), "    ") << y << "-" << m;
         }
     }
-    EXPECT_EQ(utf8(zarimek::kyureki_model().line00_data), "    ");
-    EXPECT_EQ(utf8(zarimek::kyureki_model().line0_data), "    ");
+    EXPECT_EQ(utf8(kyureki.line00_data), "    ");
+    EXPECT_EQ(utf8(kyureki.line0_data), "    ");
 }
 
 TEST_F(BrokenTable, MissingTableGivesNoDates) {
@@ -166,8 +172,8 @@ TEST_F(BrokenTable, TruncatedOrGarbledTablesStayInBounds) {
         write_table(table);
         for (const int y : {1870, 1899, 1900, 1901, 2019}) {
             for (int m = 1; m <= 12; ++m) {
-                zarimek::ym2rcal(y, m);
-                zarimek::ym2kcal(y, m);
+                rokuyo = zarimek::ym2rcal(zarimek::classic_rules(), y, m);
+                kyureki = zarimek::ym2kcal(zarimek::classic_rules(), y, m);
                 for (int d = 1; d <= 28; d += 9) {
                     const zarimek::qreki_parameter q =
                         zarimek::adto9rek(lunisolar_test::jst_midnight(y, m, d));

@@ -4,8 +4,8 @@
 // checked directly.
 #include "platform/core/edit_geometry.h"
 #include "platform/core/read_script.h"
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ TEST(Utf8, UnitsFollowTheWellFormedSequencesAndPrintableEscapesTheRest) {
         {"\xC1\xBF", 1, false},
     };
     for (const Case& c : cases) {
-        const text::Utf8Unit u = text::next_utf8(c.bytes, 0);
+        const text::utf8_unit u = text::next_utf8(c.bytes, 0);
         EXPECT_EQ(u.bytes, c.length) << text::printable(c.bytes);
         EXPECT_EQ(u.valid, c.valid) << text::printable(c.bytes);
     }
@@ -245,7 +245,7 @@ TEST(Utf8, EveryScalarValueDecodesToItsCode) {
             continue;
         }
         const std::string s = encode(c) + "x";
-        const text::Utf8Unit u = text::next_utf8(s, 0);
+        const text::utf8_unit u = text::next_utf8(s, 0);
         if (!u.valid || u.code != c || u.bytes != s.size() - 1) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
             if (++wrong == 10) {

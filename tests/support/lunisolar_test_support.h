@@ -4,7 +4,7 @@
 #include "calendar/calendar.h"
 #include "independent_calendar.h"
 #include "month/month.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <array>
 #include <string>

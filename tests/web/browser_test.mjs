@@ -9,6 +9,7 @@
 //   months    a table of months whose cells equal `zarimek-cal --json`
 //   record    the ?date= record: every field of the JSON day, in the words
 //   offline   the second visit renders the month with the server gone
+//   install   the manifest and its icons; chromium finds the page installable
 //   axe       axe-core finds no serious or critical violation
 //   print     the print stylesheet puts the month on one landscape page
 //   keyboard  every control by keyboard: the days, the months, the record
@@ -25,7 +26,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const GROUPS = ["months", "record", "offline", "axe", "print", "keyboard", "range", "speed"];
+const GROUPS = ["months", "record", "offline", "install", "axe", "print", "keyboard", "range", "speed"];
 
 // --- arguments -----------------------------------------------------------
 
@@ -264,7 +265,18 @@ function record_words(day) {
     const l = day.lunisolar;
     const timed = (e) => (e ? `${e.name} ${e.time}` : "—");
     const list = (xs) => (xs.length ? xs.join("、") : "—");
+    // A field of no words of its own: its values, lists by "、", objects by " ".
+    const plain = (v) =>
+        v === null || v === false
+            ? ""
+            : Array.isArray(v)
+              ? v.map(plain).filter((t) => t).join("、")
+              : typeof v === "object"
+                ? Object.values(v).map(plain).filter((t) => t).join(" ")
+                : String(v);
+    const rest = Object.fromEntries(Object.entries(day).map(([k, v]) => [k, plain(v) || "—"]));
     return {
+        ...rest,
         date: `${day.date}（${w}）`,
         lunisolar: l ? `${l.leap ? "閏" : ""}${l.month}月${l.day}日` : "—",
         rokuyo: day.rokuyo ?? "—",
@@ -294,7 +306,8 @@ async function record({ browser, server }) {
         await visit(page, `${server.url}?date=${date}`);
         const day = cal_month(date.slice(0, 7)).days.find((d) => d.date === date);
         const got = await page.$$eval("#day [data-field]", (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
-        check_equal(got, record_words(day), `?date=${date}: the record says the JSON day`);
+        const sorted = (o) => Object.entries(o).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+        check_equal(sorted(got), sorted(record_words(day)), `?date=${date}: the record says the JSON day`);
         // Every field the JSON day has is shown.
         const missing = Object.keys(day).filter((k) => !(k in got));
         check_equal(missing, [], `?date=${date}: no field of the JSON day left out`);
@@ -320,6 +333,27 @@ async function offline({ browser, server }) {
     check(response === null, "the server is gone");
     await visit(page, `${server.url}?ym=2019-05`);
     await check_cells(page, cal_month("2019-05"), "offline: another month renders, equal to zarimek-cal --json");
+}
+
+async function install({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2033-12`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = JSON.parse(readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
+    check_equal(
+        [manifest.name, manifest.lang, manifest.display, manifest.start_url],
+        ["ザリメク", "ja", "standalone", "./"],
+        "the manifest: ザリメク, Japanese, standalone, from the page",
+    );
+    // Each icon is a PNG of the size it says (the width and height of its IHDR).
+    for (const icon of manifest.icons) {
+        const png = readFileSync(path.join(site, icon.src));
+        const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+        check(png.toString("latin1", 1, 4) === "PNG" && size === icon.sizes, `the icon ${icon.src} is a ${icon.sizes} PNG`, size);
+    }
+    check(manifest.icons.some((i) => i.sizes === "512x512"), "a 512 px icon, as a home screen's splash wants");
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    check_equal(installabilityErrors.map((e) => e.errorId), [], "chromium finds the page installable");
 }
 
 async function axe({ browser, server }) {
@@ -470,7 +504,7 @@ async function speed({ browser, server }) {
 
 // --- main ------------------------------------------------------------------
 
-const RUN = { months, record, offline, axe, print, keyboard, range, speed };
+const RUN = { months, record, offline, install, axe, print, keyboard, range, speed };
 const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
 const server = await serve(site);
 let browser;

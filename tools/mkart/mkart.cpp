@@ -9,7 +9,7 @@
 // Both files are read back with the program's own decoders (platform/image)
 // and compared with what was drawn before they are kept.
 #include "platform/image/image.h"
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -167,7 +167,7 @@ class Canvas {
 std::vector<char32_t> decode_utf8(std::string_view s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
-        const zarimek::text::Utf8Unit u = zarimek::text::next_utf8(s, i);
+        const zarimek::text::utf8_unit u = zarimek::text::next_utf8(s, i);
         out.push_back(u.code);
         i += u.bytes;
     }

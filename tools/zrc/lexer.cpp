@@ -1,8 +1,8 @@
 // lexer.cpp -- splitting a UTF-8 resource script into tokens.
 #include "lexer.h"
 
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <cctype>
@@ -87,7 +87,7 @@ class Lexer {
             } else {
                 std::string shown(1, c);
                 if (static_cast<unsigned char>(c) >= 0x80) {
-                    const zarimek::text::Utf8Unit u = zarimek::text::next_utf8(src_, pos_);
+                    const zarimek::text::utf8_unit u = zarimek::text::next_utf8(src_, pos_);
                     shown = u.valid ? std::string(src_.substr(pos_, u.bytes)) : "\\x" + hex_byte(c);
                 }
                 fail(here(), "unexpected character '" + shown + "'");
@@ -306,7 +306,7 @@ class Lexer {
             } else {
                 const SourcePosition where = here();
                 // Overlong forms, surrogates and values past U+10FFFF are refused.
-                const zarimek::text::Utf8Unit unit = zarimek::text::next_utf8(src_, pos_);
+                const zarimek::text::utf8_unit unit = zarimek::text::next_utf8(src_, pos_);
                 const std::size_t n = unit.bytes;
                 if (!unit.valid) {
                     fail(where, "invalid UTF-8 byte \\x" + hex_byte(c) + " in string");

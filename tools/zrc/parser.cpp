@@ -18,9 +18,9 @@
 #include "symbols.h"
 
 #include "platform/resource.h"
-#include "platform/text/cp932.h"
-#include "platform/text/utf8.h"
 #include "platform/zwin.h"
+#include "text/cp932.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>

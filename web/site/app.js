@@ -97,9 +97,36 @@
         return items;
     }
 
+    // The text of a field the record has no words for: a name, a number,
+    // a list joined by "、", an object's values by " " ("立冬 11:41").
+    function plain_text(value) {
+        if (value === null || value === undefined || value === false) {
+            return "";
+        }
+        if (Array.isArray(value)) {
+            return value.map(plain_text).filter((t) => t !== "").join("、");
+        }
+        if (typeof value === "object") {
+            return Object.values(value).map(plain_text).filter((t) => t !== "").join(" ");
+        }
+        return String(value);
+    }
+
     // The record's rows: a label and the day's text of a field of the JSON
-    // (the field's name is the row's data-field), "—" for none.
+    // (the field's name is the row's data-field), "—" for none; a field
+    // without its own words follows, labelled by its name, as plain_text.
     function record_rows(day) {
+        const rows = worded_rows(day);
+        const worded = new Set(rows.map(([field]) => field));
+        for (const field of Object.keys(day)) {
+            if (!worded.has(field)) {
+                rows.push([field, field, plain_text(day[field])]);
+            }
+        }
+        return rows;
+    }
+
+    function worded_rows(day) {
         const w = weekday(...day.date.split("-").map(Number));
         const list = (xs) => (xs.length ? xs.join("、") : "");
         return [

@@ -14,7 +14,8 @@ self.addEventListener("install", (event) => {
     event.waitUntil(
         caches
             .open(CACHE)
-            .then((cache) => cache.addAll(FILES))
+            // past the HTTP cache, which may hold an older build's files
+            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
             .then(() => self.skipWaiting()),
     );
 });

@@ -2,4 +2,4 @@
 #include "calendar/calendar.h"
 #include "month/month.h"
 #include "month/rules.h"
-#include "platform/text/cp932.h"
+#include "text/cp932.h"

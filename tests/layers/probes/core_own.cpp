@@ -5,5 +5,5 @@
 #include "platform/gfx/gfx.h"
 #include "platform/image/image.h"
 #include "platform/resource.h"
-#include "platform/text/cp932.h"
 #include "platform/zwin.h"
+#include "text/cp932.h"

@@ -2,8 +2,8 @@
 // Windows: a main window with a menu, a picture and texts in two fonts and
 // colours, and a modal dialog with two edit fields and two buttons.  It
 // prints what it is told on stdout, for the tests to check.
-#include "platform/text/cp932.h"
 #include "platform/zwin.h"
+#include "text/cp932.h"
 
 #include <cstdio>
 #include <cstring>

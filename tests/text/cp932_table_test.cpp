@@ -4,7 +4,7 @@
 // of the Basic Multilingual Plane encodes to the same bytes or is refused
 // alike, and texts of several characters, cut and bad ones among them, go
 // through as they do character by character.
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // that is not CP932 is converted again one character at a time, so that a
 // bad sequence costs only that character (to_utf8).  from_utf8 refuses the
 // whole text.
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -76,7 +76,7 @@ std::optional<std::string> from_utf8(std::string_view utf8) {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const text::Utf8Unit u = text::next_utf8(utf8, i);
+        const text::utf8_unit u = text::next_utf8(utf8, i);
         if (!u.valid || !conv.convert(utf8.substr(i, u.bytes), out)) {
             return std::nullopt;
         }

@@ -1,6 +1,6 @@
 // json_string.cpp -- escaping by RFC 8259, section 7: only the quote, the
 // backslash and the control characters must be escaped; UTF-8 passes as it is.
-#include "platform/text/json_string.h"
+#include "text/json_string.h"
 
 #include <array>
 #include <cstdio>

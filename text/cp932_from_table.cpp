@@ -7,9 +7,9 @@
 // converter gives the bytes the native build's cp932.cpp gives: to_utf8
 // turns each byte or pair that is no character into U+FFFD, from_utf8
 // refuses a text with any character CP932 cannot hold.
-#include "platform/text/cp932.h"
+#include "text/cp932.h"
 
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +73,7 @@ std::optional<std::string> from_utf8(std::string_view utf8) {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const text::Utf8Unit u = text::next_utf8(utf8, i);
+        const text::utf8_unit u = text::next_utf8(utf8, i);
         const auto found = std::lower_bound(
             kEncode.begin(), kEncode.end(), u.code,
             [](const std::array<std::uint16_t, 2>& row, char32_t code) { return row[0] < code; });

@@ -8,7 +8,7 @@
 
 namespace zarimek::text {
 
-struct Utf8Unit {
+struct utf8_unit {
     std::size_t bytes = 0;     // 1..4; 0 only at the end of the text
     bool valid = false;        // a well-formed character (else: one invalid sequence)
     char32_t code = U'\uFFFD'; // the character; U+FFFD for an invalid sequence
@@ -18,7 +18,7 @@ struct Utf8Unit {
 // start that could have begun a character (at least one byte), so a bad lead
 // byte never takes the good characters after it along (Unicode's "maximal
 // subpart" rule).
-Utf8Unit next_utf8(std::string_view s, std::size_t pos);
+utf8_unit next_utf8(std::string_view s, std::size_t pos);
 
 // A byte 10xxxxxx, which continues a character and never starts one.
 constexpr bool is_utf8_continuation(char c) {

@@ -1,7 +1,7 @@
 // utf8.cpp -- UTF-8 characters by the well-formed byte sequences of Unicode
 // (Table 3-7): the ranges of the second byte after E0, ED, F0 and F4 keep out
 // overlong forms, surrogates and code points above U+10FFFF.
-#include "platform/text/utf8.h"
+#include "text/utf8.h"
 
 #include <array>
 #include <cstdio>
@@ -15,7 +15,7 @@ bool in(unsigned char c, unsigned lo, unsigned hi) {
 
 } // namespace
 
-Utf8Unit next_utf8(std::string_view s, std::size_t pos) {
+utf8_unit next_utf8(std::string_view s, std::size_t pos) {
     if (pos >= s.size()) {
         return {};
     }
@@ -63,7 +63,7 @@ std::string printable(std::string_view bytes, std::size_t max_chars) {
             out += "\u2026";
             break;
         }
-        const Utf8Unit u = next_utf8(bytes, pos);
+        const utf8_unit u = next_utf8(bytes, pos);
         const auto c = static_cast<unsigned char>(bytes[pos]);
         if (u.valid && u.bytes == 1 && c >= 0x20 && c != 0x7F) {
             out += static_cast<char>(c);

@@ -1,0 +1,77 @@
+// request.h -- what a command line of zarimek-cal asks for: the form, the
+// months, the options of the form; and the months it counts in.  Read from
+// the arguments (arguments.h) by the table of options (options.h).
+#pragma once
+
+#include "almanac_kinds.h"
+
+#include <optional>
+#include <string>
+
+namespace zarimek::cal {
+
+// A month of the Gregorian calendar: year 1..9999, month 1..12.
+struct year_month {
+    int year = 0;
+    int month = 0;
+};
+
+inline bool operator<(year_month a, year_month b) {
+    return a.year != b.year ? a.year < b.year : a.month < b.month;
+}
+inline bool operator==(year_month a, year_month b) {
+    return a.year == b.year && a.month == b.month;
+}
+
+// The month after and the month before (across the year's end).
+constexpr year_month next(year_month ym) {
+    return ym.month == 12 ? year_month{ym.year + 1, 1} : year_month{ym.year, ym.month + 1};
+}
+constexpr year_month previous(year_month ym) {
+    return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
+}
+
+enum class output_form { text, json, ics, pdf, svg, png };
+enum class colour_choice { automatic, always, never };
+
+// What the positional arguments ask for.
+enum class span {
+    current_month, // nothing given
+    month,         // YEAR MONTH
+    year,          // YEAR: the twelve months
+    range,         // --json YEAR MONTH YEAR2 MONTH2, --ics FROM [TO]
+};
+
+// The options of the printed forms (--pdf, --svg, --png).
+struct print_request {
+    std::optional<std::string> output; // -o: a file, a name pattern or a folder
+    std::string paper = "a4";          // a4, a3 or letter
+    bool portrait = false;
+    bool monday = false;              // weeks from Monday
+    bool fill = false;                // the neighbouring months' days, greyed
+    int dpi = 150;                    // PNG
+    bool force = false;               // --force: replace a file the user could not write to
+    bool allow_missing_fonts = false; // --allow-missing-fonts: boxes rather than no pages
+    std::string given; // the first print option given, for the error without a print form
+};
+
+inline bool is_print(output_form form) {
+    return form == output_form::pdf || form == output_form::svg || form == output_form::png;
+}
+
+struct request {
+    bool help = false;
+    bool version = false;
+    output_form form = output_form::text;
+    colour_choice colour = colour_choice::automatic;
+    bool three = false;               // -3: the month before and after too
+    bool one = false;                 // -1 given (one month, the default)
+    std::optional<std::string> rules; // the value of --rules, when given
+    std::optional<unsigned> with;     // --with=LIST: almanac_kind bits, when given
+    span asked = span::current_month;
+    year_month first; // unset for span::current_month
+    year_month last;  // == first unless a range or a year
+    print_request print;
+};
+
+} // namespace zarimek::cal
