@@ -10,25 +10,10 @@
 namespace zarimek::cal {
 namespace {
 
-// A field of 1 .. `digits` decimal digits within [low, high].
-std::optional<int> field(std::string_view text, std::size_t digits, int low, int high) {
-    if (text.empty() || text.size() > digits) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
-}
-
 // The first and last day a bound names.
 std::optional<day_span> bound(std::string_view text) {
     const std::size_t dash = text.find('-');
-    const std::optional<int> year = field(text.substr(0, dash), 4, 1, 9999);
+    const std::optional<int> year = decimal_field(text.substr(0, dash), 4, 1, 9999);
     if (!year) {
         return std::nullopt;
     }
@@ -37,7 +22,7 @@ std::optional<day_span> bound(std::string_view text) {
     }
     const std::string_view rest = text.substr(dash + 1);
     const std::size_t dash2 = rest.find('-');
-    const std::optional<int> month = field(rest.substr(0, dash2), 2, 1, 12);
+    const std::optional<int> month = decimal_field(rest.substr(0, dash2), 2, 1, 12);
     if (!month) {
         return std::nullopt;
     }
@@ -45,7 +30,7 @@ std::optional<day_span> bound(std::string_view text) {
     if (dash2 == std::string_view::npos) {
         return day_span{{*year, *month, 1}, {*year, *month, length}};
     }
-    const std::optional<int> day = field(rest.substr(dash2 + 1), 2, 1, length);
+    const std::optional<int> day = decimal_field(rest.substr(dash2 + 1), 2, 1, length);
     if (!day) {
         return std::nullopt;
     }
@@ -60,6 +45,20 @@ std::string quoted(std::string_view text) {
 }
 
 } // namespace
+
+std::optional<int> decimal_field(std::string_view text, std::size_t digits, int low, int high) {
+    if (text.empty() || text.size() > digits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+}
 
 std::optional<day_span> parse_day_span(std::span<const std::string> args, civil::date today,
                                        std::string& error) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zarimek::cal {
 
@@ -21,5 +22,9 @@ struct day_span {
 // line for a bad bound, TO before FROM, or more than two arguments.
 std::optional<day_span> parse_day_span(std::span<const std::string> args, civil::date today,
                                        std::string& error);
+
+// A field of 1 .. `digits` ASCII decimal digits within [low, high], or
+// nullopt (a date's year, month or day as the user writes it).
+std::optional<int> decimal_field(std::string_view text, std::size_t digits, int low, int high);
 
 } // namespace zarimek::cal

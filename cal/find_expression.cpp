@@ -12,6 +12,7 @@
 //   names_held             the texts of the alternatives that hold.
 #include "find_expression.h"
 
+#include "day_span.h"
 #include "nearest_names.h"
 
 #include "civil/civil.h"
@@ -103,25 +104,26 @@ std::string nearest_part(std::string_view name, const std::vector<std::string_vi
     return near.empty() ? std::string() : "; the nearest: " + joined(near);
 }
 
-// A number of one or two ASCII digits, or "*" (0), within [1, high].
-std::optional<int> date_field(std::string_view text, int high) {
-    if (text == "*") {
-        return 0;
-    }
-    if (text.empty() || text.size() > 2) {
+// A month and a day "M/D", each one or two digits or "*" (0): the month
+// 1-12, the day 1..`last_day`.
+struct month_and_day {
+    int month = 0;
+    int day = 0;
+};
+std::optional<month_and_day> month_day(std::string_view date, int last_day) {
+    const std::size_t slash = date.find('/');
+    if (slash == std::string_view::npos) {
         return std::nullopt;
     }
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    if (value < 1 || value > high) {
+    const auto field = [](std::string_view text, int high) {
+        return text == "*" ? std::optional<int>(0) : decimal_field(text, 2, 1, high);
+    };
+    const std::optional<int> month = field(date.substr(0, slash), 12);
+    const std::optional<int> day = field(date.substr(slash + 1), last_day);
+    if (!month || !day) {
         return std::nullopt;
     }
-    return value;
+    return month_and_day{*month, *day};
 }
 
 class reader {
@@ -319,42 +321,35 @@ std::optional<find_atom> reader::lunar(std::string_view written, std::string_vie
         a.leap = true;
         date.remove_prefix(std::string_view("閏").size());
     }
-    const std::size_t slash = date.find('/');
-    const std::optional<int> month =
-        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
-    const std::optional<int> day =
-        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(slash + 1), 30);
-    if (!month || !day) {
+    const std::optional<month_and_day> md = month_day(date, 30);
+    if (!md) {
         error_ = quoted(written) + " is no lunisolar date: write 旧M/D or 旧閏M/D, M 1-12 or *, D "
                                    "1-30 or * (旧8/15, 旧閏5/1, 旧*/1)";
         return std::nullopt;
     }
-    a.month = *month;
-    a.day = *day;
+    a.month = md->month;
+    a.day = md->day;
     return a;
 }
 
 std::optional<find_atom> reader::solar(std::string_view written, std::string_view date) {
     find_atom a;
     a.is = find_atom::form::solar_date;
-    const std::size_t slash = date.find('/');
-    const std::optional<int> month =
-        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(0, slash), 12);
-    const std::optional<int> day =
-        slash == std::string_view::npos ? std::nullopt : date_field(date.substr(slash + 1), 31);
-    if (!month || !day) {
+    const std::optional<month_and_day> md = month_day(date, 31);
+    if (!md) {
         error_ = quoted(written) + " is no date: write M/D, M 1-12 or *, D 1-31 or * (12/31, "
                                    "*/13, 4/*)";
         return std::nullopt;
     }
     // The longest that month is in any year (a leap year's February).
-    if (*month != 0 && *day > civil::days_in_month(2000, *month)) {
-        error_ = quoted(written) + " is no day of any year: month " + std::to_string(*month) +
-                 " has " + std::to_string(civil::days_in_month(2000, *month)) + " days";
+    const int longest = md->month == 0 ? 31 : civil::days_in_month(2000, md->month);
+    if (md->day > longest) {
+        error_ = quoted(written) + " is no day of any year: month " + std::to_string(md->month) +
+                 " has " + std::to_string(longest) + " days";
         return std::nullopt;
     }
-    a.month = *month;
-    a.day = *day;
+    a.month = md->month;
+    a.day = md->day;
     return a;
 }
 
