@@ -9,6 +9,7 @@
 #include "find_vocabulary.h"
 
 #include "colour.h"
+#include "day_text.h"
 #include "utf8_cache.h"
 
 #include "calendar/calendar.h"
@@ -201,11 +202,19 @@ std::vector<std::string> holiday_names() {
     return names;
 }
 
+std::vector<std::string> rokuyo_names() {
+    std::vector<std::string> names;
+    for (int k = 0; k < 6; ++k) {
+        names.push_back(rokuyo_name(k));
+    }
+    return names;
+}
+
 vocabulary build() {
     vocabulary v;
     v.kinds.push_back({"六曜",
                        {"六曜", "rokuyo"},
-                       names_of(&rno2name, 6),
+                       rokuyo_names(),
                        false,
                        &rokuyo_holds,
                        [](const name_kind& kind, const day_record&, std::size_t index) {
