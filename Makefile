@@ -2,7 +2,7 @@
 # missing and build (scripts/setup.sh) before they do their work.
 # `make run` starts the window with the current rules (today's calendar);
 # `make run RULES=classic` with the program's own, as it was.
-.PHONY: run test build build-types install uninstall deb ddat bench fuzz soak clean web serve-web
+.PHONY: run test check build build-types install uninstall deb ddat bench fuzz soak clean web serve-web
 
 # `make install [PREFIX=/usr/local] [DESTDIR=/staging]`; `make uninstall`
 # (with the same DESTDIR) removes exactly what the last install put there.
@@ -12,9 +12,14 @@ run:
 	bash scripts/setup.sh
 	bash scripts/run.sh --rules=$(or $(RULES),current)
 
+# `make test` says first what it builds and runs, keeps each stage's output
+# in a log of its build folder and prints a line a stage and the verdict;
+# `make check` (or `make test QUICK=1`) runs the plain build's tests alone.
 test:
-	bash scripts/setup.sh --asan --web
-	bash scripts/test.sh
+	bash scripts/test.sh $(if $(QUICK),--quick)
+
+check:
+	bash scripts/test.sh --quick
 
 build:
 	bash scripts/setup.sh
@@ -65,4 +70,4 @@ serve-web: web
 	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(or $(PORT),8000)
 
 clean:
-	rm -rf build build-asan build-fuzz build-types build-deb build-web
+	rm -rf build build-asan build-fuzz build-types build-deb build-install build-web

@@ -7,13 +7,23 @@
 //   --help, --version        a few lines on standard output, exit 0
 //
 // Anything else is a usage error: one line on standard error, exit 2.
+//
+// Left to its default (neither the flag nor ZARIMEK_RULES), the window
+// follows the classic rules; when today lies past their years it says so
+// once on standard error, with the command for today's calendar.  The
+// messages are the catalogue's (text/messages.h), in the user's
+// language.
 #include "app/ZARIMEK.h"
+#include "civil/civil.h"
 #include "month/rules.h"
 #include "platform/program_options.h"
+#include "text/messages.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #ifndef ZARIMEK_VERSION
@@ -25,8 +35,17 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+using text::tr;
+
+// "zarimek: MESSAGE" and a line feed on standard error, in the terminal's set.
+void say(const std::string& message) {
+    std::fputs(text::for_terminal("zarimek: " + message + "\n").c_str(), stderr);
+}
+
 void print_help() {
-    std::fputs("usage: zarimek [--rules=classic|current] [--help] [--version]\n"
+    std::fputs(
+        text::for_terminal(
+            tr("usage: zarimek [--rules=classic|current] [--help] [--version]\n"
                "Month calendars of rokuyo and of the old Japanese calendar, in a window.\n"
                "\n"
                "options:\n"
@@ -49,13 +68,25 @@ void print_help() {
                "  ZARIMEK_DEBUG    set: what SDL and its libraries say reaches stderr too\n"
                "\n"
                "exit status: 0 done; 1 no display or a bad ZARIMEK_BACKEND;\n"
-               "2 a usage error; 3 a headless script that cannot be read or run\n",
-               stdout);
+               "2 a usage error; 3 a headless script that cannot be read or run\n"))
+            .c_str(),
+        stdout);
+}
+
+// The note for a window left to the classic rules when today is past them.
+void note_classic_default(const rule_set& rules) {
+    std::string ignored; // a bad ZARIMEK_TODAY is said by the layer, once
+    if (civil::today(ignored).year > rules.last_year) {
+        say(text::fill(tr("the classic rules show the years up to {1}; today's calendar: "
+                          "zarimek --rules=current"),
+                       {std::to_string(rules.last_year)}));
+    }
 }
 
 } // namespace
 
 int program_options(int argc, char** argv) {
+    text::init_messages();
     std::optional<std::string_view> rules_flag;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -71,20 +102,24 @@ int program_options(int argc, char** argv) {
             rules_flag = arg.substr(8);
         } else if (arg == "--rules") {
             if (i + 1 == argc) {
-                std::fputs("zarimek: --rules needs a value: classic or current\n", stderr);
+                say(tr("--rules needs a value: classic or current"));
                 return kUsageError;
             }
             rules_flag = std::string_view(argv[++i]);
         } else {
-            std::fprintf(stderr, "zarimek: unknown argument '%.*s'; see zarimek --help\n",
-                         static_cast<int>(arg.size()), arg.data());
+            say(text::fill(tr("unknown argument '{1}'; see zarimek --help"),
+                           {text::printable(arg, 80)}));
             return kUsageError;
         }
     }
     const rules_choice choice = choose_rules(rules_flag, std::getenv("ZARIMEK_RULES"));
     if (choice.rules == nullptr) {
-        std::fprintf(stderr, "zarimek: %s\n", choice.error.c_str());
+        say(text::fill(tr("{1}: the rules are classic or current"),
+                       {text::printable(choice.refused, 80)}));
         return kUsageError;
+    }
+    if (choice.by_default && choice.rules == &classic_rules()) {
+        note_classic_default(*choice.rules);
     }
     RULES_OF_ME = choice.rules;
     return -1;

@@ -2,7 +2,8 @@
 #
 #   civil <- calendar <- current <- month <- app;   civil <- platform/, which
 #   is apart from the other four;   civil <- print/, apart from all the
-#   others;  cal/, tools/ on the public headers only;  tests on the
+#   others;  civil <- sky/ (the sky over a place), apart from the others
+#   too;  cal/, tools/ on the public headers only;  tests on the
 #   internals they test.  civil/ (the days of the Gregorian calendar) sees
 #   nothing of the tree; every layer may link it.
 #

@@ -5,8 +5,8 @@
 //            1870-01-01 .. 2100-12-31
 //
 // Each field is its rule's (almanac_rules.h); the old-calendar month and
-// day the 不成就日, the 二十七宿 and the old calendar's days need come from
-// the month list of the lunisolar date.
+// day the 不成就日, the 二十七宿, the old calendar's days and the 潮 need
+// come from the month list of the lunisolar date.
 // A handful of binary searches in the compiled table, no allocation.
 //
 // Calls: table_months, month_of_day (number_lunations.cpp), civil::to_jdn,
@@ -14,7 +14,8 @@
 //        setsugetsu_of, zassetsu_of, doyo_of, day_kanshi, year_kanshi_of,
 //        moon_age_tenths_of, moon_phase_of, era_year_of, senjitsu_of,
 //        choku_of, kou_of, kyusei_year_of, kyusei_month_of, kyusei_day_of,
-//        shuku28_of, shuku27_of, gedan_of, old_calendar_days_of, gyoji_of.
+//        shuku28_of, shuku27_of, gedan_of, old_calendar_days_of, gyoji_of,
+//        tide_of.
 #include "current/almanac_rules.h"
 #include "current/month_rule.h"
 
@@ -65,6 +66,7 @@ std::optional<day_almanac> almanac_of(std::int32_t jdn) {
     a.events =
         static_cast<std::uint16_t>(old_calendar_days_of(jdn, lunisolar_month, leap, lunisolar_day) |
                                    gyoji_of(date.month, date.day));
+    a.tide = tide_of(lunisolar_day);
     return a;
 }
 

@@ -132,4 +132,7 @@ std::uint16_t old_calendar_days_of(std::int32_t jdn, int lunisolar_month, bool l
                                    int lunisolar_day);
 std::uint16_t gyoji_of(int mm, int dd);
 
+// The 潮 of a day from its lunisolar day 1..30, or -1 (tide.cpp).
+int tide_of(int lunisolar_day);
+
 } // namespace zarimek::current

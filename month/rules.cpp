@@ -63,20 +63,21 @@ rules_choice choose_rules(std::optional<std::string_view> flag_value, const char
     if (flag_value) {
         choice.rules = rules_named(*flag_value);
         if (choice.rules == nullptr) {
-            choice.error =
-                "--rules=" + std::string(*flag_value) + ": the rules are classic or current";
+            choice.refused = "--rules=" + std::string(*flag_value);
+            choice.error = choice.refused + ": the rules are classic or current";
         }
         return choice;
     }
     if (env_value != nullptr && *env_value != '\0') {
         choice.rules = rules_named(env_value);
         if (choice.rules == nullptr) {
-            choice.error =
-                "ZARIMEK_RULES=" + std::string(env_value) + ": the rules are classic or current";
+            choice.refused = "ZARIMEK_RULES=" + std::string(env_value);
+            choice.error = choice.refused + ": the rules are classic or current";
         }
         return choice;
     }
     choice.rules = &fallback;
+    choice.by_default = true;
     return choice;
 }
 

@@ -67,6 +67,11 @@ const rule_set* rules_named(std::string_view name);
 struct rules_choice {
     const rule_set* rules = nullptr;
     std::string error;
+    // With an error, the setting refused ("--rules=x", "ZARIMEK_RULES=x"),
+    // for a message of the caller's own words.
+    std::string refused;
+    // True when neither the flag nor the variable chose: the default.
+    bool by_default = false;
 };
 rules_choice choose_rules(std::optional<std::string_view> flag_value, const char* env_value,
                           const rule_set& fallback = classic_rules());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails, naming file:line, on every #include in
-# civil/ text/ calendar/ current/ month/ app/ cal/ platform/ print/ tools/ that runs
+# civil/ text/ calendar/ current/ sky/ month/ app/ cal/ platform/ print/ tools/ that runs
 # back up a layer:
 #
 #   civil/                                   nothing of the tree; every folder
@@ -9,6 +9,7 @@
 #                                            only; the platform, cal/ and tools/
 #                                            may include it
 #   calendar <- current <- month <- app      each sees only those left of it
+#   sky/                                     the sky over a place: civil only
 #   platform/                                none of the four; inside it
 #       text/, image <- gfx <- core <- headless, sdl   (core knows no backend)
 #   print/                                   none of the others but civil (it
@@ -31,6 +32,7 @@ allowed() {
     civil/*) echo "civil/" ;;
     calendar/*) echo "civil/ calendar/" ;;
     current/*) echo "civil/ calendar/ current/" ;;
+    sky/*) echo "civil/ sky/" ;;
     month/*) echo "civil/ calendar/ current/ month/" ;;
     app/*) echo "civil/ text/ calendar/ current/ month/ app/ platform/" ;;
     text/*) echo "civil/ text/" ;;
@@ -41,15 +43,15 @@ allowed() {
     platform/sdl/*) echo "civil/ platform/sdl/ platform/gfx/ text/ platform/*.h" ;;
     platform/*) echo "civil/ platform/gfx/ platform/image/ text/ platform/*.h" ;;
     print/*) echo "civil/ print/" ;;
-    cal/* | tools/*) echo "civil/ text/ calendar/ current/ month/ platform/ print/" ;;
+    cal/* | tools/*) echo "civil/ text/ calendar/ current/ sky/ month/ platform/ print/" ;;
     esac
 }
 
 # The folders of the source root an include can name.
-top_folders=" civil text calendar current month app cal platform print tools tests bench "
+top_folders=" civil text calendar current sky month app cal platform print tools tests bench "
 
 dirs=()
-for d in civil text calendar current month app cal platform print tools; do
+for d in civil text calendar current sky month app cal platform print tools; do
     [[ -d $d ]] && dirs+=("$d")
 done
 ((${#dirs[@]})) || { echo "check-layers: no source folders under $root" >&2; exit 2; }

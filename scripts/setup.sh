@@ -105,6 +105,36 @@ if ((${#missing[@]})); then
     fi
 fi
 
+# The Japanese locales the messages are tested under, generated when they
+# are missing (Debian: /etc/locale.gen, then locale-gen): those of
+# glibc's list of supported locales.  ja_JP.SJIS is none of them (its set
+# is not ASCII-compatible), so a run under that name relies on the
+# programs' reading of the name.  Without root the command is printed; the
+# tests still pass without them.
+mapfile -t japanese < <(grep -E '^ja_JP\.(UTF-8|EUC-JP|SJIS) ' /usr/share/i18n/SUPPORTED 2>/dev/null || true)
+have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
+absent=()
+for line in "${japanese[@]}"; do
+    name=${line%% *}
+    grep -qxF "$(tr 'A-Z' 'a-z' <<<"${name}" | tr -d '-')" <<<"$have" || absent+=("$line")
+done
+if ((${#absent[@]})); then
+    if [[ $(id -u) -eq 0 ]] && command -v locale-gen >/dev/null; then
+        echo "setup: generating the locales ${absent[*]%% *}"
+        for line in "${absent[@]}"; do
+            if grep -qE "^# *${line//./\\.}\$" /etc/locale.gen 2>/dev/null; then
+                sed -i -E "s/^# *(${line//./\\.})\$/\\1/" /etc/locale.gen
+            else
+                echo "$line" >>/etc/locale.gen
+            fi
+        done
+        locale-gen >/dev/null
+    else
+        echo "setup: the locales ${absent[*]%% *} are not generated (the lines" \
+            "${absent[*]@Q} of /etc/locale.gen, then locale-gen, as root)"
+    fi
+fi
+
 jobs=$(nproc)
 # configure DIR WHAT CMAKE-ARGS...: configures DIR with Ninja (once, or again
 # from scratch when the wanted settings changed) and builds it, printing one

@@ -4,6 +4,7 @@
 #include "platform/core/resources.h"
 #include "platform/image/image.h"
 #include "text/cp932.h"
+#include "text/messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -144,16 +145,18 @@ HFONT CreateFontIndirect(const LOGFONT* lplf) {
     const std::string face = zarimek::cp932::to_utf8(request.face);
     if (!object->font) {
         say_once("font:" + request.face,
-                 "font \"" + face + "\" cannot be loaded (" + error + "); using the system font");
+                 text::fill(text::tr("font \"{1}\" cannot be loaded ({2}); using the system font"),
+                            {face, error}));
         object->font = zarimek::gfx::system_font();
     } else if (!request.face.empty() && object->font->family() != face &&
                !zarimek::gfx::japanese_font_installed()) {
         // A Japanese font in place of the face asked for is what the program
         // expects (the Windows faces are not installed here); only a font
         // that cannot show the texts is worth a notice, once a run.
-        say_once("font-substituted", "no Japanese font is installed (Debian: fonts-ipafont-mincho "
-                                     "fonts-ipafont-gothic); drawing \"" +
-                                         face + "\" with " + object->font->family());
+        say_once("font-substituted",
+                 text::fill(text::tr("no Japanese font is installed (Debian: fonts-ipafont-mincho "
+                                     "fonts-ipafont-gothic); drawing \"{1}\" with {2}"),
+                            {face, object->font->family()}));
     }
     return make_handle<HFONT>(layer().objects.add(std::move(object)));
 }

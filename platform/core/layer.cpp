@@ -1,6 +1,7 @@
 // layer.cpp -- the layer's state for a run, handle look-up and warnings.
 #include "platform/core/layer.h"
 #include "platform/core/report.h"
+#include "text/messages.h"
 
 #include <cstdio>
 
@@ -32,7 +33,8 @@ void start_layer(backend::Backend& backend, const std::string& trace_path) {
     Layer& l = layer();
     l.backend = &backend;
     if (!l.trace.open(trace_path)) {
-        report("cannot write the trace " + trace_path + "; running without it");
+        report(
+            text::fill(text::tr("cannot write the trace {1}; running without it"), {trace_path}));
     }
 
     auto brush = std::make_unique<GdiObject>();

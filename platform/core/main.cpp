@@ -11,6 +11,7 @@
 #include "platform/core/run.h"
 #include "platform/gfx/gfx.h"
 #include "platform/program_options.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 #include <fcntl.h>
@@ -47,7 +48,7 @@ made_backend headless_from_env() {
         std::string why;
         auto text = win::read_regular_file(path, why);
         if (!text) {
-            win::report("cannot read the script " + path + ": " + why);
+            win::report(text::fill(text::tr("cannot read the script {1}: {2}"), {path, why}));
             return {nullptr, 3};
         }
         script = std::move(*text);
@@ -63,8 +64,10 @@ made_backend sdl_from_env() {
         char* end = nullptr;
         const long v = std::strtol(s.c_str(), &end, 10);
         if (*end != '\0' || v < 1 || v > 8) {
-            win::report("ZARIMEK_SCALE=" + text::printable(s, 80) +
-                        " is not a whole number from 1 to 8; using the display's");
+            win::report(text::fill(
+                text::tr(
+                    "ZARIMEK_SCALE={1} is not a whole number from 1 to 8; using the display's"),
+                {text::printable(s, 80)}));
         } else {
             scale = static_cast<int>(v);
         }
@@ -72,8 +75,9 @@ made_backend sdl_from_env() {
     std::string error;
     std::unique_ptr<backend::Backend> b = backend::make_sdl_backend(scale, &error);
     if (!b) {
-        win::report("no display can be opened (" + error +
-                    "); set ZARIMEK_BACKEND=headless to run without one");
+        win::report(text::fill(text::tr("no display can be opened ({1}); set "
+                                        "ZARIMEK_BACKEND=headless to run without one"),
+                               {error}));
         return {nullptr, 1};
     }
     return {std::move(b)};
@@ -90,20 +94,21 @@ constexpr std::array<backend_factory, 2> backend_factories{{
     {"headless", &headless_from_env},
 }};
 
-// "neither sdl nor headless": the names of the table, for the error.
-std::string backend_names() {
+// "ZARIMEK_BACKEND=NAME is neither sdl nor headless": the names of the
+// table, for the error.
+std::string unknown_backend(const std::string& which) {
+    using zarimek::text::fill;
+    using zarimek::text::tr;
+    const std::string name = zarimek::text::printable(which, 80);
     if (backend_factories.size() == 2) {
-        return "neither " + std::string(backend_factories[0].name) + " nor " +
-               std::string(backend_factories[1].name);
+        return fill(tr("ZARIMEK_BACKEND={1} is neither {2} nor {3}"),
+                    {name, backend_factories[0].name, backend_factories[1].name});
     }
-    std::string list = "none of ";
-    for (std::size_t i = 0; i < backend_factories.size(); ++i) {
-        list += (i == 0                              ? ""
-                 : i + 1 == backend_factories.size() ? " or "
-                                                     : ", ") +
-                std::string(backend_factories[i].name);
+    std::string list;
+    for (const backend_factory& f : backend_factories) {
+        list += (list.empty() ? "" : ", ") + std::string(f.name);
     }
-    return list;
+    return fill(tr("ZARIMEK_BACKEND={1} is none of {2}"), {name, list});
 }
 
 // Descriptors 0, 1 and 2 that are closed (2>&-), opened on /dev/null, so
@@ -129,6 +134,7 @@ void open_standard_descriptors() {
 int main(int argc, char** argv) {
     using namespace zarimek;
     open_standard_descriptors();
+    text::init_messages();
     if (const int code = program_options(argc, argv); code >= 0) {
         return code;
     }
@@ -138,13 +144,13 @@ int main(int argc, char** argv) {
     const auto factory = std::find_if(backend_factories.begin(), backend_factories.end(),
                                       [&](const backend_factory& f) { return f.name == which; });
     if (factory == backend_factories.end()) {
-        win::report("ZARIMEK_BACKEND=" + text::printable(which, 80) + " is " + backend_names());
+        win::report(unknown_backend(which));
         return 1;
     }
     // Every window's caption is drawn in the system font: without one there
     // is nothing to show.
     if (!gfx::system_font()) {
-        win::report("no font is installed (install fonts-ipafont)");
+        win::report(text::tr("no font is installed (install fonts-ipafont)"));
         return 1;
     }
     made_backend made = factory->make();

@@ -1,5 +1,6 @@
 // messages.cpp -- the message queue, sending and dispatching, the default
 // window procedure, and input from the backend turned into messages.
+#include "text/messages.h"
 #include "platform/core/layer.h"
 #include "platform/core/look.h"
 #include "text/cp932.h"
@@ -66,14 +67,18 @@ void type_text(const std::string& utf8) {
         i += unit.bytes;
         if (!unit.valid) {
             // U+FFFD stands for it, and CP932 has no such character.
-            say_once("refused:" + one, "typed text holds invalid UTF-8 \"" + text::printable(one) +
-                                           "\"; that character (U+FFFD) is refused");
+            say_once("refused:" + one,
+                     text::fill(text::tr("typed text holds invalid UTF-8 \"{1}\"; that character "
+                                         "(U+FFFD) is refused"),
+                                {text::printable(one)}));
             continue;
         }
         const auto sjis = cp932::from_utf8(one);
         if (!sjis || sjis->empty() || sjis->size() > 2) {
-            say_once("refused:" + one, "typed character \"" + text::printable(one) +
-                                           "\" has no Shift-JIS form and is refused");
+            say_once(
+                "refused:" + one,
+                text::fill(text::tr("typed character \"{1}\" has no Shift-JIS form and is refused"),
+                           {text::printable(one)}));
             continue;
         }
         WPARAM code = static_cast<unsigned char>((*sjis)[0]);

@@ -1,5 +1,6 @@
 // trace.cpp -- the JSON lines of ZARIMEK_TRACE.
 #include "platform/core/trace.h"
+#include "text/messages.h"
 
 #include "platform/core/report.h"
 #include "text/cp932.h"
@@ -34,8 +35,8 @@ void Trace::line(const std::string& json) {
     if (!written) {
         const int error = errno;
         file_.reset();
-        report("cannot write the trace " + path_ + ": " +
-               (error != 0 ? std::strerror(error) : "write failed") + "; running without it");
+        report(text::fill(text::tr("cannot write the trace {1}: {2}; running without it"),
+                          {path_, error != 0 ? std::strerror(error) : text::tr("write failed")}));
     }
 }
 

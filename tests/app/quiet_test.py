@@ -47,7 +47,9 @@ def run(extra, args=()):
 def case_no_display():
     for rules in ([], ["--rules=current"]):
         status, out, err = run({"WAYLAND_DISPLAY": "zarimek-test-none"}, rules)
-        lines = err.splitlines()
+        # Left to the classic rules, past their years, the window says so first.
+        lines = [line for line in err.splitlines()
+                 if not (rules == [] and line.startswith("zarimek: the classic rules show"))]
         check(status == 1 and len(lines) == 1 and lines[0].startswith("zarimek: no display"),
               f"{rules} no display: exit {status}, stderr {err!r}")
         status, out, err = run({"WAYLAND_DISPLAY": "zarimek-test-none", "ZARIMEK_DEBUG": "1"},
@@ -90,7 +92,8 @@ def case_fonts():
         with open(empty, "w") as f:
             f.write(f'<?xml version="1.0"?>\n<fontconfig><cachedir>{work}/cache</cachedir>'
                     "</fontconfig>\n")
-        status, out, err = run({"FONTCONFIG_FILE": empty, "ZARIMEK_BACKEND": "headless"})
+        status, out, err = run({"FONTCONFIG_FILE": empty, "ZARIMEK_BACKEND": "headless"},
+                               ["--rules=classic"])
         check(status == 1 and err == "zarimek: no font is installed (install fonts-ipafont)\n",
               f"without any font: exit {status}, stderr {err!r}")
         status, err, faces = calendars(work, {})

@@ -163,8 +163,40 @@ def flag_wins():
             (["--rules", "current"], {}, ["RDIALOG"]),
             ([], {}, ["C2DIALOG"])]:
         r = run(args, script=year_2026, env_extra=env)
-        check(r.rc == 0 and "rules" not in r.stderr, "a clean run expected", r)
+        # Only the default (no flag, no variable) adds its note.
+        note = CLASSIC_NOTE if not args and not env.get("ZARIMEK_RULES") else ""
+        check(r.rc == 0 and r.stderr == note, "a clean run expected", r)
         check(r.opened() == opened, "%s expected" % opened, r)
+
+
+CLASSIC_NOTE = ("zarimek: the classic rules show the years up to 2019; today's calendar: "
+                "zarimek --rules=current\n")
+
+
+@case
+def classic_note():
+    """Left to its default, the classic rules, the window says once on
+    standard error when today lies past their years; never when the classic
+    rules were asked for, nor under the current rules, nor in the window."""
+    for args, env, today, said in [
+            ([], {}, "2020-01-01", True),
+            ([], {}, "2019-12-31", False),
+            ([], {}, "2027-01-02", True),
+            ([], {"ZARIMEK_RULES": ""}, "2027-01-02", True),
+            (["--rules=classic"], {}, "2027-01-02", False),
+            (["--rules", "classic"], {}, "2027-01-02", False),
+            ([], {"ZARIMEK_RULES": "classic"}, "2027-01-02", False),
+            (["--rules=current"], {}, "2027-01-02", False),
+            ([], {"ZARIMEK_RULES": "current"}, "2027-01-02", False)]:
+        r = run(args, script=ROKUYO_KEYS + DISMISS, env_extra=env, today=today)
+        check(r.rc == 0 and r.stderr == (CLASSIC_NOTE if said else ""),
+              "%s %s today %s: the note %sexpected" % (args, env, today, "" if said else "not "), r)
+        shown = [e.get("text", "") for e in r.events if e.get("ev") == "textout"]
+        check(not any("--rules" in t for t in shown), "the note is never in the window", r)
+    # --help and a usage error say nothing more.
+    for args in (["--help"], ["--bogus"]):
+        r = run(args, headless=False, today="2027-01-02")
+        check("classic rules show" not in r.stderr, "%s: no note" % args, r)
 
 
 @case

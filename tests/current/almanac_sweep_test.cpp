@@ -336,6 +336,36 @@ TEST(AlmanacSweep, SenjitsuByTheirTables) {
     EXPECT_EQ(tensha_signs.size(), 4u);
 }
 
+// The 潮 of every day by its lunisolar day, from the custom's table written
+// as runs of days; a new moon day (day 1) is always 大潮, and the names
+// come in the order of the runs through each month.
+TEST(AlmanacSweep, TideByTheLunisolarDay) {
+    struct run {
+        int last_day;
+        const char* name;
+    };
+    const run runs[] = {{2, "大潮"},  {6, "中潮"},  {9, "小潮"},  {10, "長潮"}, {11, "若潮"},
+                        {13, "中潮"}, {17, "大潮"}, {21, "中潮"}, {24, "小潮"}, {25, "長潮"},
+                        {26, "若潮"}, {28, "中潮"}, {30, "大潮"}};
+    std::map<std::string, int> count;
+    for (std::int32_t d = kFirst; d <= kLast; ++d) {
+        const civil::date c = civil::from_jdn(d);
+        time_parameter t;
+        t.yyyy = static_cast<std::int16_t>(c.year);
+        t.mm = static_cast<std::int16_t>(c.month);
+        t.dd = static_cast<std::int16_t>(c.day);
+        const int day = lunisolar_date(t).dd;
+        const run* r = std::find_if(std::begin(runs), std::end(runs),
+                                    [day](const run& x) { return day <= x.last_day; });
+        ASSERT_NE(r, std::end(runs)) << text_of(d);
+        ASSERT_EQ(utf8(tide_name(at(d).tide)), r->name) << text_of(d) << " day " << day;
+        ++count[r->name];
+    }
+    EXPECT_EQ(count.size(), 5u);
+    EXPECT_EQ(utf8(tide_name(-1)), "");
+    EXPECT_EQ(utf8(tide_name(5)), "");
+}
+
 // The era year changes only on 1 January, on an era's first day, or on the
 // old new year of 1870-1872; within an era it only grows.
 TEST(AlmanacSweep, EraYearsChangeOnlyWhereTheyBegin) {

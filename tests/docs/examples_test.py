@@ -156,14 +156,18 @@ CLASSIC_HINT = ("zarimek-cal: the classic rules cannot date days before 1870-02-
                 "of 1870-2100\n")
 
 # command: (exit status, checks of standard output, standard error exactly, file, its checks)
+# The window left to its classic rules, on a day past their years.
+CLASSIC_WINDOW_NOTE = ("zarimek: the classic rules show the years up to 2019; today's calendar: "
+                       "zarimek --rules=current\n")
+
 EXAMPLES = {
     # the window program, headless: it starts, reads its options, closes
-    "build/zarimek": (0, [], "", None, []),
+    "build/zarimek": (0, [], CLASSIC_WINDOW_NOTE, None, []),
     "build/zarimek --rules=current": (0, [], "", None, []),
     "zarimek --rules=current": (0, [], "", None, []),
     "zarimek --rules=classic": (0, [], "", None, []),
     # the terminal calendar
-    "zarimek": (0, [], "", None, []),
+    "zarimek": (0, [], CLASSIC_WINDOW_NOTE, None, []),
     "build/zarimek --help": (0, [lines_in_order(["usage: zarimek [--rules=classic|current] [--help] "
                                                  "[--version]"])], "", None, []),
     "zarimek-cal": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
@@ -239,7 +243,7 @@ EXAMPLES = {
     "zarimek-cal --png 2027 --paper=a3 --portrait -o pages/": (0, [], "", "pages/zarimek-2027-01.png", [
         lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
     "printf 'key Alt+Y\\nshot date.png\\n' >shot.txt\n"
-    "ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT=shot.txt zarimek": (0, [], "", "date.png", [
+    "ZARIMEK_BACKEND=headless ZARIMEK_SCRIPT=shot.txt zarimek": (0, [], CLASSIC_WINDOW_NOTE, "date.png", [
         lambda data: None if data.startswith("\x89PNG") else "not a PNG"]),
     # make: the target exists, and run passes the rules said
     "make run": (0, [lambda out: None if "--rules=current" in out else "no --rules=current"],
@@ -247,7 +251,11 @@ EXAMPLES = {
     "make run RULES=classic": (0, [lambda out: None if "--rules=classic" in out
                                    else "no --rules=classic"], None, None, []),
 }
-for command in ("make test", "make install", "make install PREFIX=$HOME/.local",
+# the quick first try: build/'s tests alone
+for command in ("make check", "make test QUICK=1"):
+    EXAMPLES[command] = (0, [lambda out: None if "test.sh --quick" in out else "no --quick"],
+                         "", None, [])
+for command in ("make test", "make build", "make install", "make install PREFIX=$HOME/.local",
                 "make install DESTDIR=/tmp/stage", "make uninstall", "make bench", "make ddat",
                 "make build-types", "make fuzz", "make fuzz SECONDS=600", "make soak STEPS=100000 SEED=7",
                 "make deb", "make web", "make serve-web", "make serve-web PORT=8080"):

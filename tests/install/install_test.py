@@ -58,6 +58,7 @@ EXPECTED = [
     "share/icons/hicolor/128x128/apps/zarimek.png",
     "share/icons/hicolor/32x32/apps/zarimek.png",
     "share/icons/hicolor/64x64/apps/zarimek.png",
+    "share/locale/ja/LC_MESSAGES/zarimek.mo",
     "share/man/man1/zarimek-cal.1",
     "share/man/man1/zarimek.1",
     "share/metainfo/%s.metainfo.xml" % APP_ID,
@@ -514,8 +515,28 @@ def case_uninstall(build, source, work):
     os.remove(os.path.join(root, "share/man/man1/zarimek.1"))  # removed by hand
     run("one file gone", n - 1, 1)
     check(not os.path.exists(os.path.join(root, "share/zarimek")), "share/zarimek is left")
-    print("ok: uninstall removed the %d files and share/zarimek, and nothing else, and counts "
-          "what it did not find" % n)
+
+    # Installed for real (no DESTDIR): the program's own folders go once
+    # empty, the shared ones stay, whoever made them.
+    prefix = os.path.join(work, "prefix")
+    p = subprocess.run(["cmake", "--install", build, "--prefix", prefix, "--component",
+                        "Unspecified"], env={k: v for k, v in os.environ.items()
+                                             if k != "DESTDIR"}, capture_output=True, text=True)
+    check(p.returncode == 0, "cmake --install --prefix failed:\n" + p.stdout + p.stderr)
+    folders = sorted({os.path.dirname(path) for path in EXPECTED})
+    own = ["libexec/zarimek", "share/zarimek"]
+    shared = sorted({os.sep.join(f.split(os.sep)[:k]) for f in folders
+                     for k in range(1, len(f.split(os.sep)) + 1)} - set(own))
+    p = subprocess.run(["bash", uninstall, manifest],
+                       env={k: v for k, v in os.environ.items() if k != "DESTDIR"},
+                       capture_output=True, text=True)
+    check(p.returncode == 0, "uninstall (no DESTDIR) failed:\n%s%s" % (p.stdout, p.stderr))
+    left = sorted(os.path.relpath(os.path.join(d, name), prefix)
+                  for d, dirs, files in os.walk(prefix) for name in dirs + files)
+    check(left == shared, "after uninstall (no DESTDIR) these are left: %s; expected the shared "
+          "folders %s" % (left, shared))
+    print("ok: uninstall removed the %d files, share/zarimek and libexec/zarimek, and nothing "
+          "else, and counts what it did not find" % n)
 
 
 CASES = {"tree": case_tree, "validators": case_validators, "metadata": case_metadata,

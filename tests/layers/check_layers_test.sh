@@ -20,6 +20,7 @@ put "$clean" civil/weekday.cpp '#include "civil/civil.h"' '#include <cstdint>'
 put "$clean" calendar/ad2jd.cpp '// ok' '#include "calendar/calendar.h"' '#include "calendar/ddat_file.h"' \
     '#include "civil/civil.h"'
 put "$clean" current/rule.cpp '#include "calendar/calendar.h"' '#include "current/current.h"'
+put "$clean" sky/rise.cpp '#include "civil/civil.h"' '#include "sky/sky.h"'
 put "$clean" month/grid.cpp '#include "calendar/calendar.h"' '#include "current/current.h"' \
     '#include "month/month.h"' '#include "local.h"' '#include <vector>'
 put "$clean" app/ZARIMEK.cpp '#include "app/ZARIMEK.h"' '#include "month/rules.h"' '#include "platform/zwin.h"'
@@ -51,6 +52,7 @@ cases=(
     "calendar/fnc.cpp|2|#include \"calendar/calendar.h\"|#include \"month/month.h\""
     "calendar/fns.cpp|1|#include \"current/current.h\""
     "current/holiday.cpp|1|#include \"month/rules.h\""
+    "sky/rise.cpp|1|#include \"current/current.h\""
     "month/labels.cpp|3|// x|#include \"month/month.h\"|#include \"app/ZARIMEK.h\""
     "month/ym2rcal.cpp|1|#include \"../app/ZARIMEK.h\""
     "month/rules.h|1|#  include   \"platform/zwin.h\""

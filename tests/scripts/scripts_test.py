@@ -10,8 +10,11 @@ setup   scripts/setup.sh against a table of package states: all installed
         command to run), missing while another install holds the lock for a
         while (it waits, says so once, then installs), a package left
         half-configured or unpacked (reported as such, nothing installed)
-verdict scripts/test.sh ends with one line that says what ran and how much
-        of it passed, over a table of outcomes of the suites and fuzzers
+verdict scripts/test.sh says first what it will build and run, then one line
+        a stage (the suites' own output in the build folders' logs; a failed
+        test named), and ends with one line that says what ran and how much
+        of it passed, over a table of outcomes of the suites and fuzzers;
+        --quick (make check) runs build/'s tests alone
 """
 
 import argparse
@@ -151,6 +154,8 @@ failed=$((total - passed))
 echo "$((total ? 100 * passed / total : 100))% tests passed, $failed tests failed out of $total"
 ((failed == 0)) || exit 8
 '''
+# scripts/setup.sh: says how it was called, builds nothing.
+FAKE_SETUP = 'echo "setup $*"\n'
 # scripts/fuzz.sh --test: a line a target, as the real one prints them.
 FAKE_FUZZ = r'''
 status=0
@@ -165,8 +170,16 @@ done
 exit $status
 '''
 
-# name, results (dir, kind, passed, total), failing fuzzers, exit status, verdict
+# name, results (dir, kind, passed, total), failing fuzzers, exit status, verdict;
+# "(quick)" in the name runs test.sh --quick.
 VERDICT_CASES = [
+    ("all pass (quick)",
+     [("build", "main", 160, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
+      ("build-asan", "x", 4, 4)], [], 0,
+     "make check: all passed: build/ 160 of 160"),
+    ("a test fails (quick)",
+     [("build", "main", 159, 160)], [], 1,
+     "make check: FAILED: build/ 159 of 160"),
     ("all pass",
      [("build", "main", 160, 160), ("build-asan", "main", 158, 158), ("build", "x", 4, 4),
       ("build-asan", "x", 4, 4)], [], 0,
@@ -199,6 +212,7 @@ def case_verdict(source, work):
             os.makedirs(os.path.join(tree, d))
         shutil.copy(os.path.join(source, "scripts", "test.sh"), os.path.join(tree, "scripts"))
         write_exe(os.path.join(tree, "scripts", "fuzz.sh"), FAKE_FUZZ)
+        write_exe(os.path.join(tree, "scripts", "setup.sh"), FAKE_SETUP)
         write_exe(os.path.join(bin_dir, "ctest"), FAKE_CTEST)
         write_exe(os.path.join(bin_dir, "clang++"), "exit 0\n")
         with open(os.path.join(tree, "results"), "w") as f:
@@ -208,7 +222,9 @@ def case_verdict(source, work):
         env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"],
                    FAKE_RESULTS=os.path.join(tree, "results"),
                    FAKE_FUZZ_FAILS=os.path.join(tree, "fuzz-fails"))
-        p = subprocess.run(["bash", os.path.join(tree, "scripts", "test.sh")], env=env,
+        quick = "(quick)" in name
+        p = subprocess.run(["bash", os.path.join(tree, "scripts", "test.sh")] +
+                           (["--quick"] if quick else []), env=env,
                            capture_output=True, text=True, timeout=60)
         lines = p.stdout.splitlines()
         if p.returncode != status:
@@ -216,9 +232,33 @@ def case_verdict(source, work):
                                                              p.stderr))
         if lines[-1:] != [verdict]:
             failures.append("%s: the last line is %r, not\n  %r" % (name, lines[-1:], verdict))
-        # The suites' own output still reaches the terminal.
-        if sum("tests passed" in line for line in lines) != 4:
-            failures.append("%s: ctest's summaries are not all shown:\n%s" % (name, p.stdout))
+        # What it will do first, before the builds.
+        first = "make check: builds build/" if quick else "make test: builds build/"
+        if not lines or not lines[0].startswith(first) or (
+                not quick and ("minutes" not in lines[0] or "MB" not in lines[0])):
+            failures.append("%s: the first line does not say what it builds:\n%s" %
+                            (name, p.stdout))
+        if lines[1:2] != ["setup " + ("" if quick else "--asan --web")]:
+            failures.append("%s: the builds are not made first:\n%s" % (name, p.stdout))
+        # A line a stage; ctest's own output is in the stage's log.
+        stages = [r for r in results if not quick or (r[0], r[1]) == ("build", "main")]
+        logs = {("build", "main"): "build/test.log", ("build-asan", "main"): "build-asan/test.log",
+                ("build", "x"): "build/test-x.log", ("build-asan", "x"): "build-asan/test-x.log"}
+        for d, kind, passed, total in stages:
+            log = logs[(d, kind)]
+            said = "%d of %d passed" % (total, total) if passed == total else \
+                "%d of %d FAILED" % (total - passed, total)
+            if not any(line.startswith("test: ") and said in line and log in line
+                       for line in lines):
+                failures.append("%s: no line %r for %s:\n%s" % (name, said, log, p.stdout))
+            with open(os.path.join(tree, log)) as f:
+                if "tests passed" not in f.read():
+                    failures.append("%s: %s does not hold ctest's output" % (name, log))
+        # (but for a stage that failed: what its failed tests printed)
+        if status == 0 and any("tests passed," in line for line in lines):
+            failures.append("%s: ctest's output reaches the terminal:\n%s" % (name, p.stdout))
+        if not quick and not any(line.startswith("test: fuzzers: ") for line in lines):
+            failures.append("%s: no line for the fuzzers:\n%s" % (name, p.stdout))
     check(not failures, "\n".join(failures))
     print("ok: test.sh's verdict over %d outcomes" % len(VERDICT_CASES))
 

@@ -391,7 +391,9 @@ async function print({ browser, server }) {
             check_equal(pages, 1, `${ym} prints on one page`);
             check(w > h, `${ym} prints landscape`, `${w} x ${h} pt`);
             const text = execFileSync("pdftotext", [file, "-"], { encoding: "utf8" }).replace(/\s+/g, "");
-            check(!text.includes("前の月") && text.includes(`${+ym.slice(0, 4)}年${+ym.slice(5)}月`), `${ym}: the page has the month and no buttons`);
+            check(!/前の月|次の月|月曜始まり/.test(text), `${ym}: the page has no buttons`);
+            const rokuyo = (text.match(/先勝|友引|先負|仏滅|大安|赤口/g) || []).length;
+            check_equal(rokuyo, cal_month(ym).days.length, `${ym}: every day's 六曜 on the page`);
             await page.close();
         }
     } finally {

@@ -1,4 +1,5 @@
-// delta_t_measured_seconds -- Delta T = TT - UT from measured values.
+// delta_t_seconds -- Delta T = TT - UT from measured values: the Delta T of
+// the current rules' table (tools/mkddat) and of the sky over a place.
 //
 //   jd       Julian Day (UT or TT: Delta T changes by far less than a
 //            millisecond in the minute between them)
@@ -21,13 +22,13 @@
 // gives 69.2 s in 2030, 71.1 s in 2050, 86.6 s in 2100.  Nobody can predict
 // the decade fluctuations (a few seconds to 20 s over a century): the
 // near-midnight list of the table shows where they could move a day.
-#include "delta_t_measured.h"
+#include "sky/delta_t.h"
 
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
-namespace zarimek::mkddat {
+namespace zarimek::sky {
 namespace {
 
 constexpr int kFirstMeasuredYear = 1860;
@@ -55,12 +56,12 @@ constexpr std::array<double, kLastMeasuredYear - kFirstMeasuredYear + 1> kMeasur
 
 } // namespace
 
-double delta_t_measured_seconds(double jd) {
+double delta_t_seconds(double jd) {
     // Decimal year; J2000.0 is JD 2451545.0 and a Julian year 365.25 days
     // (the year's start is off by under half a day: 0.0001 s here).
     const double y = 2000.0 + (jd - 2451545.0) / 365.25;
     if (y < kFirstMeasuredYear) {
-        throw std::domain_error("delta_t_measured_seconds: before 1860");
+        throw std::domain_error("delta_t_seconds: before 1860");
     }
     if (y >= kLastMeasuredYear) {
         const double t = y - kLastMeasuredYear;
@@ -72,4 +73,4 @@ double delta_t_measured_seconds(double jd) {
     return kMeasured[i] + f * (kMeasured[i + 1] - kMeasured[i]);
 }
 
-} // namespace zarimek::mkddat
+} // namespace zarimek::sky

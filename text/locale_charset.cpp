@@ -1,10 +1,11 @@
-// charset.cpp -- the locale's character set and the conversion into it.
+// locale_charset.cpp -- the locale's character set and the conversion into
+// it.
 //
-// The views are put together in UTF-8; a run whose locale is EUC-JP or
+// The texts for the terminal are put together in UTF-8; a run whose locale is EUC-JP or
 // Shift_JIS converts them on the way out, with iconv, a character at a time
 // where one does not convert.  The escapes of colour are ASCII, which both
 // sets keep as they are.
-#include "charset.h"
+#include "text/locale_charset.h"
 
 #include "text/utf8.h"
 
@@ -13,7 +14,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
-namespace zarimek::cal {
+namespace zarimek::text {
 
 std::string charset_of_codeset(std::string_view codeset) {
     std::string key;
@@ -33,8 +34,14 @@ std::string charset_of_codeset(std::string_view codeset) {
 }
 
 std::string text_charset() {
+    // Asked of the locale and given back: nothing else of the programs
+    // (the classifications of <cctype>) follows the locale's LC_CTYPE.
+    const char* const before = std::setlocale(LC_CTYPE, nullptr);
+    const std::string previous = before != nullptr ? before : "C";
     if (std::setlocale(LC_CTYPE, "") != nullptr) {
-        return charset_of_codeset(nl_langinfo(CODESET));
+        std::string charset = charset_of_codeset(nl_langinfo(CODESET));
+        std::setlocale(LC_CTYPE, previous.c_str());
+        return charset;
     }
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(name);
@@ -64,7 +71,7 @@ std::string from_utf8(std::string_view utf8, const std::string& charset) {
     out.reserve(utf8.size());
     char buffer[16];
     for (std::size_t i = 0; i < utf8.size();) {
-        const text::utf8_unit u = text::next_utf8(utf8, i);
+        const utf8_unit u = next_utf8(utf8, i);
         char* src = const_cast<char*>(utf8.data() + i);
         std::size_t src_left = u.bytes;
         char* dst = buffer;
@@ -85,4 +92,4 @@ std::string from_utf8(std::string_view utf8, const std::string& charset) {
     return out;
 }
 
-} // namespace zarimek::cal
+} // namespace zarimek::text
