@@ -17,6 +17,7 @@
 #include "utf8_cache.h"
 
 #include "current/almanac.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 #include <array>
@@ -29,6 +30,8 @@
 
 namespace zarimek::cal {
 namespace {
+
+using text::tr;
 
 using current::day_almanac;
 
@@ -268,8 +271,10 @@ format_result format_day(std::string_view format, const day_record& day) {
         if (letter == '{') {
             const std::size_t close = format.find('}', k);
             if (close == std::string_view::npos) {
-                return {std::nullopt, concat({"\"", text::printable(format.substr(start), 40),
-                                              "\": a %{ with no }"})};
+                return {
+                    std::nullopt,
+                    text::fill(tr("{1}: a %{ with no }"),
+                               {concat({"\"", text::printable(format.substr(start), 40), "\""})})};
             }
             const std::string_view name = format.substr(k, close - k);
             k = close + 1;
@@ -280,9 +285,13 @@ format_result format_day(std::string_view format, const day_record& day) {
                     known.push_back(f.name);
                 }
                 const std::vector<std::string_view> near = nearest_names(name, known);
-                return {std::nullopt, concat({"%{", text::printable(name, 40), "} is no field",
-                                              near.empty() ? "" : "; the nearest: ", joined(near),
-                                              " (zarimek-cal(1) lists them)"})};
+                const std::string shown = text::printable(name, 40);
+                return {
+                    std::nullopt,
+                    near.empty()
+                        ? text::fill(tr("%{{1}} is no field (zarimek-cal(1) lists them)"), {shown})
+                        : text::fill(tr("%{{1}} is no field; the nearest: {2}"),
+                                     {shown, joined(near, tr(", "))})};
             }
         } else {
             field = field_lettered(letter);
@@ -316,8 +325,8 @@ format_result format_day(std::string_view format, const day_record& day) {
             break;
         }
         if (gregorian_letters.find(letter) == std::string_view::npos) {
-            return {std::nullopt, concat({"\"%", text::printable(format.substr(k - 1, 1)),
-                                          "\" is no field (zarimek-cal(1) lists them)"})};
+            return {std::nullopt, text::fill(tr("\"%{1}\" is no field (zarimek-cal(1) lists them)"),
+                                             {text::printable(format.substr(k - 1, 1))})};
         }
         const std::string spec = concat({"%", flags, width_text, std::string_view(&letter, 1)});
         std::array<char, 2048> buffer{};

@@ -5,10 +5,14 @@
 //   error  set to the one-line message when nullopt is returned
 #include "day_span.h"
 
+#include "text/messages.h"
+
 #include <string_view>
 
 namespace zarimek::cal {
 namespace {
+
+using text::tr;
 
 // The first and last day a bound names.
 std::optional<day_span> bound(std::string_view text) {
@@ -67,21 +71,21 @@ std::optional<day_span> parse_day_span(std::span<const std::string> args, civil:
         return day_span{today, civil::from_jdn(civil::to_jdn(next_year) - 1)};
     }
     if (args.size() > 2) {
-        error = "unexpected argument " + quoted(args[2]);
+        error = text::fill(tr("unexpected argument {1}"), {quoted(args[2])});
         return std::nullopt;
     }
     const std::optional<day_span> from = bound(args[0]);
     if (!from) {
-        error = "FROM " + quoted(args[0]) + " is no YEAR, YEAR-MONTH or YYYY-MM-DD";
+        error = text::fill(tr("FROM {1} is no YEAR, YEAR-MONTH or YYYY-MM-DD"), {quoted(args[0])});
         return std::nullopt;
     }
     const std::optional<day_span> to = args.size() == 2 ? bound(args[1]) : from;
     if (!to) {
-        error = "TO " + quoted(args[1]) + " is no YEAR, YEAR-MONTH or YYYY-MM-DD";
+        error = text::fill(tr("TO {1} is no YEAR, YEAR-MONTH or YYYY-MM-DD"), {quoted(args[1])});
         return std::nullopt;
     }
     if (civil::to_jdn(to->last) < civil::to_jdn(from->first)) {
-        error = "TO " + quoted(args[1]) + " comes before FROM " + quoted(args[0]);
+        error = text::fill(tr("TO {1} comes before FROM {2}"), {quoted(args[1]), quoted(args[0])});
         return std::nullopt;
     }
     return day_span{from->first, to->last};

@@ -16,6 +16,7 @@
 #include "nearest_names.h"
 
 #include "civil/civil.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 
 namespace zarimek::cal {
 namespace {
+
+using text::tr;
 
 // The character a written one stands for: full-width ASCII as ASCII, the
 // ideographic space as a space, "、" as ",".
@@ -98,12 +101,6 @@ std::vector<std::string_view> every_name(const vocabulary& names) {
     return all;
 }
 
-// "; the nearest: A, B" for an unknown name, or "" when none is near.
-std::string nearest_part(std::string_view name, const std::vector<std::string_view>& known) {
-    const std::vector<std::string_view> near = nearest_names(name, known);
-    return near.empty() ? std::string() : "; the nearest: " + joined(near);
-}
-
 // A month and a day "M/D", each one or two digits or "*" (0): the month
 // 1-12, the day 1..`last_day`.
 struct month_and_day {
@@ -124,6 +121,11 @@ std::optional<month_and_day> month_day(std::string_view date, int last_day) {
         return std::nullopt;
     }
     return month_and_day{*month, *day};
+}
+
+std::string empty_alternative(std::string_view word) {
+    return text::fill(tr("{1}: an empty alternative (a \",\" stands between two names)"),
+                      {quoted(word)});
 }
 
 class reader {
@@ -158,8 +160,8 @@ find_parse reader::read(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const text::utf8_unit unit = text::next_utf8(text, pos);
         if (!unit.valid) {
-            return {std::nullopt,
-                    "the expression is not UTF-8 (byte " + std::to_string(pos + 1) + ")"};
+            return {std::nullopt, text::fill(tr("the expression is not UTF-8 (byte {1})"),
+                                             {std::to_string(pos + 1)})};
         }
         chars.push_back({folded(unit.code), pos});
         pos += unit.bytes;
@@ -187,8 +189,8 @@ find_parse reader::read(std::string_view text) {
             word.negated = true;
             ++k;
             if (k == word_end) {
-                return {std::nullopt, "\"!\" with no word after it (!友引 is a day that is no "
-                                      "友引)"};
+                return {std::nullopt,
+                        tr("\"!\" with no word after it (!友引 is a day that is no 友引)")};
             }
         }
         std::string spelled = word.negated ? "!" : "";
@@ -197,16 +199,16 @@ find_parse reader::read(std::string_view text) {
             std::string folded_text;
             while (k < word_end && chars[k].c != U',') {
                 if (chars[k].c == U'!') {
-                    return {std::nullopt, quoted(word_text) +
-                                              ": \"!\" stands only before a whole word (!" +
-                                              "土,日 is a day that is neither)"};
+                    return {std::nullopt,
+                            text::fill(tr("{1}: \"!\" stands only before a whole word (!土,日 "
+                                          "is a day that is neither)"),
+                                       {quoted(word_text)})};
                 }
                 append_utf8(folded_text, chars[k].c);
                 ++k;
             }
             if (k == alt_start) {
-                return {std::nullopt, quoted(word_text) + ": an empty alternative (a \",\" " +
-                                          "stands between two names)"};
+                return {std::nullopt, empty_alternative(word_text)};
             }
             std::optional<find_atom> found = atom(slice(alt_start, k), folded_text);
             if (!found) {
@@ -222,16 +224,15 @@ find_parse reader::read(std::string_view text) {
             ++k; // the ","
             spelled += ",";
             if (k == word_end) {
-                return {std::nullopt, quoted(word_text) + ": an empty alternative (a \",\" " +
-                                          "stands between two names)"};
+                return {std::nullopt, empty_alternative(word_text)};
             }
         }
         out.canonical += (out.words.empty() ? "" : " ") + spelled;
         out.words.push_back(std::move(word));
     }
     if (out.words.empty()) {
-        return {std::nullopt, "an empty expression: give the names a day must have, as in "
-                              "'大安 土,日,祝'"};
+        return {std::nullopt, tr("an empty expression: give the names a day must have, as in "
+                                 "'大安 土,日,祝'")};
     }
     return {std::move(out), ""};
 }
@@ -259,8 +260,12 @@ std::string reader::spelling_of(const name_entry& entry) const {
 std::optional<find_atom> reader::name(std::string_view written, std::string_view text) {
     const auto found = index_.find(text);
     if (found == index_.end()) {
-        error_ = quoted(written) + " is no name a day can have" +
-                 nearest_part(text, every_name(names_)) + " (zarimek-cal(1) lists the names)";
+        const std::vector<std::string_view> near = nearest_names(text, every_name(names_));
+        error_ = near.empty() ? text::fill(tr("{1} is no name a day can have (zarimek-cal(1) "
+                                              "lists the names)"),
+                                           {quoted(written)})
+                              : text::fill(tr("{1} is no name a day can have; the nearest: {2}"),
+                                           {quoted(written), joined(near, tr(", "))});
         return std::nullopt;
     }
     const std::vector<name_entry>& entries = found->second;
@@ -268,14 +273,14 @@ std::optional<find_atom> reader::name(std::string_view written, std::string_view
         std::string kinds;
         std::string spellings;
         for (std::size_t e = 0; e < entries.size(); ++e) {
-            const char* between = e == 0 ? "" : e + 1 == entries.size() ? " and " : ", ";
-            kinds += between + std::string(names_.kinds[entries[e].kind].heading);
-            spellings += (e == 0                    ? ""
-                          : e + 1 == entries.size() ? " or "
-                                                    : ", ") +
-                         spelling_of(entries[e]);
+            const bool last = e + 1 == entries.size();
+            kinds += e == 0 ? "" : last ? tr(" and ") : tr(", ");
+            kinds += names_.kinds[entries[e].kind].heading;
+            spellings += e == 0 ? "" : last ? tr(" or ") : tr(", ");
+            spellings += spelling_of(entries[e]);
         }
-        error_ = quoted(written) + " is a name of " + kinds + ": write " + spellings;
+        error_ =
+            text::fill(tr("{1} is a name of {2}: write {3}"), {quoted(written), kinds, spellings});
         return std::nullopt;
     }
     find_atom a;
@@ -295,17 +300,21 @@ std::optional<find_atom> reader::qualified(std::string_view written, std::string
         }
     }
     if (kind == nullptr) {
-        error_ = quoted(written) + ": " + quoted(qualifier) +
-                 " is no kind of name; the kinds are " + joined(qualifiers);
+        error_ = text::fill(tr("{1}: {2} is no kind of name; the kinds are {3}"),
+                            {quoted(written), quoted(qualifier), joined(qualifiers, tr(", "))});
         return std::nullopt;
     }
     const auto at = std::find(kind->names.begin(), kind->names.end(), text);
     if (at == kind->names.end()) {
         const std::vector<std::string_view> known(kind->names.begin(), kind->names.end());
-        std::string names_part =
-            known.size() <= 12 ? "; they are " + joined(known) : nearest_part(text, known);
-        error_ = quoted(written) + ": " + quoted(text) + " is no name of " +
-                 std::string(kind->heading) + names_part;
+        const std::vector<std::string_view> near = nearest_names(text, known);
+        const std::string name = quoted(written);
+        const std::string wrong = quoted(text);
+        const std::string list = joined(known.size() <= 12 ? known : near, tr(", "));
+        const char* said = known.size() <= 12 ? tr("{1}: {2} is no name of {3}; they are {4}")
+                           : near.empty()     ? tr("{1}: {2} is no name of {3}")
+                                              : tr("{1}: {2} is no name of {3}; the nearest: {4}");
+        error_ = text::fill(said, {name, wrong, kind->heading, list});
         return std::nullopt;
     }
     find_atom a;
@@ -323,8 +332,9 @@ std::optional<find_atom> reader::lunar(std::string_view written, std::string_vie
     }
     const std::optional<month_and_day> md = month_day(date, 30);
     if (!md) {
-        error_ = quoted(written) + " is no lunisolar date: write 旧M/D or 旧閏M/D, M 1-12 or *, D "
-                                   "1-30 or * (旧8/15, 旧閏5/1, 旧*/1)";
+        error_ = text::fill(tr("{1} is no lunisolar date: write 旧M/D or 旧閏M/D, M 1-12 or *, D "
+                               "1-30 or * (旧8/15, 旧閏5/1, 旧*/1)"),
+                            {quoted(written)});
         return std::nullopt;
     }
     a.month = md->month;
@@ -337,15 +347,16 @@ std::optional<find_atom> reader::solar(std::string_view written, std::string_vie
     a.is = find_atom::form::solar_date;
     const std::optional<month_and_day> md = month_day(date, 31);
     if (!md) {
-        error_ = quoted(written) + " is no date: write M/D, M 1-12 or *, D 1-31 or * (12/31, "
-                                   "*/13, 4/*)";
+        error_ = text::fill(tr("{1} is no date: write M/D, M 1-12 or *, D 1-31 or * (12/31, "
+                               "*/13, 4/*)"),
+                            {quoted(written)});
         return std::nullopt;
     }
     // The longest that month is in any year (a leap year's February).
     const int longest = md->month == 0 ? 31 : civil::days_in_month(2000, md->month);
     if (md->day > longest) {
-        error_ = quoted(written) + " is no day of any year: month " + std::to_string(md->month) +
-                 " has " + std::to_string(longest) + " days";
+        error_ = text::fill(tr("{1} is no day of any year: month {2} has {3} days"),
+                            {quoted(written), std::to_string(md->month), std::to_string(longest)});
         return std::nullopt;
     }
     a.month = md->month;

@@ -108,7 +108,7 @@ TEST(DayFormat, ErrorsNameTheField) {
         const char* format;
         const char* error;
     } cases[] = {
-        {"%{rokyo}", "%{rokyo} is no field; the nearest: rokuyo (zarimek-cal(1) lists them)"},
+        {"%{rokyo}", "%{rokyo} is no field; the nearest: rokuyo"},
         {"%{}", "%{} is no field (zarimek-cal(1) lists them)"},
         {"a %{rokuyo", "\"%{rokuyo\": a %{ with no }"},
         {"%i", "\"%i\" is no field (zarimek-cal(1) lists them)"},
