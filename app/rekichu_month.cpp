@@ -15,9 +15,11 @@
 #include "app/rekichu.h"
 
 #include "current/almanac.h"
+#include "current/almanac_kinds.h"
 #include "month/day_record.h"
+#include "text/cp932.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace zarimek::rekichu {
 namespace {
@@ -34,17 +36,15 @@ std::string full_width(int n) {
     return text;
 }
 
-// "令和８年", "大正元年".
-std::string era_year_text(const current::day_almanac& a) {
-    return std::string(current::era_name(a.era)) +
-           (a.era_year == 1 ? std::string("元") : full_width(a.era_year)) + "年";
+// A name of the almanac (UTF-8) in the dialog's Shift-JIS.
+std::string shown(const char* name) {
+    return cp932::from_utf8_shown(name);
 }
 
-// A name and its time of day, "冬至 09:50".
-std::string timed(const char* name, int minute) {
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", (minute / 60) % 100, minute % 60);
-    return std::string(name) + " " + time;
+// "令和８年", "大正元年".
+std::string era_year_text(const current::day_almanac& a) {
+    return shown(current::era_name(a.era)) +
+           (a.era_year == 1 ? std::string("元") : full_width(a.era_year)) + "年";
 }
 
 // Colour code of a day: Sunday and holidays red (0), Saturday blue (6),
@@ -53,34 +53,66 @@ std::int16_t colour_code(const day_record& day) {
     return static_cast<std::int16_t>(day.holiday ? 0 : day.weekday);
 }
 
+// The kinds of the table the dialog lists, where it lists them.
+current::kind_set kinds_at(current::dialog_place place) {
+    current::kind_set set = 0;
+    const std::span<const current::almanac_kind> kinds = current::almanac_kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        set |= kinds[i].dialog == place ? current::kind_bit(i) : 0;
+    }
+    return set;
+}
+
+// The kind whose names the right side lists with their days (the 選日), or
+// nullptr.
+const current::almanac_kind* table_kind() {
+    for (const current::almanac_kind& kind : current::almanac_kinds()) {
+        if (kind.dialog == current::dialog_place::table) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+// The day's events: the era year's change, then the items of the kinds the
+// dialog lists by the day, each its name and the time of a term or a phase
+// ("冬至 09:50", "一の丑").
 std::vector<std::string> events_of(const current::day_almanac& a, const std::string& era_change) {
     std::vector<std::string> events;
     if (!era_change.empty()) {
         events.push_back(era_change);
     }
-    if (a.sekki >= 0) {
-        events.push_back(timed(current::sekki_name(a.sekki), a.sekki_minute));
-    }
-    for (int bit = 0; bit < current::kZassetsuCount; ++bit) {
-        if ((a.zassetsu >> bit & 1u) != 0) {
-            events.emplace_back(current::zassetsu_name(bit));
-        }
-    }
-    if (a.ushi > 0) {
-        events.emplace_back(current::ushi_name(a.ushi));
-    }
-    if (a.moon_phase >= 0) {
-        events.push_back(timed(current::moon_phase_name(a.moon_phase), a.moon_phase_minute));
+    for (const current::almanac_item& item :
+         current::almanac_items(a, kinds_at(current::dialog_place::events))) {
+        events.push_back(shown(item.brief.c_str()) + (item.time.empty() ? "" : " " + item.time));
     }
     return events;
+}
+
+// Bit k: the day has name k of the kind (kind_names).
+std::uint8_t names_of_day(const current::day_almanac& a, const current::almanac_kind* kind,
+                          const std::vector<std::string>& names) {
+    unsigned bits = 0;
+    if (kind == nullptr) {
+        return 0;
+    }
+    for (const current::almanac_item& item : current::almanac_items(a, current::bit_of(*kind))) {
+        const auto at = std::find(names.begin(), names.end(), item.brief);
+        const auto k = static_cast<std::size_t>(at - names.begin());
+        bits |= k < static_cast<std::size_t>(kKinds) ? 1u << k : 0u;
+    }
+    return static_cast<std::uint8_t>(bits); // kKinds bits at most
 }
 
 } // namespace
 
 month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
     month_entries month;
-    for (int k = 0; k < kKinds; ++k) {
-        month.kind_names[static_cast<std::size_t>(k)] = current::senjitsu_name(k);
+    const current::almanac_kind* by_name = table_kind();
+    const std::vector<std::string> names =
+        by_name != nullptr ? current::kind_names(*by_name) : std::vector<std::string>{};
+    for (std::size_t k = 0; k < month.kind_names.size() && k < names.size(); ++k) {
+        month.kind_names[k] = shown(names[k].c_str());
     }
     std::string first_era;
     std::string last_era;
@@ -98,11 +130,12 @@ month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
         }
         last_era = era;
         month.days.push_back({day.dd, colour_code(day),
-                              events_of(*a, era_changed ? era : std::string()), a->senjitsu});
+                              events_of(*a, era_changed ? era : std::string()),
+                              names_of_day(*a, by_name, names)});
     }
     if (!first_era.empty()) {
         month.title = first_era + (last_era != first_era ? "・" + last_era : std::string()) + " " +
-                      current::kanshi_name(year_kanshi) + " " + full_width(mm) + "月";
+                      shown(current::kanshi_name(year_kanshi)) + " " + full_width(mm) + "月";
     }
     return month;
 }

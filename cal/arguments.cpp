@@ -21,6 +21,8 @@
 #include "arguments.h"
 #include "options.h"
 
+#include "almanac_kinds.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -141,7 +143,8 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     std::string_view value = found.value.value_or("");
     if (!found.value && o->takes == value_form::required) {
         if (at + 1 >= args.size()) {
-            error = std::string(found.name) + " needs a value" + std::string(o->needs);
+            error = std::string(found.name) + " needs a value" +
+                    with_kinds(o->needs, current::almanac_kinds(), false);
             return false;
         }
         value = args[++at];

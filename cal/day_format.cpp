@@ -14,7 +14,6 @@
 #include "colour.h"
 #include "day_text.h"
 #include "nearest_names.h"
-#include "utf8_cache.h"
 
 #include "current/almanac.h"
 #include "text/messages.h"
@@ -50,7 +49,7 @@ std::string bit_names(unsigned bits, int count, const char* (*name)(int)) {
     for (int bit = 0; bit < count; ++bit) {
         if ((bits & (1u << bit)) != 0) {
             out += out.empty() ? "" : "・";
-            out += cached_utf8(name(bit));
+            out += std::string(name(bit));
         }
     }
     return out;
@@ -87,7 +86,7 @@ std::string era_of(const day_almanac& a) {
     return era_year_text(a);
 }
 std::string era_name_of(const day_almanac& a) {
-    return cached_utf8(current::era_name(a.era));
+    return std::string(current::era_name(a.era));
 }
 std::string era_year_of(const day_almanac& a) {
     return std::to_string(a.era_year);
@@ -102,34 +101,34 @@ std::string setsugetsu_of(const day_almanac& a) {
     return std::to_string(a.setsugetsu);
 }
 std::string sekki_of(const day_almanac& a) {
-    return a.sekki >= 0 ? cached_utf8(current::sekki_name(a.sekki)) : "";
+    return a.sekki >= 0 ? std::string(current::sekki_name(a.sekki)) : "";
 }
 std::string sekki_time_of(const day_almanac& a) {
-    return a.sekki >= 0 ? clock_text(a.sekki_minute) : "";
+    return a.sekki >= 0 ? current::clock_text(a.sekki_minute) : "";
 }
 std::string zassetsu_of(const day_almanac& a) {
     return bit_names(a.zassetsu, current::kZassetsuCount, &current::zassetsu_name);
 }
 std::string doyo_of(const day_almanac& a) {
-    return a.doyo > 0 ? cached_utf8(current::doyo_name(a.doyo)) : "";
+    return a.doyo > 0 ? std::string(current::doyo_name(a.doyo)) : "";
 }
 std::string ushi_of(const day_almanac& a) {
-    return a.ushi > 0 ? cached_utf8(current::ushi_name(a.ushi)) : "";
+    return a.ushi > 0 ? std::string(current::ushi_name(a.ushi)) : "";
 }
 std::string moon_age_of(const day_almanac& a) {
-    return moon_age_text(a.moon_age_tenths);
+    return std::to_string(a.moon_age_tenths / 10) + "." + std::to_string(a.moon_age_tenths % 10);
 }
 std::string moon_phase_of(const day_almanac& a) {
-    return a.moon_phase >= 0 ? cached_utf8(current::moon_phase_name(a.moon_phase)) : "";
+    return a.moon_phase >= 0 ? std::string(current::moon_phase_name(a.moon_phase)) : "";
 }
 std::string moon_phase_time_of(const day_almanac& a) {
-    return a.moon_phase >= 0 ? clock_text(a.moon_phase_minute) : "";
+    return a.moon_phase >= 0 ? current::clock_text(a.moon_phase_minute) : "";
 }
 std::string senjitsu_of(const day_almanac& a) {
     return bit_names(a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
 }
 std::string choku_of(const day_almanac& a) {
-    return cached_utf8(current::choku_name(a.choku));
+    return std::string(current::choku_name(a.choku));
 }
 
 // clang-format off

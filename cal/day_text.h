@@ -6,6 +6,7 @@
 
 #include "month/day_record.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,29 +27,16 @@ std::string lunar_date(const day_record& day);
 
 // --- the almanac (current/almanac.h) -------------------------------------------
 
-// A time of day in minutes after midnight as "HH:MM".
-std::string clock_text(int minute);
-
 // The era year: "令和8年", "平成元年".
 std::string era_year_text(const current::day_almanac& almanac);
 
-// The year's sexagenary sign ("丙午") and the moon's age ("11.1").
+// The year's sexagenary sign ("丙午").
 std::string kanshi_text(int kanshi);
-std::string moon_age_text(int tenths);
 
-// One thing of a day's almanac as the month view and the export show it.
-struct almanac_item {
-    almanac_kind kind = kind_sekki;
-    std::string name; // "冬至", "夏土用 一の丑", "満月", "一粒万倍日", "十二直 定"
-    std::string time; // "HH:MM" of a term or a phase, else ""
-    std::string key;  // unique within the day: "sekki", "zassetsu-6", "ushi", ...
-};
-
-// The items of the kinds asked for, in the order sekki, zassetsu (then the
-// ox day), moon, senjitsu, choku; none for a day without an almanac.
-std::vector<almanac_item> almanac_items(const day_record& day, unsigned kinds);
-
-// The name of a kind as a category: 二十四節気, 雑節, 月相, 選日, 十二直.
-std::string kind_category(almanac_kind kind);
+// The items of the kinds asked for (rows of the table of kinds,
+// current/almanac_kinds.h), row by row; none for a day without an almanac.
+std::vector<current::almanac_item>
+almanac_items(const day_record& day, kind_set kinds,
+              std::span<const current::almanac_kind> table = current::almanac_kinds());
 
 } // namespace zarimek::cal

@@ -10,7 +10,6 @@
 
 #include "colour.h"
 #include "day_text.h"
-#include "utf8_cache.h"
 
 #include "calendar/calendar.h"
 #include "civil/civil.h"
@@ -29,7 +28,7 @@ using current::day_almanac;
 std::vector<std::string> names_of(const char* (*name)(int), int count) {
     std::vector<std::string> names;
     for (int k = 0; k < count; ++k) {
-        names.push_back(cached_utf8(name(k)));
+        names.push_back(std::string(name(k)));
     }
     return names;
 }
@@ -56,7 +55,7 @@ bool holiday_holds(const name_kind& kind, const day_record& day, std::size_t ind
     case 1:
         return day.holiday || day.weekday == 0;
     default:
-        return day.holiday_name != nullptr && cached_utf8(day.holiday_name) == kind.names[index];
+        return day.holiday_name != nullptr && std::string_view(day.holiday_name) == kind.names[index];
     }
 }
 
@@ -65,7 +64,7 @@ name_shown holiday_shown(const name_kind& kind, const day_record& day, std::size
         return {kind.names[index], false};
     }
     if (day.holiday_name != nullptr) {
-        return {cached_utf8(day.holiday_name), false};
+        return {std::string(day.holiday_name), false};
     }
     if (day.holiday) {
         return {kind.names[0], false}; // a holiday of rules that know no names
@@ -126,7 +125,7 @@ bool event_holds(const name_kind&, const day_record& day, std::size_t index) {
 std::vector<std::string> kyusei_names() {
     std::vector<std::string> names;
     for (int star = 1; star <= 9; ++star) {
-        names.push_back(cached_utf8(current::kyusei_name(star)));
+        names.push_back(std::string(current::kyusei_name(star)));
     }
     for (int star = 0; star < 9; ++star) {
         const std::string& full = names[static_cast<std::size_t>(star)];
@@ -164,11 +163,11 @@ bool zassetsu_holds(const name_kind&, const day_record& day, std::size_t index) 
 name_shown zassetsu_shown(const name_kind& kind, const day_record& day, std::size_t index) {
     const day_almanac& a = *day.almanac;
     if (index == kZassetsuBits) { // 土用: which one
-        return {cached_utf8(current::doyo_name(a.doyo)), false};
+        return {std::string(current::doyo_name(a.doyo)), false};
     }
     if (index >= kZassetsuBits + 5) { // the ox days: "夏土用 一の丑" as the month view says
-        return {cached_utf8(current::doyo_name(a.doyo)) + " " +
-                    cached_utf8(current::ushi_name(a.ushi)),
+        return {std::string(current::doyo_name(a.doyo)) + " " +
+                    std::string(current::ushi_name(a.ushi)),
                 false};
     }
     return {kind.names[index], false};
@@ -194,7 +193,7 @@ std::vector<std::string> holiday_names() {
         if (name == nullptr) {
             continue;
         }
-        const std::string& text = cached_utf8(name);
+        const std::string text = name;
         if (std::find(names.begin(), names.end(), text) == names.end()) {
             names.push_back(text);
         }

@@ -12,6 +12,8 @@
 // then the environment and the exit status.
 #include "options.h"
 
+#include "almanac_kinds.h"
+
 #include <algorithm>
 
 namespace zarimek::cal {
@@ -58,12 +60,12 @@ std::string make_usage_line() {
     return line;
 }
 
-// The option's help lines.
-std::string lines_of(const option& o) {
+// The option's help lines, the almanac's kinds named from their table.
+std::string lines_of(const option& o, std::span<const current::almanac_kind> kinds) {
     const std::string label = label_of(o);
     std::string text =
         "  " + label + std::string(label_width - std::min(label.size(), label_width), ' ') + "  ";
-    for (const char c : o.help) {
+    for (const char c : with_kinds(o.help, kinds)) {
         text += c;
         if (c == '\n') {
             text += std::string(2 + label_width + 2, ' ');
@@ -72,7 +74,9 @@ std::string lines_of(const option& o) {
     return text + "\n";
 }
 
-std::string make_help_text() {
+} // namespace
+
+std::string help_text_of(std::span<const current::almanac_kind> kinds) {
     std::string text =
         "usage: zarimek-cal " + std::string(view_synopsis) + std::string(view_note) + "\n";
     for (const option& o : options()) {
@@ -83,13 +87,11 @@ std::string make_help_text() {
     text += about;
     for (const option& o : options()) {
         if (!o.help.empty()) {
-            text += lines_of(o);
+            text += lines_of(o, kinds);
         }
     }
     return text + std::string(environment);
 }
-
-} // namespace
 
 const std::string& usage_line() {
     static const std::string line = make_usage_line();
@@ -97,7 +99,7 @@ const std::string& usage_line() {
 }
 
 const std::string& help_text() {
-    static const std::string text = make_help_text();
+    static const std::string text = help_text_of(current::almanac_kinds());
     return text;
 }
 

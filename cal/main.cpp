@@ -138,7 +138,7 @@ view_result write_json(const view_context& run) {
 
 view_result write_ics(const view_context& run) {
     view_result result;
-    const unsigned kinds = run.req.with.value_or(kinds_none);
+    const kind_set kinds = run.req.with.value_or(kinds_none);
     const std::string stamp = ics_stamp_text(run.stamp);
     if (!put(ics_begin())) {
         return result;
@@ -165,9 +165,9 @@ view_result write_text(const view_context& run) {
         const zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
         const civil_date today = run.today;
         const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(from_utf8(
-            month_text(run.rules, days, colour, today_day, req.with.value_or(kinds_text_default)),
-            charset));
+        put(from_utf8(month_text(run.rules, days, colour, today_day,
+                                 req.with.value_or(zarimek::current::default_kinds())),
+                      charset));
         result.undated = any_undated(days);
         return result;
     }

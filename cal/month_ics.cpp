@@ -89,7 +89,8 @@ std::string ics_begin(std::string_view name) {
     return out;
 }
 
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds) {
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+                      std::span<const current::almanac_kind> table) {
     std::string out;
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
@@ -101,8 +102,8 @@ std::string ics_month(const month_record& days, const std::string& stamp, unsign
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
         }
-        for (const almanac_item& item : almanac_items(d, kinds)) {
-            const std::string category = kind_category(item.kind);
+        for (const current::almanac_item& item : almanac_items(d, kinds, table)) {
+            const std::string category(item.kind->heading);
             out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
                          item.time.empty() ? category : category + " " + item.time, category);
         }

@@ -1,6 +1,8 @@
 // month_ics.h -- the iCalendar export of zarimek-cal.
 #pragma once
 
+#include "almanac_kinds.h"
+
 #include "month/day_record.h"
 
 #include "civil/civil.h"
@@ -36,11 +38,13 @@ std::string ics_vevent(const ics_event& event, const std::string& stamp);
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
 // 祝日, 祭日 (a rite of the decrees before 1948) or, for a
 // rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
-// kinds (almanac_kind bits, under rules with an almanac), one event for each
-// thing of those kinds on a day: SUMMARY its name, DESCRIPTION its category
+// kinds (rows of the table of kinds, current/almanac_kinds.h, under rules
+// with an almanac), one event for each thing of those kinds on a day:
+// SUMMARY its name, DESCRIPTION its kind's heading
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
 // ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
-std::string ics_month(const month_record& days, const std::string& stamp, unsigned kinds = 0);
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds = 0,
+                      std::span<const current::almanac_kind> table = current::almanac_kinds());
 std::string ics_end();
 
 } // namespace zarimek::cal

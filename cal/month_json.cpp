@@ -2,12 +2,12 @@
 #include "month_json.h"
 
 #include "day_text.h"
-#include "utf8_cache.h"
 
 #include "civil/civil.h"
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "text/cp932.h"
 #include "text/json_string.h"
 
 #include <string_view>
@@ -18,7 +18,7 @@ namespace {
 // The NUL-ended Shift-JIS text of a field, as a JSON string.
 template <std::size_t N>
 void put_text(std::string& out, const std::array<char, N>& field) {
-    text::append_json_string(out, cached_utf8(grid_text(field)));
+    text::append_json_string(out, cp932::to_utf8(grid_text(field)));
 }
 
 template <std::size_t N>
@@ -39,40 +39,16 @@ void put_cells(std::string& out, const text_grid<5>& upper, const text_grid<N>& 
     out += "]";
 }
 
-// A Shift-JIS name as a JSON string.
-void put_name(std::string& out, const char* sjis) {
-    text::append_json_string(out, cached_utf8(sjis));
+// A name as a JSON string.
+void put_name(std::string& out, const char* name) {
+    text::append_json_string(out, name);
 }
 
-// {"name":..,"time":"HH:MM"} of a timed event, or null.
-void put_timed(std::string& out, bool present, const char* name, int minute) {
-    if (!present) {
-        out += "null";
-        return;
-    }
-    out += "{\"name\":";
-    put_name(out, name);
-    out += ",\"time\":\"" + clock_text(minute) + "\"}";
-}
-
-// The names of the bits set in `bits`, as a JSON array.
-void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(int)) {
-    out += "[";
-    bool first = true;
-    for (int bit = 0; bit < count; ++bit) {
-        if ((bits & (1u << bit)) != 0) {
-            out += first ? "" : ",";
-            put_name(out, name(bit));
-            first = false;
-        }
-    }
-    out += "]";
-}
-
-// One day's object of "days": the almanac (its fields null or empty on a
-// day without one), then the lunisolar date, rokuyo and holiday of the
-// record (null when the day has none).
-void put_day(std::string& out, const day_record& d) {
+// One day's object of "days": the day's signs, era and solar month, and
+// the members of each kind of the table (null or empty on a day without an
+// almanac), then the lunisolar date, rokuyo and holiday of the record (null
+// when the day has none).
+void put_day(std::string& out, const day_record& d, std::span<const current::almanac_kind> kinds) {
     out += "{\"date\":\"";
     out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
     out += "\"";
@@ -86,29 +62,14 @@ void put_day(std::string& out, const day_record& d) {
         put_name(out, current::era_name(a.era));
         out += ",\"year\":" + std::to_string(a.era_year) + "}";
         out += ",\"setsugetsu\":" + std::to_string(a.setsugetsu);
-        out += ",\"sekki\":";
-        put_timed(out, a.sekki >= 0, current::sekki_name(a.sekki), a.sekki_minute);
-        out += ",\"zassetsu\":";
-        put_bits(out, a.zassetsu, current::kZassetsuCount, &current::zassetsu_name);
-        out += ",\"doyo\":";
-        if (a.doyo > 0) {
-            put_name(out, current::doyo_name(a.doyo));
-        } else {
-            out += "null";
+        for (const current::almanac_kind& kind : kinds) {
+            kind.json(out, a);
         }
-        out += ",\"ushi\":" + std::to_string(a.ushi);
-        out += ",\"moon_age\":" + moon_age_text(a.moon_age_tenths);
-        out += ",\"moon_phase\":";
-        put_timed(out, a.moon_phase >= 0, current::moon_phase_name(a.moon_phase),
-                  a.moon_phase_minute);
-        out += ",\"senjitsu\":";
-        put_bits(out, a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
-        out += ",\"choku\":";
-        put_name(out, current::choku_name(a.choku));
     } else {
-        out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null,"
-               "\"sekki\":null,\"zassetsu\":[],\"doyo\":null,\"ushi\":0,\"moon_age\":null,"
-               "\"moon_phase\":null,\"senjitsu\":[],\"choku\":null";
+        out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null";
+        for (const current::almanac_kind& kind : kinds) {
+            out += kind.json_null;
+        }
     }
     out += ",\"lunisolar\":";
     if (d.dated) {
@@ -120,7 +81,7 @@ void put_day(std::string& out, const day_record& d) {
     }
     out += ",\"rokuyo\":";
     if (d.dated) {
-        put_name(out, rno2name(d.rokuyo));
+        text::append_json_string(out, rokuyo_name(d.rokuyo));
     } else {
         out += "null";
     }
@@ -135,13 +96,14 @@ void put_day(std::string& out, const day_record& d) {
 
 } // namespace
 
-std::string day_json(const day_record& day) {
+std::string day_json(const day_record& day, std::span<const current::almanac_kind> kinds) {
     std::string out;
-    put_day(out, day);
+    put_day(out, day, kinds);
     return out;
 }
 
-std::string month_json(const rule_set& rules, int year, int month) {
+std::string month_json(const rule_set& rules, int year, int month,
+                       std::span<const current::almanac_kind> kinds) {
     const month_record days = ym2days(rules, year, month);
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
@@ -164,7 +126,7 @@ std::string month_json(const rule_set& rules, int year, int month) {
         bool first = true;
         for (const day_record& d : days) {
             out += first ? "" : ",";
-            put_day(out, d);
+            put_day(out, d, kinds);
             first = false;
         }
         out += "]";

@@ -1,7 +1,10 @@
 // month_json.h -- one month of both calendars as one line of JSON.
 #pragma once
 
+#include "current/almanac_kinds.h"
 #include "month/rules.h"
+
+#include <span>
 
 #include <string>
 
@@ -26,10 +29,14 @@ namespace zarimek::cal {
 //    "rokuyo":"赤口","holiday":null|"name"}
 // (the almanac's fields null or empty on a day without one, the last
 // three null on a day the rules cannot date or that is no holiday).
-// A plain function of its arguments: it keeps nothing and writes nothing.
-std::string month_json(const rule_set& rules, int year, int month);
+// The almanac's members of a day are those of each kind of the table
+// (current/almanac_kinds.h), in its order.  A plain function of its
+// arguments: it keeps nothing and writes nothing.
+std::string month_json(const rule_set& rules, int year, int month,
+                       std::span<const current::almanac_kind> kinds = current::almanac_kinds());
 
 // One day's object of "days" (as above), for the views of single days.
-std::string day_json(const day_record& day);
+std::string day_json(const day_record& day,
+                     std::span<const current::almanac_kind> kinds = current::almanac_kinds());
 
 } // namespace zarimek::cal

@@ -21,10 +21,11 @@
 #include "day_text.h"
 
 #include "month/day_record.h"
-#include "text/cp932.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace zarimek::cal {
 namespace {
@@ -40,30 +41,39 @@ std::string lunar_month_name(int month, bool leap) {
     return std::string(leap ? "閏" : "") + std::to_string(month) + "月";
 }
 
-// The almanac's items of the kinds asked for: the moon's phase beside its
-// disc, the senjitsu together on one line, every other item a line.
-void add_almanac(print::printed_cell& cell, const day_record& day, unsigned kinds) {
+// The almanac's items of the kinds asked for, as each kind's row says
+// (current/almanac_kinds.h): the moon's phase beside its disc, the items of
+// a one-line kind (the senjitsu) together on one line, every other item a
+// line.
+void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kinds) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
         print::moon_phase::last_quarter};
-    std::size_t senjitsu_line = cell.notes.size() + 1; // none yet
-    for (const almanac_item& item : almanac_items(day, kinds)) {
+    // The line each one-line kind has begun.
+    std::vector<std::pair<const current::almanac_kind*, std::size_t>> lines;
+    for (const current::almanac_item& item : almanac_items(day, kinds)) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
-        if (item.kind == kind_moon) {
+        const current::cell_form form = item.kind->cell;
+        if (form == current::cell_form::moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
             cell.moon_text = text;
-        } else if (item.kind == kind_senjitsu && senjitsu_line < cell.notes.size()) {
-            cell.notes[senjitsu_line] += " " + text;
-        } else {
-            if (item.kind == kind_senjitsu) {
-                senjitsu_line = cell.notes.size();
-            }
-            cell.notes.push_back(text);
+            continue;
         }
+        if (form == current::cell_form::one_line) {
+            const auto begun = std::find_if(lines.begin(), lines.end(), [&item](const auto& l) {
+                return l.first == item.kind;
+            });
+            if (begun != lines.end()) {
+                cell.notes[begun->second] += " " + text;
+                continue;
+            }
+            lines.emplace_back(item.kind, cell.notes.size());
+        }
+        cell.notes.push_back(text);
     }
 }
 
-print::printed_cell cell_of(const day_record& day, bool neighbour, unsigned kinds) {
+print::printed_cell cell_of(const day_record& day, bool neighbour, kind_set kinds) {
     print::printed_cell cell;
     cell.day = day.dd;
     if (neighbour) {
@@ -116,7 +126,7 @@ std::string era_span(const month_record& days) {
         return from;
     }
     if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
-        to.erase(0, cp932::to_utf8(current::era_name(last.almanac->era)).size());
+        to.erase(0, std::string_view(current::era_name(last.almanac->era)).size());
     }
     return from + "–" + to;
 }

@@ -13,10 +13,10 @@
 namespace zarimek::cal {
 
 struct page_request {
-    unsigned kinds = kinds_text_default; // the almanac's kinds in the cells (almanac_kind bits)
-    bool monday = false;                 // weeks from Monday
-    bool fill = false;                   // the neighbouring months' days in the empty cells, greyed
-    std::string foot;                    // the line at the foot of every page
+    kind_set kinds = current::default_kinds(); // the almanac's kinds in the cells
+    bool monday = false;                       // weeks from Monday
+    bool fill = false; // the neighbouring months' days in the empty cells, greyed
+    std::string foot;  // the line at the foot of every page
 };
 
 // The page of the month by the rule set.

@@ -127,10 +127,11 @@ std::string era_heading(const month_record& days) {
 
 // The almanac lines of the kinds asked for, one a day that has any, after
 // a blank line; else nothing.
-std::string almanac_lines(const month_record& days, unsigned kinds) {
+std::string almanac_lines(const month_record& days, kind_set kinds,
+                          std::span<const current::almanac_kind> table) {
     std::string lines;
     for (const day_record& d : days) {
-        const std::vector<almanac_item> items = almanac_items(d, kinds);
+        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
         if (items.empty()) {
             continue;
         }
@@ -147,7 +148,7 @@ std::string almanac_lines(const month_record& days, unsigned kinds) {
 } // namespace
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
-                       unsigned kinds) {
+                       kind_set kinds, std::span<const current::almanac_kind> table) {
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -170,7 +171,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
     out.append("\n");
     out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
     out += holiday_lines(days);
-    out += almanac_lines(days, kinds);
+    out += almanac_lines(days, kinds, table);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // month_text.h -- both calendars of a month as text for the terminal.
 #pragma once
 
+#include "almanac_kinds.h"
+
 #include "month/day_record.h"
 #include "month/rules.h"
 
@@ -19,9 +21,11 @@ namespace zarimek::cal {
 // Under rules with an almanac the first title also names the era year and
 // the year's sign ("六曜  2026年１２月  令和8年 丙午"; both era years when
 // the era or its year changes within the month), and the almanac of the
-// kinds in `kinds` (almanac_kind bits) follows, after a blank line, one
+// kinds in `kinds` (rows of the table of kinds, current/almanac_kinds.h)
+// follows, after a blank line, one
 // line a day that has any: "12月22日 冬至 09:50、…".
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
-                       unsigned kinds = 0);
+                       kind_set kinds = 0,
+                       std::span<const current::almanac_kind> table = current::almanac_kinds());
 
 } // namespace zarimek::cal

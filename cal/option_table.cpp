@@ -162,10 +162,10 @@ constexpr std::array table{
     option{.names = {"--with"},
            .takes = value_form::required,
            .value = "LIST",
-           .needs = ": sekki,zassetsu,moon,senjitsu,choku, all or none",
+           .needs = ": {kinds}, all or none",
            .help = "the almanac (current rules) below a month, on a page and in\n"
-                   "--ics: of sekki,zassetsu,moon,senjitsu,choku, all or none\n"
-                   "(default sekki,zassetsu,moon; for --ics none)",
+                   "--ics: of {kinds}, all or none\n"
+                   "(default {default_kinds}; for --ics none)",
            .set = set_with},
     option{.names = {"--color"},
            .takes = value_form::attached,

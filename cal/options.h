@@ -7,6 +7,8 @@
 
 #include "request.h"
 
+#include "current/almanac_kinds.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -33,6 +35,9 @@ struct option {
     // The left column of the help line this option opens, when it is not
     // the name and the value ("-1, -3"); and the text beside it, its lines
     // split by '\n'.  An option with no text is told in a line before it.
+    // In `needs` and `help`, "{kinds}" stands for the words of the
+    // almanac's kinds and "{default_kinds}" for those shown by default
+    // (almanac_kinds.h), so that the table of kinds alone names them.
     std::string_view label{};
     std::string_view help{};
     // An output form's positional arguments, for the usage line and the
@@ -66,7 +71,9 @@ option_found find_option(std::string_view arg);
 // The usage line (no line end), said after an error in the arguments.
 const std::string& usage_line();
 
-// The --help text, ending with a line end.
+// The --help text, ending with a line end; and the same with the kinds of
+// another table of the almanac's kinds.
 const std::string& help_text();
+std::string help_text_of(std::span<const current::almanac_kind> kinds);
 
 } // namespace zarimek::cal

@@ -67,7 +67,7 @@ struct request {
     bool three = false;               // -3: the month before and after too
     bool one = false;                 // -1 given (one month, the default)
     std::optional<std::string> rules; // the value of --rules, when given
-    std::optional<unsigned> with;     // --with=LIST: almanac_kind bits, when given
+    std::optional<kind_set> with;     // --with=LIST: rows of the table of kinds, when given
     span asked = span::current_month;
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year

@@ -11,8 +11,9 @@
 // `mkddat --current`); nothing astronomical is computed at run time.  An
 // event "falls on" the JST day that holds its instant; its time is shown to
 // the minute, rounded to the nearest minute (an instant from 23:59:30 on
-// shows 23:59, so that the time stays on the day that holds it).  Texts are Shift-JIS, like every
-// text of the program.  Pure functions of their arguments and the table.
+// shows 23:59, so that the time stays on the day that holds it).  Texts
+// are UTF-8 (the window converts them to its Shift-JIS where it draws
+// them).  Pure functions of their arguments and the table.
 #pragma once
 
 #include <cstdint>
@@ -143,7 +144,7 @@ struct day_almanac {
 // nullopt outside 1870-01-01 .. 2100-12-31.
 std::optional<day_almanac> almanac_of(std::int32_t jdn);
 
-// --- the names (Shift-JIS; "" for an index out of range) -------------------------
+// --- the names (UTF-8; "" for an index out of range) -----------------------------
 const char* sekki_name(int sekki);        // 0 春分 .. 23 啓蟄 (longitude / 15)
 const char* zassetsu_name(int bit_index); // 0 節分 .. 13 二百二十日
 const char* doyo_name(int doyo);          // 1 春土用 .. 4 冬土用

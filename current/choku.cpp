@@ -6,7 +6,7 @@
 //               10 開, 11 閉
 //   returns     (the day's branch - the month's branch) mod 12, the month's
 //               branch 寅 (2) for solar month 1 .. 丑 (1) for 12; the
-//               Shift-JIS name ("" out of range)
+//               UTF-8 name ("" out of range)
 //
 // Both the day's branch and, on a 節 day, the month's advance by one, so
 // the day of a 節 repeats the 直 of the day before.

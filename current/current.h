@@ -12,8 +12,9 @@
 // it (table_days.cpp).
 //
 // Days are counted as Julian Day Numbers: the integer JD at noon of a civil
-// date (2000-01-01 is 2451545), as civil::to_jdn gives them.  Texts are
-// Shift-JIS, like every text of the program.  Unlike the classic operations,
+// date (2000-01-01 is 2451545), as civil::to_jdn gives them.  Texts (the
+// holidays' names) are UTF-8; the window converts them to its Shift-JIS
+// where it draws them.  Unlike the classic operations,
 // these keep no working records: they are pure functions of their arguments
 // and the table (the month list and the equinox days are built from it
 // once, then only read).

@@ -2,7 +2,7 @@
 // (休日) in force that day, 1873-10-14 .. 1948-07-19.
 //
 //   decree_holiday(yyyy, mm, dd, vernal_day, autumnal_day)
-//       the Shift-JIS name of the date's day off, or nullptr; vernal_day and
+//       the UTF-8 name of the date's day off, or nullptr; vernal_day and
 //       autumnal_day are the days of March and September of the year's
 //       equinoxes (春季皇霊祭 and 秋季皇霊祭 fall on them).  Dates before
 //       1873-10-14 and from 1948-07-20 on have none.

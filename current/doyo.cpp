@@ -5,7 +5,7 @@
 //   ushi     1 一の丑, 2 二の丑, 3 三の丑
 //   returns  the doyo the day lies in (0 none) and, when the day is a 丑
 //            day of it, its number counted from the doyo's first day (0
-//            else); the Shift-JIS names ("" out of range)
+//            else); the UTF-8 names ("" out of range)
 //
 // A doyo begins on the day of the Sun's 27, 117, 207 or 297 deg (土用入り)
 // and runs to the day before the next 立夏 (45), 立秋 (135), 立冬 (225) or

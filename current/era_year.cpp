@@ -3,7 +3,7 @@
 //   jdn      a JST day (Julian Day Number), 1870-01-01 or later
 //   era      0 明治, 1 大正, 2 昭和, 3 平成, 4 令和
 //   returns  the era and its year (1 = 元年; era -1 before 1870); the era's
-//            Shift-JIS name ("" out of range)
+//            UTF-8 name ("" out of range)
 //
 // An era begins on its day: 明治 from 1868-01-25, 大正 from 1912-07-30,
 // 昭和 from 1926-12-25, 平成 from 1989-01-08, 令和 from 2019-05-01, and the

@@ -2,7 +2,7 @@
 //
 //   kanshi     the day's sign 0..59 (0 甲子)
 //   bit_index  0 八専, 1 十方暮, 2 天一天上, 3 庚申
-//   returns    the day's gedan_bit set; the name's Shift-JIS text ("" out
+//   returns    the day's gedan_bit set; the name's UTF-8 text ("" out
 //              of range)
 //
 //   八専      the twelve days 壬子 .. 癸亥 (48..59) but the four 間日 癸丑

@@ -3,7 +3,7 @@
 //
 //   mm, dd     a Gregorian month and day
 //   bit_index  an event_bit's index, 0 旧正月 .. 10 大晦日
-//   returns    the date's event_bit set of the 行事; the event's Shift-JIS
+//   returns    the date's event_bit set of the 行事; the event's UTF-8
 //              name ("" out of range)
 //
 // The five 節句 on the days of the Gregorian calendar they keep today:

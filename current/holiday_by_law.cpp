@@ -4,7 +4,7 @@
 // made single days rest days.
 //
 //   holiday_by_law(yyyy, mm, dd, vernal_day, autumnal_day)
-//       the Shift-JIS name of the date's holiday, or nullptr when it is none
+//       the UTF-8 name of the date's holiday, or nullptr when it is none
 //       (every date before 1873-10-14, the first decree's first day; years
 //       after 9999; a month outside 1-12 or a day outside 1-31); vernal_day
 //       and autumnal_day are the days of March and September of the year's

@@ -2,7 +2,7 @@
 // with the equinox days of the compiled table.
 //
 //   ad_tbl   the Gregorian day (yyyy, mm, dd read)
-//   returns  the holiday's Shift-JIS name (holiday_by_law), or nullptr when
+//   returns  the holiday's UTF-8 name (holiday_by_law), or nullptr when
 //            the day is none or its year lies outside 1870..2100
 //
 // The equinox days are the days of the table's 0 deg (March) and 180 deg

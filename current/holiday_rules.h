@@ -11,7 +11,7 @@
 // 国民の祝日 for article 3 (one_off_holiday.cpp).
 //
 // Every function takes the days of March and September of the year's
-// equinoxes, as holiday_by_law does, and returns a Shift-JIS name or nullptr.
+// equinoxes, as holiday_by_law does, and returns a UTF-8 name or nullptr.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 //   yyyy     a Gregorian year
 //   kanshi   a sign 0..59, 0 = 甲子
 //   returns  the day's sign (JDN + 49) mod 60; the year's (yyyy - 4) mod 60;
-//            the sign's Shift-JIS name ("" out of range)
+//            the sign's UTF-8 name ("" out of range)
 //
 // The sixty signs pair the ten stems 甲乙丙丁戊己庚辛壬癸 with the twelve
 // branches 子丑寅卯辰巳午未申酉戌亥, both advancing by one: sign k has stem

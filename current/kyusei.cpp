@@ -7,7 +7,7 @@
 //   star        1 一白水星, 2 二黒土星, 3 三碧木星, 4 四緑木星, 5 五黄土星,
 //               6 六白金星, 7 七赤金星, 8 八白土星, 9 九紫火星
 //   returns     the year's star, the solar month's star, 1..9; the star's
-//               Shift-JIS name ("" out of range)
+//               UTF-8 name ("" out of range)
 //
 // The year runs from 立春 to the day before the next; for the 立春 year Y
 // the star is (11 - Y mod 9) mod 9, 0 read as 9, one lower each year (2024

@@ -6,7 +6,7 @@
 //            days since the latest new moon at or before that noon, rounded
 //            half up to a tenth (-1 when the table holds none); the phase
 //            whose instant falls on the day with its time (minute_of), or
-//            {-1, -1}; the phase's Shift-JIS name ("" out of range)
+//            {-1, -1}; the phase's UTF-8 name ("" out of range)
 //
 // The phases are the instants at which the Moon's apparent elongation
 // from the Sun reaches 0 (新月), 90 (上弦), 180 (満月) and 270 deg (下弦).

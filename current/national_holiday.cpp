@@ -2,7 +2,7 @@
 // 関する法律 as in force that day.
 //
 //   national_holiday(yyyy, mm, dd, vernal_day, autumnal_day)
-//       the Shift-JIS name of the date's 国民の祝日, or nullptr; vernal_day
+//       the UTF-8 name of the date's 国民の祝日, or nullptr; vernal_day
 //       and autumnal_day are the days of March and September of the year's
 //       equinoxes (春分日, 秋分日).  Dates before 1948-07-20 have none, nor
 //       have years after 9999 and dates whose month is not 1-12 or whose

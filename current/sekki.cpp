@@ -4,7 +4,7 @@
 //   sekki    a term, its longitude / 15: 0 春分 (0 deg) .. 23 啓蟄 (345)
 //   returns  the term whose instant falls on the day, with its time in
 //            minutes after midnight rounded (minute_of), or {-1, -1}; the
-//            term's Shift-JIS name ("" out of range)
+//            term's UTF-8 name ("" out of range)
 //
 // A term is the instant at which the Sun's apparent longitude reaches a
 // multiple of 15 deg; it falls on the JST day that holds the instant:

@@ -5,7 +5,7 @@
 //   lunisolar_month  its old-calendar month 1..12 (a leap month counts as
 //                    its number)
 //   lunisolar_day    its old-calendar day 1..30
-//   returns          the day's senjitsu_bit set; a senjitsu's Shift-JIS
+//   returns          the day's senjitsu_bit set; a senjitsu's UTF-8
 //                    name by its bit index ("" out of range)
 //
 //   一粒万倍日  by the solar month and the day's branch: 1 丑午, 2 寅酉,

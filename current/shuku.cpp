@@ -8,7 +8,7 @@
 //   shuku            an index into the order below
 //   returns          the 二十八宿 index (JDN + 11) mod 28; the 二十七宿
 //                    index, or -1 for a month or day out of range; the
-//                    lodge's one-character Shift-JIS name ("" out of range)
+//                    lodge's one-character UTF-8 name ("" out of range)
 //
 // The 二十八宿 run as an unbroken cycle of days, in the order 角 亢 氐 房 心
 // 尾 箕 斗 牛 女 虚 危 室 壁 奎 婁 胃 昴 畢 觜 参 井 鬼 柳 星 張 翼 軫
@@ -17,8 +17,8 @@
 // 鬼 張 角 氐 心 斗 虚, each later day the next lodge; a leap month counts
 // as the month it repeats, so it begins again with that month's lodge.
 //
-// Shift-JIS lacks 氐: its name shows the geta mark 〓, as type does for a
-// character it lacks.
+// 氐 is not in Shift-JIS: the window, which draws Shift-JIS, shows the geta
+// mark 〓 in its place, as type does for a character it lacks.
 //
 // Calls: nothing.
 #include "current/almanac_rules.h"
@@ -30,7 +30,7 @@ namespace {
 
 // 0..27; the 二十七宿 skip 牛 (8).
 constexpr std::array<const char*, 28> kLodges = {
-    "角", "亢", "〓", "房", "心", "尾", "箕", "斗", "牛", "女", "虚", "危", "室", "壁",
+    "角", "亢", "氐", "房", "心", "尾", "箕", "斗", "牛", "女", "虚", "危", "室", "壁",
     "奎", "婁", "胃", "昴", "畢", "觜", "参", "井", "鬼", "柳", "星", "張", "翼", "軫"};
 constexpr int kUshi = 8;
 // The lodge of the 1st of months 1..12, as an index of the 二十七宿:

@@ -3,7 +3,7 @@
 //   jdn      a JST day (Julian Day Number)
 //   equinox  a Sun's event of 0 or 180 deg
 //   returns  the day's zassetsu_bit set; the day of the 社日 of that
-//            equinox; a zassetsu's Shift-JIS name by its bit index ("" out
+//            equinox; a zassetsu's UTF-8 name by its bit index ("" out
 //            of range)
 //
 // As the national almanac reckons them, from the days of the Sun's events:

@@ -10,7 +10,8 @@
 // lunisolar day, counted on by one from the day before, passes 27; in
 // between it is counted.  So the classic table d.dat is read only around
 // the end of each lunar month, as the program has always read it.
-// Texts are Shift-JIS.
+// The holiday's name and the almanac's names are UTF-8, as current/ keeps
+// them; the fills' models (month.h) keep the program's Shift-JIS.
 // Names: docs/names.md
 #pragma once
 
@@ -36,7 +37,7 @@ struct day_record {
     bool leap = false;   // in a leap month (when dated)
     int rokuyo = -1;     // 0..5, rno2name's number (month + day - 1) mod 6, when dated
     bool holiday = false;
-    const char* holiday_name = nullptr; // nullptr when none or the rules know no names
+    const char* holiday_name = nullptr; // UTF-8; nullptr when none or the rules know no names
     // The almanac of the day, under rules that have one (the current rules)
     // and within its years; else empty.
     std::optional<current::day_almanac> almanac;

@@ -34,7 +34,7 @@ struct rule_set {
     qreki_parameter (*lunisolar)(time_parameter ad_tbl);
     // 1 when the day is a public holiday, else 0.
     int (*holiday)(time_parameter ad_tbl);
-    // The holiday's Shift-JIS name, or nullptr when the day is none or the
+    // The holiday's name (UTF-8), or nullptr when the day is none or the
     // rules know no names.
     const char* (*holiday_name)(time_parameter ad_tbl);
     // The almanac of a day (a Julian Day Number), or nullptr when the rules

@@ -6,8 +6,8 @@
 #   civil/                                   nothing of the tree; every folder
 #                                            may include it
 #   text/                                    CP932, UTF-8, JSON strings: civil
-#                                            only; the platform, cal/ and tools/
-#                                            may include it
+#                                            only; current/, app/, the platform,
+#                                            cal/ and tools/ may include it
 #   calendar <- current <- month <- app      each sees only those left of it
 #   sky/                                     the sky over a place: civil only
 #   platform/                                none of the four; inside it
@@ -31,7 +31,7 @@ allowed() {
     case $1 in
     civil/*) echo "civil/" ;;
     calendar/*) echo "civil/ calendar/" ;;
-    current/*) echo "civil/ calendar/ current/" ;;
+    current/*) echo "civil/ text/ calendar/ current/" ;;
     sky/*) echo "civil/ sky/" ;;
     month/*) echo "civil/ calendar/ current/ month/" ;;
     app/*) echo "civil/ text/ calendar/ current/ month/ app/ platform/" ;;

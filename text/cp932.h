@@ -18,6 +18,11 @@ std::string to_utf8(std::string_view sjis);
 // character that CP932 cannot represent (nothing is mangled or dropped).
 std::optional<std::string> from_utf8(std::string_view utf8);
 
+// UTF-8 to CP932 bytes as the window shows a text: each character CP932
+// cannot represent, and each sequence that is not UTF-8, becomes the geta
+// mark 〓 (0x81 0xAC), as type shows a character it lacks.
+std::string from_utf8_shown(std::string_view utf8);
+
 // The length in bytes (1 or 2) of the character that starts with `lead`.
 constexpr std::size_t char_length(unsigned char lead) {
     return ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;

@@ -10,6 +10,7 @@
 #include "current/current.h"
 #include "month/day_record.h"
 #include "month/rules.h"
+#include "text/cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,11 @@ class CurrentRules : public testing::Test {
   protected:
     const zarimek::rule_set& rules = zarimek::current_rules();
 };
+
+// A name of the almanac (UTF-8) as the dialog shows it, in Shift-JIS.
+std::string sjis(const char* name) {
+    return zarimek::cp932::from_utf8_shown(name);
+}
 
 const zarimek::rekichu::day_entry& day_of(const month_entries& m, int dd) {
     return m.days.at(static_cast<std::size_t>(dd - 1));
@@ -205,24 +211,24 @@ TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
                 std::vector<std::string> want;
                 const int era_year = a.era * 1000 + a.era_year;
                 if (previous_year >= 0 && era_year != previous_year) {
-                    want.push_back(std::string(zarimek::current::era_name(a.era)) + "*");
+                    want.push_back(sjis(zarimek::current::era_name(a.era)) + "*");
                 }
                 previous_year = era_year;
                 if (a.sekki >= 0) {
-                    want.push_back(std::string(zarimek::current::sekki_name(a.sekki)) + " " +
+                    want.push_back(sjis(zarimek::current::sekki_name(a.sekki)) + " " +
                                    hh_mm(a.sekki_minute));
                 }
                 for (int bit = 0; bit < zarimek::current::kZassetsuCount; ++bit) {
                     if ((a.zassetsu >> bit & 1u) != 0) {
-                        want.emplace_back(zarimek::current::zassetsu_name(bit));
+                        want.push_back(sjis(zarimek::current::zassetsu_name(bit)));
                     }
                 }
                 if (a.ushi > 0) {
-                    want.emplace_back(zarimek::current::ushi_name(a.ushi));
+                    want.push_back(sjis(zarimek::current::ushi_name(a.ushi)));
                 }
                 if (a.moon_phase >= 0) {
-                    want.push_back(std::string(zarimek::current::moon_phase_name(a.moon_phase)) +
-                                   " " + hh_mm(a.moon_phase_minute));
+                    want.push_back(sjis(zarimek::current::moon_phase_name(a.moon_phase)) + " " +
+                                   hh_mm(a.moon_phase_minute));
                 }
                 const auto& got = day_of(m, r.dd);
                 ASSERT_EQ(got.events.size(), want.size()) << r.dd;

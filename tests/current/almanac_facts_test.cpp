@@ -50,7 +50,7 @@ TEST(AlmanacFacts, TermsOf2026) {
     };
     for (const auto& c : cases) {
         const day_almanac a = on(2026, c.m, c.d);
-        EXPECT_EQ(utf8(sekki_name(a.sekki)), c.name) << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(sekki_name(a.sekki)), c.name) << c.m << "-" << c.d;
         if (*c.time != '\0') {
             EXPECT_EQ(hhmm(a.sekki_minute), c.time) << c.m << "-" << c.d;
         }
@@ -89,12 +89,12 @@ TEST(AlmanacFacts, ZassetsuOf2026) {
 TEST(AlmanacFacts, SummerDoyoOf2026) {
     EXPECT_EQ(on(2026, 7, 19).doyo, 0);
     EXPECT_EQ(on(2026, 7, 20).doyo, 2);
-    EXPECT_EQ(utf8(doyo_name(on(2026, 7, 20).doyo)), "夏土用");
+    EXPECT_EQ(std::string(doyo_name(on(2026, 7, 20).doyo)), "夏土用");
     EXPECT_EQ(on(2026, 7, 26).ushi, 1);
-    EXPECT_EQ(utf8(ushi_name(on(2026, 7, 26).ushi)), "一の丑");
+    EXPECT_EQ(std::string(ushi_name(on(2026, 7, 26).ushi)), "一の丑");
     EXPECT_EQ(on(2026, 7, 25).ushi, 0);
     const day_almanac risshu = on(2026, 8, 7);
-    EXPECT_EQ(utf8(sekki_name(risshu.sekki)), "立秋");
+    EXPECT_EQ(std::string(sekki_name(risshu.sekki)), "立秋");
     EXPECT_EQ(risshu.doyo, 0);
     EXPECT_EQ(on(2026, 8, 6).doyo, 2);
 }
@@ -103,20 +103,20 @@ TEST(AlmanacFacts, SummerDoyoOf2026) {
 // and 甲子の日; the moon, the 直 and the signs on known days.
 TEST(AlmanacFacts, DaysOfDecember2026) {
     const day_almanac d16 = on(2026, 12, 16);
-    EXPECT_EQ(utf8(kanshi_name(d16.kanshi)), "甲子");
+    EXPECT_EQ(std::string(kanshi_name(d16.kanshi)), "甲子");
     EXPECT_EQ(d16.setsugetsu, 11);
     EXPECT_EQ(senjitsu_names(d16.senjitsu), (names{"一粒万倍日", "天赦日", "甲子の日"}));
-    EXPECT_EQ(utf8(kanshi_name(d16.year_kanshi)), "丙午");
-    EXPECT_EQ(utf8(era_name(d16.era)), "令和");
+    EXPECT_EQ(std::string(kanshi_name(d16.year_kanshi)), "丙午");
+    EXPECT_EQ(std::string(era_name(d16.era)), "令和");
     EXPECT_EQ(d16.era_year, 8);
 
-    EXPECT_EQ(utf8(moon_phase_name(on(2026, 12, 9).moon_phase)), "新月");
-    EXPECT_EQ(utf8(moon_phase_name(on(2026, 12, 24).moon_phase)), "満月");
+    EXPECT_EQ(std::string(moon_phase_name(on(2026, 12, 9).moon_phase)), "新月");
+    EXPECT_EQ(std::string(moon_phase_name(on(2026, 12, 24).moon_phase)), "満月");
     EXPECT_EQ(on(2026, 12, 10).moon_phase, -1);
     const day_almanac d20 = on(2026, 12, 20);
     EXPECT_EQ(d20.moon_age_tenths, 111);
-    EXPECT_EQ(utf8(choku_name(d20.choku)), "定");
-    EXPECT_EQ(utf8(kanshi_name(on(2011, 1, 1).kanshi)), "丙辰");
+    EXPECT_EQ(std::string(choku_name(d20.choku)), "定");
+    EXPECT_EQ(std::string(kanshi_name(on(2011, 1, 1).kanshi)), "丙辰");
 }
 
 // Era years at the changes, and the 明治 years that began on the old
@@ -137,7 +137,7 @@ TEST(AlmanacFacts, EraYears) {
     };
     for (const auto& c : cases) {
         const day_almanac a = on(c.y, c.m, c.d);
-        EXPECT_EQ(utf8(era_name(a.era)), c.era) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(era_name(a.era)), c.era) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(a.era_year, c.year) << c.y << "-" << c.m << "-" << c.d;
     }
     // Those old new years are the lunisolar 1/1 of the current rules too.
@@ -154,10 +154,10 @@ TEST(AlmanacFacts, EraYears) {
 // The year's sign is the Gregorian year's, all year: 2026 丙午 on 1 January
 // too (not from 立春), 1984 甲子.
 TEST(AlmanacFacts, YearSigns) {
-    EXPECT_EQ(utf8(kanshi_name(on(2026, 1, 1).year_kanshi)), "丙午");
-    EXPECT_EQ(utf8(kanshi_name(on(2025, 12, 31).year_kanshi)), "乙巳");
-    EXPECT_EQ(utf8(kanshi_name(on(1984, 6, 1).year_kanshi)), "甲子");
-    EXPECT_EQ(utf8(kanshi_name(on(1870, 1, 1).year_kanshi)), "庚午");
+    EXPECT_EQ(std::string(kanshi_name(on(2026, 1, 1).year_kanshi)), "丙午");
+    EXPECT_EQ(std::string(kanshi_name(on(2025, 12, 31).year_kanshi)), "乙巳");
+    EXPECT_EQ(std::string(kanshi_name(on(1984, 6, 1).year_kanshi)), "甲子");
+    EXPECT_EQ(std::string(kanshi_name(on(1870, 1, 1).year_kanshi)), "庚午");
 }
 
 // An equinox on a 癸 day lies five days from the 戊 day on each side: the
@@ -165,7 +165,7 @@ TEST(AlmanacFacts, YearSigns) {
 // before noon.  2026-03-20 is a 癸 day (its equinox in the evening: 3-25).
 TEST(AlmanacFacts, ShanichiTieFollowsTheEquinoxInstant) {
     const std::int32_t mizunoto_2026 = civil::to_jdn({2026, 3, 20});
-    ASSERT_EQ(utf8(kanshi_name(day_kanshi(mizunoto_2026))).substr(0, 3), "癸");
+    ASSERT_EQ(std::string(kanshi_name(day_kanshi(mizunoto_2026))).substr(0, 3), "癸");
     // 1880-03-25 is 癸 as well ((JDN + 49) mod 10 = 9).
     const std::int32_t mizunoto_1880 = civil::to_jdn({1880, 3, 25});
     ASSERT_EQ((mizunoto_1880 + 49) % 10, 9);
@@ -206,7 +206,7 @@ TEST(AlmanacFacts, Names) {
                                  "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬",
                                  "小雪", "大雪", "冬至", "小寒", "大寒", "立春", "雨水", "啓蟄"};
     for (int i = 0; i < 24; ++i) {
-        EXPECT_EQ(utf8(sekki_name(i)), sekki[i]) << i;
+        EXPECT_EQ(std::string(sekki_name(i)), sekki[i]) << i;
     }
     EXPECT_EQ(
         zassetsu_names(0x3fff),
@@ -217,17 +217,17 @@ TEST(AlmanacFacts, Names) {
     const std::string choku[] = {"建", "除", "満", "平", "定", "執",
                                  "破", "危", "成", "納", "開", "閉"};
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(utf8(choku_name(i)), choku[i]) << i;
+        EXPECT_EQ(std::string(choku_name(i)), choku[i]) << i;
     }
-    EXPECT_EQ(utf8(kanshi_name(0)), "甲子");
-    EXPECT_EQ(utf8(kanshi_name(1)), "乙丑");
-    EXPECT_EQ(utf8(kanshi_name(5)), "己巳");
-    EXPECT_EQ(utf8(kanshi_name(14)), "戊寅");
-    EXPECT_EQ(utf8(kanshi_name(59)), "癸亥");
-    EXPECT_EQ(utf8(doyo_name(1)) + utf8(doyo_name(4)), "春土用冬土用");
-    EXPECT_EQ(utf8(ushi_name(2)) + utf8(ushi_name(3)), "二の丑三の丑");
-    EXPECT_EQ(utf8(moon_phase_name(1)) + utf8(moon_phase_name(3)), "上弦下弦");
-    EXPECT_EQ(utf8(era_name(0)) + utf8(era_name(4)), "明治令和");
+    EXPECT_EQ(std::string(kanshi_name(0)), "甲子");
+    EXPECT_EQ(std::string(kanshi_name(1)), "乙丑");
+    EXPECT_EQ(std::string(kanshi_name(5)), "己巳");
+    EXPECT_EQ(std::string(kanshi_name(14)), "戊寅");
+    EXPECT_EQ(std::string(kanshi_name(59)), "癸亥");
+    EXPECT_EQ(std::string(doyo_name(1)) + std::string(doyo_name(4)), "春土用冬土用");
+    EXPECT_EQ(std::string(ushi_name(2)) + std::string(ushi_name(3)), "二の丑三の丑");
+    EXPECT_EQ(std::string(moon_phase_name(1)) + std::string(moon_phase_name(3)), "上弦下弦");
+    EXPECT_EQ(std::string(era_name(0)) + std::string(era_name(4)), "明治令和");
     for (const char* out :
          {sekki_name(-1), sekki_name(24), zassetsu_name(14), doyo_name(0), doyo_name(5),
           ushi_name(0), ushi_name(4), moon_phase_name(4), senjitsu_name(8), choku_name(12),

@@ -21,19 +21,6 @@ namespace {
 
 using namespace test_days;
 
-// A name as Shift-JIS can show it: each character it lacks as 〓.
-std::string shown(const std::string& name) {
-    std::string out;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-        const std::string ch = name.substr(i, n);
-        out += cp932::from_utf8(ch).has_value() ? ch : "〓";
-        i += n;
-    }
-    return out;
-}
-
 using names = std::vector<std::string>;
 
 time_parameter day(int y, int m, int d) {
@@ -58,15 +45,15 @@ TEST(AlmanacSecondFacts, KouOfEarly2024) {
     for (const auto& c : cases) {
         const day_almanac a = on(2024, c.m, c.d);
         EXPECT_TRUE(a.kou_begins) << c.m << "-" << c.d;
-        EXPECT_EQ(utf8(kou_name(a.kou)), shown(c.name)) << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(kou_name(a.kou)), std::string(c.name)) << c.m << "-" << c.d;
         const day_almanac before = on(2024, c.m, c.d - 1);
         EXPECT_FALSE(before.kou_begins) << c.m << "-" << c.d;
         EXPECT_EQ((before.kou + 1) % 72, a.kou) << c.m << "-" << c.d;
     }
     // 菜虫化蝶 is 啓蟄's third 候; 東風解凍 立春's first.
-    EXPECT_EQ(utf8(sekki_name(kou_sekki(8))), "啓蟄");
-    EXPECT_EQ(utf8(sekki_name(kou_sekki(0))), "立春");
-    EXPECT_EQ(utf8(sekki_name(kou_sekki(71))), "大寒");
+    EXPECT_EQ(std::string(sekki_name(kou_sekki(8))), "啓蟄");
+    EXPECT_EQ(std::string(sekki_name(kou_sekki(0))), "立春");
+    EXPECT_EQ(std::string(sekki_name(kou_sekki(71))), "大寒");
     EXPECT_EQ(kou_sekki(72), -1);
     EXPECT_EQ(kou_sekki(-1), -1);
 }
@@ -91,8 +78,10 @@ TEST(AlmanacSecondFacts, KyuseiOfYearAndMonth) {
     };
     for (const auto& c : cases) {
         const day_almanac a = on(c.y, c.m, c.d);
-        EXPECT_EQ(utf8(kyusei_name(a.kyusei_year)), c.year) << c.y << "-" << c.m << "-" << c.d;
-        EXPECT_EQ(utf8(kyusei_name(a.kyusei_month)), c.month) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(kyusei_name(a.kyusei_year)), c.year)
+            << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(kyusei_name(a.kyusei_month)), c.month)
+            << c.y << "-" << c.m << "-" << c.d;
     }
 }
 
@@ -117,8 +106,9 @@ TEST(AlmanacSecondFacts, KyuseiOfTheDayAndItsLeaps) {
     };
     for (const auto& c : cases) {
         const day_almanac a = on(c.y, c.m, c.d);
-        EXPECT_EQ(utf8(kanshi_name(a.kanshi)), c.sign) << c.y << "-" << c.m << "-" << c.d;
-        EXPECT_EQ(utf8(kyusei_name(a.kyusei_day)), c.star) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(kanshi_name(a.kanshi)), c.sign) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(std::string(kyusei_name(a.kyusei_day)), c.star)
+            << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(a.kyusei_yoton, c.yoton) << c.y << "-" << c.m << "-" << c.d;
     }
 }
@@ -126,21 +116,21 @@ TEST(AlmanacSecondFacts, KyuseiOfTheDayAndItsLeaps) {
 // --- 二十八宿, 二十七宿 -------------------------------------------------------------
 
 TEST(AlmanacSecondFacts, Shuku) {
-    EXPECT_EQ(utf8(shuku28_name(on(2019, 10, 19).shuku28)), "柳");
-    EXPECT_EQ(utf8(shuku28_name(on(2025, 8, 13).shuku28)), "参");
-    EXPECT_EQ(utf8(shuku28_name(on(2025, 8, 14).shuku28)), "井");
+    EXPECT_EQ(std::string(shuku28_name(on(2019, 10, 19).shuku28)), "柳");
+    EXPECT_EQ(std::string(shuku28_name(on(2025, 8, 13).shuku28)), "参");
+    EXPECT_EQ(std::string(shuku28_name(on(2025, 8, 14).shuku28)), "井");
     // The 二十七宿 by the old calendar: 2026-02-17 is 1/1 (室), 2023-03-22 the
     // first of the leap 2nd month, which begins again with 奎 as the 2nd
     // month did (2023-02-20).
-    EXPECT_EQ(utf8(shuku27_name(on(2026, 2, 17).shuku27)), "室");
-    EXPECT_EQ(utf8(shuku27_name(on(2026, 2, 18).shuku27)), "壁");
-    EXPECT_EQ(utf8(shuku27_name(on(2023, 2, 20).shuku27)), "奎");
-    EXPECT_EQ(utf8(shuku27_name(on(2023, 3, 22).shuku27)), "奎");
-    EXPECT_EQ(utf8(shuku27_name(on(2023, 3, 21).shuku27)),
-              utf8(shuku27_name((13 + 29) % 27))); // the 30th of the 2nd month
+    EXPECT_EQ(std::string(shuku27_name(on(2026, 2, 17).shuku27)), "室");
+    EXPECT_EQ(std::string(shuku27_name(on(2026, 2, 18).shuku27)), "壁");
+    EXPECT_EQ(std::string(shuku27_name(on(2023, 2, 20).shuku27)), "奎");
+    EXPECT_EQ(std::string(shuku27_name(on(2023, 3, 22).shuku27)), "奎");
+    EXPECT_EQ(std::string(shuku27_name(on(2023, 3, 21).shuku27)),
+              std::string(shuku27_name((13 + 29) % 27))); // the 30th of the 2nd month
     // The 7th month's 1st is 張, its 8th 女 (the 27 skip 牛 after 斗).
     EXPECT_EQ(shuku27_of(7, 1), 24);
-    EXPECT_EQ(utf8(shuku27_name(shuku27_of(11, 2))), "女");
+    EXPECT_EQ(std::string(shuku27_name(shuku27_of(11, 2))), "女");
     EXPECT_EQ(shuku27_of(0, 1), -1);
     EXPECT_EQ(shuku27_of(1, 0), -1);
     EXPECT_EQ(shuku27_of(13, 1), -1);
@@ -166,7 +156,7 @@ TEST(AlmanacSecondFacts, GedanBySign) {
     for (const auto& c : cases) {
         int sign = -1;
         for (int k = 0; k < 60; ++k) {
-            sign = utf8(kanshi_name(k)) == c.sign ? k : sign;
+            sign = std::string(kanshi_name(k)) == c.sign ? k : sign;
         }
         ASSERT_GE(sign, 0) << c.sign;
         EXPECT_EQ(names_of(gedan_of(sign), kGedanCount, gedan_name), c.expected) << c.sign;
@@ -251,24 +241,26 @@ TEST(AlmanacSecondFacts, Names) {
         "乃東生",   "麋角解",   "雪下出麦", "芹乃栄",   "水泉動",   "雉始雊",   "款冬華",
         "水沢腹堅", "鶏始乳"};
     for (int k = 0; k < 72; ++k) {
-        EXPECT_EQ(utf8(kou_name(k)), shown(kou[k])) << k;
+        EXPECT_EQ(std::string(kou_name(k)), std::string(kou[k])) << k;
     }
-    EXPECT_EQ(utf8(kou_name(1)), "黄鶯〓睆");
+    // The window's Shift-JIS lacks 睍: it shows the geta mark.
+    EXPECT_EQ(cp932::to_utf8(cp932::from_utf8_shown(kou_name(1))), "黄鶯〓睆");
+    EXPECT_EQ(cp932::to_utf8(cp932::from_utf8_shown(shuku28_name(2))), "〓");
     const std::string stars[] = {"一白水星", "二黒土星", "三碧木星", "四緑木星", "五黄土星",
                                  "六白金星", "七赤金星", "八白土星", "九紫火星"};
     for (int s = 1; s <= 9; ++s) {
-        EXPECT_EQ(utf8(kyusei_name(s)), stars[s - 1]) << s;
+        EXPECT_EQ(std::string(kyusei_name(s)), stars[s - 1]) << s;
     }
     const std::string lodges = "角亢氐房心尾箕斗牛女虚危室壁奎婁胃昴畢觜参井鬼柳星張翼軫";
     std::string l28, l27;
     for (int k = 0; k < 28; ++k) {
-        l28 += utf8(shuku28_name(k));
+        l28 += std::string(shuku28_name(k));
     }
     for (int k = 0; k < 27; ++k) {
-        l27 += utf8(shuku27_name(k));
+        l27 += std::string(shuku27_name(k));
     }
-    EXPECT_EQ(l28, shown(lodges));
-    EXPECT_EQ(l27, shown("角亢氐房心尾箕斗女虚危室壁奎婁胃昴畢觜参井鬼柳星張翼軫"));
+    EXPECT_EQ(l28, std::string(lodges));
+    EXPECT_EQ(l27, std::string("角亢氐房心尾箕斗女虚危室壁奎婁胃昴畢觜参井鬼柳星張翼軫"));
     EXPECT_EQ(names_of(0xf, kGedanCount, gedan_name),
               (names{"八専", "十方暮", "天一天上", "庚申"}));
     EXPECT_EQ(names_of(0x7ff, kEventCount, event_name),

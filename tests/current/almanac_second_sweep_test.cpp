@@ -26,7 +26,7 @@ namespace {
 using namespace test_days;
 
 std::string sign_name(std::int32_t jdn) {
-    return utf8(kanshi_name(at(jdn).kanshi));
+    return std::string(kanshi_name(at(jdn).kanshi));
 }
 
 time_parameter date_of(std::int32_t jdn) {
@@ -99,13 +99,14 @@ TEST(AlmanacSecondSweep, KyuseiOfYearAndMonthFollowTheSetsu) {
             setsu.insert(e.at.jdn);
         }
     }
-    ASSERT_EQ(utf8(kyusei_name(at(civil::to_jdn({2026, 2, 4})).kyusei_year)), "一白水星");
+    ASSERT_EQ(std::string(kyusei_name(at(civil::to_jdn({2026, 2, 4})).kyusei_year)), "一白水星");
     for (std::int32_t d = kFirst + 1; d <= kLast; ++d) {
         const day_almanac& a = at(d);
         const day_almanac& b = at(d - 1);
         if (risshun.count(d) != 0) {
             ASSERT_EQ(a.kyusei_year, wrap9(b.kyusei_year - 1)) << text_of(d);
-            ASSERT_EQ(utf8(kyusei_name(a.kyusei_month)), tora.at(utf8(kyusei_name(a.kyusei_year))))
+            ASSERT_EQ(std::string(kyusei_name(a.kyusei_month)),
+                      tora.at(std::string(kyusei_name(a.kyusei_year))))
                 << text_of(d);
         } else if (setsu.count(d) != 0) {
             ASSERT_EQ(a.kyusei_year, b.kyusei_year) << text_of(d);
@@ -272,7 +273,7 @@ TEST(AlmanacSecondSweep, OldCalendarDaysAndGyoji) {
     for (const auto& [year, counts] : per_year) {
         for (int bit = 0; bit < kEventCount; ++bit) {
             const int n = counts.count(bit) != 0 ? counts.at(bit) : 0;
-            EXPECT_EQ(n, 1) << year << " " << utf8(event_name(bit));
+            EXPECT_EQ(n, 1) << year << " " << std::string(event_name(bit));
         }
     }
 }
@@ -283,7 +284,7 @@ TEST(AlmanacSecondSweep, OldCalendarDaysAndGyoji) {
 TEST(AlmanacSecondSweep, ForeseenHolidaysAreThoseOfTheEquinoxes) {
     const auto name = [](std::int32_t d) {
         const char* n = holiday_name(date_of(d));
-        return n == nullptr ? std::string() : utf8(n);
+        return n == nullptr ? std::string() : std::string(n);
     };
     const auto equinox = [&](std::int32_t d) {
         const std::string n = name(d);

@@ -32,7 +32,7 @@ int rounded_minute(std::int32_t second) {
 
 // The branch's and the sign's names, as the almanac prints them.
 std::string branch_name(int kanshi) {
-    return utf8(kanshi_name(kanshi)).substr(3); // two UTF-8 characters of 3 bytes
+    return std::string(kanshi_name(kanshi)).substr(3); // two UTF-8 characters of 3 bytes
 }
 
 // --- terms, solar months, moon ------------------------------------------------------
@@ -116,7 +116,7 @@ TEST(AlmanacSweep, MoonAgeCountsFromTheNewMoonBeforeNoon) {
 // --- zassetsu and doyo --------------------------------------------------------------
 
 bool is_tsuchinoe(std::int32_t jdn) {
-    return utf8(kanshi_name(static_cast<int>((jdn + 49) % 60))).substr(0, 3) == "戊";
+    return std::string(kanshi_name(static_cast<int>((jdn + 49) % 60))).substr(0, 3) == "戊";
 }
 
 // The 戊 day nearest the equinox day; at a tie the earlier through 1880,
@@ -306,7 +306,7 @@ TEST(AlmanacSweep, SenjitsuByTheirTables) {
     std::set<std::pair<int, std::string>> tensha_signs;
     for (std::int32_t d = kFirst; d <= kLast; ++d) {
         const day_almanac& a = at(d);
-        const std::string sign = utf8(kanshi_name(a.kanshi));
+        const std::string sign = std::string(kanshi_name(a.kanshi));
         const std::string branch = branch_name(a.kanshi);
         const int season = (a.setsugetsu - 1) / 3;
         const civil::date c = civil::from_jdn(d);

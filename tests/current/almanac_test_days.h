@@ -23,16 +23,12 @@ inline std::string text_of(std::int32_t jdn) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
-inline std::string utf8(const char* cp932) {
-    return cp932::to_utf8(cp932);
-}
-
 // The names of the bits set, in bit order.
 inline std::vector<std::string> names_of(unsigned bits, int count, const char* (*name)(int)) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         if ((bits >> i) & 1u) {
-            names.push_back(utf8(name(i)));
+            names.push_back(std::string(name(i)));
         }
     }
     return names;

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ using chr::sys_days;
 // The holiday's name in UTF-8, "" for no holiday.
 std::string holiday(int y, int m, int d, int vernal, int autumnal) {
     const char* name = zarimek::current::holiday_by_law(y, m, d, vernal, autumnal);
-    return name == nullptr ? std::string() : zarimek::cp932::to_utf8(name);
+    return name == nullptr ? std::string() : std::string(name);
 }
 
 // Plausible equinox days: the well-known approximation of the JST days of
@@ -183,7 +184,7 @@ std::string holiday_of_table(int y, int m, int d) {
     day.mm = static_cast<std::int16_t>(m);
     day.dd = static_cast<std::int16_t>(d);
     const char* name = zarimek::current::holiday_name(day);
-    return name == nullptr ? std::string() : zarimek::cp932::to_utf8(name);
+    return name == nullptr ? std::string() : std::string(name);
 }
 
 // The 祝祭日 of the decrees of 1873-1948, on the table's equinox days.
@@ -280,16 +281,18 @@ TEST(HolidayByLaw, KnownDatesOfTheDecrees) {
     }
 }
 
-// The names are Shift-JIS bytes: each decodes and encodes back unchanged.
-TEST(HolidayByLaw, NamesAreShiftJis) {
+// The names are UTF-8, and each is one the window's Shift-JIS can show.
+TEST(HolidayByLaw, NamesAreUtf8TheWindowCanShow) {
     const char* name = zarimek::current::holiday_by_law(2019, 5, 6, 21, 23);
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(std::string(name), "\x90\x55\x91\xd6\x8b\x78\x93\xfa"); // 振替休日
+    EXPECT_EQ(std::string(name), "\xe6\x8c\xaf\xe6\x9b\xbf\xe4\xbc\x91\xe6\x97\xa5"); // 振替休日
     for (const auto [y, m, d] : {std::array{2009, 9, 22}, std::array{2019, 10, 22},
                                  std::array{1989, 2, 24}, std::array{2020, 7, 24}}) {
-        const char* sjis = zarimek::current::holiday_by_law(y, m, d, 20, 23);
-        ASSERT_NE(sjis, nullptr) << y << "-" << m << "-" << d;
-        EXPECT_EQ(zarimek::cp932::from_utf8(zarimek::cp932::to_utf8(sjis)), std::string(sjis));
+        const char* utf8 = zarimek::current::holiday_by_law(y, m, d, 20, 23);
+        ASSERT_NE(utf8, nullptr) << y << "-" << m << "-" << d;
+        const std::optional<std::string> sjis = zarimek::cp932::from_utf8(utf8);
+        ASSERT_TRUE(sjis.has_value()) << y << "-" << m << "-" << d;
+        EXPECT_EQ(zarimek::cp932::to_utf8(*sjis), std::string(utf8));
     }
 }
 

@@ -1,0 +1,288 @@
+// almanac_kinds.cpp -- the table of the almanac's kinds (almanac_kinds.h):
+// a row a kind, with the functions that write its JSON members, list its
+// items on a day and name everything it can show.
+//
+//   sekki     the day's term with its time           "sekki":null|{"name","time"}
+//   zassetsu  the 雑節, then the doyo's ox day          "zassetsu":[..],"doyo":..,"ushi":N
+//   moon      the phase with its time                "moon_age":7.1,"moon_phase":..
+//   senjitsu  the 選日                                  "senjitsu":[..]
+//   choku     the 十二直 of every day                   "choku":"建"
+//
+// Names come from almanac.h's name functions, UTF-8; JSON strings are
+// written by text/json_string.h.
+#include "current/almanac_kinds.h"
+
+#include "text/json_string.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace zarimek::current {
+namespace {
+
+// --- what the rows share ---------------------------------------------------------
+
+void put_name(std::string& out, const char* name) {
+    text::append_json_string(out, name);
+}
+
+// {"name":..,"time":"HH:MM"} of a timed event, or null.
+void put_timed(std::string& out, bool present, const char* name, int minute) {
+    if (!present) {
+        out += "null";
+        return;
+    }
+    out += "{\"name\":";
+    put_name(out, name);
+    out += ",\"time\":\"" + clock_text(minute) + "\"}";
+}
+
+// The names of the bits set in `bits`, as a JSON array.
+void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(int)) {
+    out += "[";
+    bool first = true;
+    for (int bit = 0; bit < count; ++bit) {
+        if ((bits & (1u << bit)) != 0) {
+            out += first ? "" : ",";
+            put_name(out, name(bit));
+            first = false;
+        }
+    }
+    out += "]";
+}
+
+// An item for each bit set in `bits` (of `count`), named by `name`, keyed
+// "KEY-BIT".
+void add_bits(std::vector<almanac_item>& out, const almanac_kind& kind, unsigned bits, int count,
+              const char* (*name)(int), const std::string& key) {
+    for (int bit = 0; bit < count; ++bit) {
+        if ((bits & (1u << bit)) != 0) {
+            out.push_back({&kind, name(bit), "", key + "-" + std::to_string(bit), name(bit)});
+        }
+    }
+}
+
+// The names of an index range, in order.
+std::vector<std::string> names_of(int first, int last, const char* (*name)(int)) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) {
+        names.emplace_back(name(i));
+    }
+    return names;
+}
+
+// --- sekki ---------------------------------------------------------------------------
+
+void sekki_json(std::string& out, const day_almanac& a) {
+    out += ",\"sekki\":";
+    put_timed(out, a.sekki >= 0, sekki_name(a.sekki), a.sekki_minute);
+}
+
+void sekki_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    if (a.sekki >= 0) {
+        out.push_back({&self, sekki_name(a.sekki), clock_text(a.sekki_minute), "sekki",
+                       sekki_name(a.sekki)});
+    }
+}
+
+std::vector<std::string> sekki_names() {
+    return names_of(0, 23, &sekki_name);
+}
+
+// --- zassetsu --------------------------------------------------------------------------
+
+void zassetsu_json(std::string& out, const day_almanac& a) {
+    out += ",\"zassetsu\":";
+    put_bits(out, a.zassetsu, kZassetsuCount, &zassetsu_name);
+    out += ",\"doyo\":";
+    if (a.doyo > 0) {
+        put_name(out, doyo_name(a.doyo));
+    } else {
+        out += "null";
+    }
+    out += ",\"ushi\":" + std::to_string(a.ushi);
+}
+
+void zassetsu_items(std::vector<almanac_item>& out, const day_almanac& a,
+                    const almanac_kind& self) {
+    add_bits(out, self, a.zassetsu, kZassetsuCount, &zassetsu_name, "zassetsu");
+    if (a.ushi > 0) {
+        out.push_back({&self, std::string(doyo_name(a.doyo)) + " " + ushi_name(a.ushi), "", "ushi",
+                       ushi_name(a.ushi)});
+    }
+}
+
+std::vector<std::string> zassetsu_names() {
+    std::vector<std::string> names = names_of(0, kZassetsuCount - 1, &zassetsu_name);
+    // A doyo of 18 or 19 days holds two ox days at most (they are 12 apart).
+    const std::vector<std::string> ushi = names_of(1, 2, &ushi_name);
+    names.insert(names.end(), ushi.begin(), ushi.end());
+    return names;
+}
+
+// --- moon ------------------------------------------------------------------------------
+
+void moon_json(std::string& out, const day_almanac& a) {
+    out += ",\"moon_age\":" + std::to_string(a.moon_age_tenths / 10) + "." +
+           std::to_string(a.moon_age_tenths % 10);
+    out += ",\"moon_phase\":";
+    put_timed(out, a.moon_phase >= 0, moon_phase_name(a.moon_phase), a.moon_phase_minute);
+}
+
+void moon_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    if (a.moon_phase >= 0) {
+        out.push_back({&self, moon_phase_name(a.moon_phase), clock_text(a.moon_phase_minute),
+                       "moon", moon_phase_name(a.moon_phase)});
+    }
+}
+
+std::vector<std::string> moon_names() {
+    return names_of(0, 3, &moon_phase_name);
+}
+
+// --- senjitsu --------------------------------------------------------------------------
+
+void senjitsu_json(std::string& out, const day_almanac& a) {
+    out += ",\"senjitsu\":";
+    put_bits(out, a.senjitsu, kSenjitsuCount, &senjitsu_name);
+}
+
+void senjitsu_items(std::vector<almanac_item>& out, const day_almanac& a,
+                    const almanac_kind& self) {
+    add_bits(out, self, a.senjitsu, kSenjitsuCount, &senjitsu_name, "senjitsu");
+}
+
+std::vector<std::string> senjitsu_names() {
+    return names_of(0, kSenjitsuCount - 1, &senjitsu_name);
+}
+
+// --- choku -------------------------------------------------------------------------------
+
+void choku_json(std::string& out, const day_almanac& a) {
+    out += ",\"choku\":";
+    put_name(out, choku_name(a.choku));
+}
+
+void choku_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    out.push_back({&self, std::string("十二直 ") + choku_name(a.choku), "", "choku",
+                   choku_name(a.choku)});
+}
+
+std::vector<std::string> choku_names() {
+    return names_of(0, 11, &choku_name);
+}
+
+// --- the table -------------------------------------------------------------------------
+
+constexpr std::array table{
+    almanac_kind{.word = "sekki",
+                 .heading = "二十四節気",
+                 .tag = "節",
+                 .about = "the twenty-four terms, with their time",
+                 .by_default = true,
+                 .dialog = dialog_place::events,
+                 .json = &sekki_json,
+                 .json_null = ",\"sekki\":null",
+                 .items = &sekki_items,
+                 .names = &sekki_names},
+    almanac_kind{.word = "zassetsu",
+                 .heading = "雑節",
+                 .tag = "雑",
+                 .about = "the zassetsu and the ox days of each doyo",
+                 .by_default = true,
+                 .dialog = dialog_place::events,
+                 .json = &zassetsu_json,
+                 .json_null = ",\"zassetsu\":[],\"doyo\":null,\"ushi\":0",
+                 .items = &zassetsu_items,
+                 .names = &zassetsu_names},
+    almanac_kind{.word = "moon",
+                 .heading = "月相",
+                 .tag = "月",
+                 .about = "the moon's four phases, with their time",
+                 .by_default = true,
+                 .cell = cell_form::moon,
+                 .dialog = dialog_place::events,
+                 .json = &moon_json,
+                 .json_null = ",\"moon_age\":null,\"moon_phase\":null",
+                 .items = &moon_items,
+                 .names = &moon_names},
+    almanac_kind{.word = "senjitsu",
+                 .heading = "選日",
+                 .tag = "選",
+                 .about = "the senjitsu",
+                 .cell = cell_form::one_line,
+                 .dialog = dialog_place::table,
+                 .json = &senjitsu_json,
+                 .json_null = ",\"senjitsu\":[]",
+                 .items = &senjitsu_items,
+                 .names = &senjitsu_names},
+    almanac_kind{.word = "choku",
+                 .heading = "十二直",
+                 .tag = "直",
+                 .about = "the juni-choku of every day",
+                 .json = &choku_json,
+                 .json_null = ",\"choku\":null",
+                 .items = &choku_items,
+                 .names = &choku_names},
+};
+
+} // namespace
+
+std::span<const almanac_kind> almanac_kinds() {
+    return table;
+}
+
+kind_set every_kind(std::span<const almanac_kind> kinds) {
+    kind_set set = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        set |= kind_bit(i);
+    }
+    return set;
+}
+
+kind_set default_kinds(std::span<const almanac_kind> kinds) {
+    kind_set set = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        set |= kinds[i].by_default ? kind_bit(i) : 0;
+    }
+    return set;
+}
+
+kind_set bit_of(const almanac_kind& kind, std::span<const almanac_kind> kinds) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (&kinds[i] == &kind) {
+            return kind_bit(i);
+        }
+    }
+    return 0;
+}
+
+std::vector<almanac_item> almanac_items(const day_almanac& a, kind_set set,
+                                        std::span<const almanac_kind> kinds) {
+    std::vector<almanac_item> items;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if ((set & kind_bit(i)) != 0) {
+            kinds[i].items(items, a, kinds[i]);
+        }
+    }
+    return items;
+}
+
+std::vector<std::string> kind_names(const almanac_kind& kind) {
+    std::vector<std::string> names;
+    for (std::string& name : kind.names()) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::string clock_text(int minute) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
+    return text;
+}
+
+} // namespace zarimek::current
