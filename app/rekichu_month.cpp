@@ -42,9 +42,9 @@ std::string shown(const char* name) {
 }
 
 // "令和８年", "大正元年".
-std::string era_year_text(const current::day_almanac& a) {
-    return shown(current::era_name(a.era)) +
-           (a.era_year == 1 ? std::string("元") : full_width(a.era_year)) + "年";
+std::string era_year_text(era_year year) {
+    return shown(current::era_name(year.era)) +
+           (year.year == 1 ? std::string("元") : full_width(year.year)) + "年";
 }
 
 // Colour code of a day: Sunday and holidays red (0), Saturday blue (6),
@@ -114,27 +114,29 @@ month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
     for (std::size_t k = 0; k < month.kind_names.size() && k < names.size(); ++k) {
         month.kind_names[k] = shown(names[k].c_str());
     }
-    std::string first_era;
-    std::string last_era;
+    const month_record days = ym2days(rules, yyyy, mm);
+    era_year last_era{};
     int year_kanshi = -1;
-    for (const day_record& day : ym2days(rules, yyyy, mm)) {
+    for (const day_record& day : days) {
         const std::optional<current::day_almanac>& a = day.almanac;
         if (!a) {
             continue;
         }
-        const std::string era = era_year_text(*a);
-        const bool era_changed = !last_era.empty() && era != last_era;
-        if (first_era.empty()) {
-            first_era = era;
+        const era_year era{a->era, a->era_year};
+        const bool era_changed = year_kanshi >= 0 && !(era == last_era);
+        if (year_kanshi < 0) {
             year_kanshi = a->year_kanshi;
         }
         last_era = era;
         month.days.push_back({day.dd, colour_code(day),
-                              events_of(*a, era_changed ? era : std::string()),
+                              events_of(*a, era_changed ? era_year_text(era) : std::string()),
                               names_of_day(*a, by_name, names)});
     }
-    if (!first_era.empty()) {
-        month.title = first_era + (last_era != first_era ? "・" + last_era : std::string()) + " " +
+    // The era years of the 1st and of the month's end.
+    const std::vector<era_year> eras = era_years_of(days);
+    if (!eras.empty()) {
+        month.title = era_year_text(eras.front()) +
+                      (eras.size() > 1 ? "・" + era_year_text(eras.back()) : std::string()) + " " +
                       shown(current::kanshi_name(year_kanshi)) + " " + full_width(mm) + "月";
     }
     return month;

@@ -27,9 +27,9 @@ std::string lunar_date(const day_record& day) {
            std::to_string(day.lunar_day) + "日";
 }
 
-std::string era_year_text(const current::day_almanac& almanac) {
-    return std::string(current::era_name(almanac.era)) +
-           (almanac.era_year == 1 ? std::string("元") : std::to_string(almanac.era_year)) + "年";
+std::string era_year_text(era_year year) {
+    return std::string(current::era_name(year.era)) +
+           (year.year == 1 ? std::string("元") : std::to_string(year.year)) + "年";
 }
 
 std::string kanshi_text(int kanshi) {

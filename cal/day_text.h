@@ -28,7 +28,7 @@ std::string lunar_date(const day_record& day);
 // --- the almanac (current/almanac.h) -------------------------------------------
 
 // The era year: "令和8年", "平成元年".
-std::string era_year_text(const current::day_almanac& almanac);
+std::string era_year_text(era_year year);
 
 // The year's sexagenary sign ("丙午").
 std::string kanshi_text(int kanshi);

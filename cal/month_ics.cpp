@@ -100,7 +100,7 @@ std::string ics_month(const month_record& days, const std::string& stamp, kind_s
         }
         if (d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
-                         holiday_word(current::holiday_kind_of(jst_midnight(d.yyyy, d.mm, d.dd))));
+                         holiday_word(d.holiday_kind));
         }
         for (const current::almanac_item& item : almanac_items(d, kinds, table)) {
             const std::string category(item.kind->heading);

@@ -115,18 +115,17 @@ std::string lunar_span(const month_record& days) {
 // ("明治3年–4年" when a year of 明治 began on the old new year); "" without
 // an almanac.
 std::string era_span(const month_record& days) {
-    const day_record& first = days.days[0];
-    const day_record& last = days.days[static_cast<std::size_t>(days.length - 1)];
-    if (!first.almanac || !last.almanac) {
+    const std::vector<era_year> years = era_years_of(days);
+    if (years.empty()) {
         return "";
     }
-    const std::string from = era_year_text(*first.almanac);
-    std::string to = era_year_text(*last.almanac);
+    const std::string from = era_year_text(years.front());
+    std::string to = era_year_text(years.back());
     if (from == to) {
         return from;
     }
-    if (first.almanac->era == last.almanac->era) { // "明治3年–4年"
-        to.erase(0, std::string_view(current::era_name(last.almanac->era)).size());
+    if (years.front().era == years.back().era) { // "明治3年–4年"
+        to.erase(0, std::string_view(current::era_name(years.back().era)).size());
     }
     return from + "–" + to;
 }

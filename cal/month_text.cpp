@@ -109,18 +109,12 @@ std::string holiday_lines(const month_record& days) {
 // almanac.
 std::string era_heading(const month_record& days) {
     std::string eras;
-    std::string last;
+    for (const era_year year : era_years_of(days)) {
+        eras += (eras.empty() ? "" : "・") + era_year_text(year);
+    }
     std::string sign;
     for (const day_record& d : days) {
-        if (!d.almanac) {
-            continue;
-        }
-        const std::string era = era_year_text(*d.almanac);
-        if (era != last) {
-            eras += (eras.empty() ? "" : "・") + era;
-            last = era;
-        }
-        sign = kanshi_text(d.almanac->year_kanshi);
+        sign = d.almanac ? kanshi_text(d.almanac->year_kanshi) : sign;
     }
     return eras.empty() ? eras : "  " + eras + " " + sign;
 }

@@ -38,16 +38,23 @@ void put_timed(std::string& out, bool present, const char* name, int minute) {
     out += ",\"time\":\"" + clock_text(minute) + "\"}";
 }
 
+// The bit indexes set in `bits`, of `count`, in order.
+std::vector<int> bits_set(unsigned bits, int count) {
+    std::vector<int> set;
+    for (int bit = 0; bit < count; ++bit) {
+        if ((bits & (1u << bit)) != 0) {
+            set.push_back(bit);
+        }
+    }
+    return set;
+}
+
 // The names of the bits set in `bits`, as a JSON array.
 void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(int)) {
     out += "[";
-    bool first = true;
-    for (int bit = 0; bit < count; ++bit) {
-        if ((bits & (1u << bit)) != 0) {
-            out += first ? "" : ",";
-            put_name(out, name(bit));
-            first = false;
-        }
+    for (const int bit : bits_set(bits, count)) {
+        out += out.back() == '[' ? "" : ",";
+        put_name(out, name(bit));
     }
     out += "]";
 }
@@ -56,10 +63,8 @@ void put_bits(std::string& out, unsigned bits, int count, const char* (*name)(in
 // "KEY-BIT".
 void add_bits(std::vector<almanac_item>& out, const almanac_kind& kind, unsigned bits, int count,
               const char* (*name)(int), const std::string& key) {
-    for (int bit = 0; bit < count; ++bit) {
-        if ((bits & (1u << bit)) != 0) {
-            out.push_back({&kind, name(bit), "", key + "-" + std::to_string(bit), name(bit)});
-        }
+    for (const int bit : bits_set(bits, count)) {
+        out.push_back({&kind, name(bit), "", key + "-" + std::to_string(bit), name(bit)});
     }
 }
 
@@ -81,8 +86,8 @@ void sekki_json(std::string& out, const day_almanac& a) {
 
 void sekki_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
     if (a.sekki >= 0) {
-        out.push_back({&self, sekki_name(a.sekki), clock_text(a.sekki_minute), "sekki",
-                       sekki_name(a.sekki)});
+        out.push_back(
+            {&self, sekki_name(a.sekki), clock_text(a.sekki_minute), "sekki", sekki_name(a.sekki)});
     }
 }
 
@@ -165,8 +170,8 @@ void choku_json(std::string& out, const day_almanac& a) {
 }
 
 void choku_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
-    out.push_back({&self, std::string("十二直 ") + choku_name(a.choku), "", "choku",
-                   choku_name(a.choku)});
+    out.push_back(
+        {&self, std::string("十二直 ") + choku_name(a.choku), "", "choku", choku_name(a.choku)});
 }
 
 std::vector<std::string> choku_names() {

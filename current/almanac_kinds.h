@@ -36,7 +36,8 @@ struct almanac_kind;
 // One thing of a day's almanac as the views show it.
 struct almanac_item {
     const almanac_kind* kind = nullptr; // its row
-    std::string name;  // as the month view and the export show it: "冬至", "夏土用 一の丑", "十二直 定"
+    std::string
+        name; // as the month view and the export show it: "冬至", "夏土用 一の丑", "十二直 定"
     std::string time;  // "HH:MM" of a term or a phase, else ""
     std::string key;   // unique within the day, for the iCalendar UID: "sekki", "zassetsu-6"
     std::string brief; // the name alone, as current/ gives it: "冬至", "一の丑", "定"

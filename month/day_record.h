@@ -1,8 +1,8 @@
 // day_record.h -- one day of a Gregorian month as a rule set sees it:
-// its weekday, lunisolar date, rokuyo, holiday and (under rules that have
-// one) its almanac.  Every view of a day reads this record: the two fills
-// (ym2rcal, ym2kcal), and the terminal views, the JSON lines and the
-// iCalendar export of zarimek-cal.
+// its weekday, lunisolar date, rokuyo, holiday (its name and what the law
+// calls it) and (under rules that have one) its almanac.  Every view of a day reads this record:
+// the two fills (ym2rcal, ym2kcal), and the terminal views, the JSON lines and the iCalendar export
+// of zarimek-cal.
 //
 // The records of a month are built in one place, ym2days, with the
 // conversion cadence of the fills: the lunisolar date is converted on the
@@ -16,11 +16,13 @@
 #pragma once
 
 #include "current/almanac.h"
+#include "current/current.h"
 #include "month/month.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace zarimek {
 
@@ -38,6 +40,7 @@ struct day_record {
     int rokuyo = -1;     // 0..5, rno2name's number (month + day - 1) mod 6, when dated
     bool holiday = false;
     const char* holiday_name = nullptr; // UTF-8; nullptr when none or the rules know no names
+    current::holiday_kind holiday_kind = current::holiday_kind::none; // 祝日, 祭日 or 休日
     // The almanac of the day, under rules that have one (the current rules)
     // and within its years; else empty.
     std::optional<current::day_almanac> almanac;
@@ -59,6 +62,20 @@ struct month_record {
 // (month/rules.h).  Without `with_almanac` the almanac is left empty (the
 // fills show none of it).
 month_record ym2days(const rule_set& rules, int yyyy, int mm, bool with_almanac = true);
+
+// An era year of the almanac: era 0 明治 .. 4 令和 (current::era_name),
+// year 1 the era's first (元年).
+struct era_year {
+    int era = 0;
+    int year = 0;
+    friend bool operator==(const era_year&, const era_year&) = default;
+};
+
+// The era years of a month's days that have an almanac, in order, each
+// once: one for most months, two when an era or its year begins within the
+// month (January 1989: 昭和64年, 平成元年); none without an almanac.  The
+// heading of each view of a month names them (era_years.cpp).
+std::vector<era_year> era_years_of(const month_record& days);
 
 // The two fills (month.h) from a month's records already built, for a view
 // that reads the records too and so builds them once: the models are those

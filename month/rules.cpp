@@ -12,6 +12,10 @@ const char* classic_holiday_name(time_parameter) {
     return nullptr; // the fixed table has no names
 }
 
+current::holiday_kind classic_holiday_kind(time_parameter) {
+    return current::holiday_kind::none; // the fixed table has no names
+}
+
 int current_holiday(time_parameter ad_tbl) {
     return current::holiday_name(ad_tbl) != nullptr ? 1 : 0;
 }
@@ -20,6 +24,7 @@ constexpr rule_set classic = {.name = "classic",
                               .lunisolar = &adto9rek,
                               .holiday = &ad2syuku,
                               .holiday_name = &classic_holiday_name,
+                              .holiday_kind = &classic_holiday_kind,
                               .almanac = nullptr,
                               .first_year = 612,
                               .last_year = 2019,
@@ -30,6 +35,7 @@ constexpr rule_set current_set = {.name = "current",
                                   .lunisolar = &current::lunisolar_date,
                                   .holiday = &current_holiday,
                                   .holiday_name = &current::holiday_name,
+                                  .holiday_kind = &current::holiday_kind_of,
                                   .almanac = &current::almanac_of,
                                   .first_year = current::kFirstYear,
                                   .last_year = current::kLastYear,

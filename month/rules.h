@@ -20,6 +20,7 @@
 
 #include "calendar/calendar.h"
 #include "current/almanac.h"
+#include "current/current.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,9 @@ struct rule_set {
     // The holiday's name (UTF-8), or nullptr when the day is none or the
     // rules know no names.
     const char* (*holiday_name)(time_parameter ad_tbl);
+    // What the law calls the day's holiday (祝日, 祭日 or 休日), or none when
+    // the day is none or the rules know no names.
+    current::holiday_kind (*holiday_kind)(time_parameter ad_tbl);
     // The almanac of a day (a Julian Day Number), or nullptr when the rules
     // have none.
     std::optional<current::day_almanac> (*almanac)(std::int32_t jdn);

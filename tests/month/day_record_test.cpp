@@ -49,10 +49,16 @@ const char* scripted_holiday_name(zarimek::time_parameter ad_tbl) {
     return ad_tbl.dd == 10 ? scripted_holiday_text : nullptr;
 }
 
+zarimek::current::holiday_kind scripted_holiday_kind(zarimek::time_parameter ad_tbl) {
+    return ad_tbl.dd == 10 ? zarimek::current::holiday_kind::kyujitsu
+                           : zarimek::current::holiday_kind::none;
+}
+
 constexpr zarimek::rule_set scripted_rules = {.name = "scripted",
                                               .lunisolar = &scripted_lunisolar,
                                               .holiday = &scripted_holiday,
                                               .holiday_name = &scripted_holiday_name,
+                                              .holiday_kind = &scripted_holiday_kind,
                                               .almanac = nullptr,
                                               .first_year = 1,
                                               .last_year = 9999,
@@ -164,7 +170,9 @@ TEST(Ym2days, TheFillsDrawTheRecordsAndConvertAsBefore) {
     }
     EXPECT_TRUE(month.days[9].holiday);
     EXPECT_STREQ(month.days[9].holiday_name, scripted_holiday_text);
+    EXPECT_EQ(month.days[9].holiday_kind, zarimek::current::holiday_kind::kyujitsu);
     EXPECT_EQ(month.days[10].holiday_name, nullptr);
+    EXPECT_EQ(month.days[10].holiday_kind, zarimek::current::holiday_kind::none);
 }
 
 // Given the month's records, the fills convert nothing of their own but the
@@ -224,6 +232,7 @@ TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
                                   r.dated && r.lunar_month == q.mm && r.lunar_day == q.dd &&
                                   r.leap == (q.uruu == 'Y') && r.rokuyo == (q.mm + q.dd - 1) % 6 &&
                                   r.holiday == (name != nullptr) && r.holiday_name == name &&
+                                  r.holiday_kind == zarimek::current::holiday_kind_of(at) &&
                                   same_almanac(r.almanac, zarimek::current::almanac_of(jdn));
                 if (!same && ++mismatches <= 10) {
                     ADD_FAILURE() << y << "-" << m << "-" << r.dd;
