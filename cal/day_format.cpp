@@ -16,6 +16,7 @@
 #include "nearest_names.h"
 
 #include "current/almanac.h"
+#include "current/almanac_kinds.h"
 #include "text/messages.h"
 #include "text/utf8.h"
 
@@ -83,7 +84,7 @@ std::string holiday_of(const day_record& day) {
     return holiday_name(day);
 }
 std::string era_of(const day_almanac& a) {
-    return era_year_text(a);
+    return era_year_text({a.era, a.era_year});
 }
 std::string era_name_of(const day_almanac& a) {
     return std::string(current::era_name(a.era));
@@ -216,6 +217,44 @@ std::tm midnight_of(const day_record& day) {
     return tm;
 }
 
+// A field's value with a width: blanks before it, or zeros after the flag 0.
+std::string padded(const std::string& value, std::string_view flags, std::size_t width) {
+    const std::size_t length = characters(value);
+    std::string out;
+    if (width > length) {
+        out.append(width - length, flags.find('0') != std::string_view::npos ? '0' : ' ');
+    }
+    return out + value;
+}
+
+// A kind of the table of the almanac's kinds by its --with word, when no
+// field of the record has that name.
+const current::almanac_kind* kind_worded(std::string_view word) {
+    for (const current::almanac_kind& kind : current::almanac_kinds()) {
+        if (kind.word == word) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+// The day's items of a kind, each its brief name and its time when it has
+// one ("満月 12:17"), joined by "・".
+std::string kind_items(const current::almanac_kind& kind, const day_record& day) {
+    std::string out;
+    if (!day.almanac) {
+        return out;
+    }
+    std::vector<current::almanac_item> items;
+    kind.items(items, *day.almanac, kind);
+    for (const current::almanac_item& item : items) {
+        out += out.empty() ? "" : "・";
+        out += item.brief;
+        out += item.time.empty() ? "" : " " + item.time;
+    }
+    return out;
+}
+
 } // namespace
 
 std::span<const day_field> day_fields() {
@@ -229,7 +268,7 @@ std::string day_line(const day_record& day) {
         out += concat({" ", rokuyo_name(day.rokuyo), " 旧", lunar_date(day)});
     }
     if (day.almanac) {
-        out += concat({" ", era_year_text(*day.almanac)});
+        out += concat({" ", era_year_text({day.almanac->era, day.almanac->era_year})});
     }
     if (day.holiday_name != nullptr) {
         out += concat({" ", holiday_name(day)});
@@ -278,10 +317,20 @@ format_result format_day(std::string_view format, const day_record& day) {
             const std::string_view name = format.substr(k, close - k);
             k = close + 1;
             field = field_named(name);
+            const current::almanac_kind* kind = field == nullptr ? kind_worded(name) : nullptr;
+            if (kind != nullptr) {
+                out += padded(kind_items(*kind, day), flags, width);
+                continue;
+            }
             if (field == nullptr) {
                 std::vector<std::string_view> known;
                 for (const day_field& f : fields) {
                     known.push_back(f.name);
+                }
+                for (const current::almanac_kind& other : current::almanac_kinds()) {
+                    if (field_named(other.word) == nullptr) {
+                        known.push_back(other.word);
+                    }
                 }
                 const std::vector<std::string_view> near = nearest_names(name, known);
                 const std::string shown = text::printable(name, 40);
@@ -296,12 +345,7 @@ format_result format_day(std::string_view format, const day_record& day) {
             field = field_lettered(letter);
         }
         if (field != nullptr) {
-            const std::string value = field->value(day);
-            const std::size_t length = characters(value);
-            if (width > length) {
-                out.append(width - length, flags.find('0') != std::string::npos ? '0' : ' ');
-            }
-            out += value;
+            out += padded(field->value(day), flags, width);
             continue;
         }
         switch (letter) {

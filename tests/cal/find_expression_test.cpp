@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,13 +98,29 @@ bool never(const name_kind&, const day_record&, std::size_t) {
 
 TEST(FindExpression, ANameKindsShareMustBeQualified) {
     vocabulary fixture;
-    fixture.kinds.push_back({"十二直", {"直", "十二直"}, {"成", "危"}, true, &never});
-    fixture.kinds.push_back({"宿", {"宿", "shuku"}, {"角", "危"}, true, &never});
-    fixture.kinds.push_back({"六曜", {"六曜"}, {"大安"}, false, &never});
+    fixture.kinds.push_back(name_kind{.heading = "十二直",
+                                      .qualifiers = {"直", "十二直"},
+                                      .names = {"成", "危"},
+                                      .needs_almanac = true,
+                                      .holds = &never});
+    fixture.kinds.push_back(name_kind{.heading = "宿",
+                                      .qualifiers = {"宿", "shuku"},
+                                      .names = {"角", "危"},
+                                      .needs_almanac = true,
+                                      .holds = &never});
+    fixture.kinds.push_back(name_kind{.heading = "六曜",
+                                      .qualifiers = {"六曜"},
+                                      .names = {"大安"},
+                                      .needs_almanac = false,
+                                      .holds = &never});
     const std::string two = error_of("大安 危", fixture);
     EXPECT_EQ(two, "\"危\" is a name of 十二直 and 宿: write 直:危 or 宿:危");
 
-    fixture.kinds.push_back({"試", {"試"}, {"危"}, false, &never});
+    fixture.kinds.push_back(name_kind{.heading = "試",
+                                      .qualifiers = {"試"},
+                                      .names = {"危"},
+                                      .needs_almanac = false,
+                                      .holds = &never});
     EXPECT_EQ(error_of("危", fixture),
               "\"危\" is a name of 十二直, 宿 and 試: write 直:危, 宿:危 or 試:危");
 
@@ -288,6 +305,50 @@ TEST(FindExpression, TheAlmanacsNames) {
     }
     EXPECT_TRUE(parse_find_expression("一粒万倍日").ok->needs_almanac);
     EXPECT_FALSE(parse_find_expression("大安 土,日,祝 旧8/15 */13").ok->needs_almanac);
+}
+
+// A kind added to the table of the almanac's kinds is a kind of names with
+// nothing else to do: a fixture row whose items are the day's 十二直 as 甲 .. 癸.
+void fixture_items(std::vector<current::almanac_item>& out, const current::day_almanac& a,
+                   const current::almanac_kind& self) {
+    static const std::array<const char*, 12> names = {"甲", "乙", "丙", "丁", "戊", "己",
+                                                      "庚", "辛", "壬", "癸", "丙", "丁"};
+    const char* brief = names[static_cast<std::size_t>(a.choku)];
+    out.push_back({&self, std::string("試 ") + brief, "", "fixture", brief});
+}
+
+std::vector<std::string> fixture_names() {
+    return {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸", "丙", "丁"};
+}
+
+TEST(FindExpression, AKindOfTheTableIsAKindOfNames) {
+    std::vector<current::almanac_kind> table(current::almanac_kinds().begin(),
+                                             current::almanac_kinds().end());
+    table.push_back({.word = "fixture",
+                     .heading = "試験",
+                     .tag = "試",
+                     .about = "",
+                     .json_null = "",
+                     .items = &fixture_items,
+                     .names = &fixture_names});
+    const vocabulary names = make_vocabulary(table);
+    day_record d = day_of(3, 0);
+    current::day_almanac a;
+    a.choku = 10; // 開: the fixture's 丙
+    d.almanac = a;
+    for (const char* text : {"試:丙", "試験:丙", "fixture:丙", "丁,試:丙 !戊"}) {
+        const find_parse parsed = parse_find_expression(text, names);
+        ASSERT_TRUE(parsed.ok) << text << ": " << parsed.error;
+        EXPECT_TRUE(day_matches(*parsed.ok, d)) << text;
+        EXPECT_TRUE(parsed.ok->needs_almanac) << text;
+    }
+    const find_parse shown = parse_find_expression("試:丙", names);
+    EXPECT_EQ(names_held(*shown.ok, d).at(0).text, "試 丙");
+    // Its names stand alone where no other kind has them.
+    EXPECT_TRUE(parse_find_expression("戊", names).ok);
+    EXPECT_FALSE(day_matches(*parse_find_expression("戊", names).ok, d));
+    // and the program's own vocabulary has no such kind
+    EXPECT_FALSE(parse_find_expression("試:丙").ok);
 }
 
 TEST(FindExpression, TheNamesThatHoldAndWhatTheyShow) {
