@@ -3,7 +3,7 @@
 //   lunisolar_day  the day of the old-calendar month, 1..30
 //   tide           0 大潮, 1 中潮, 2 小潮, 3 長潮, 4 若潮
 //   returns        the day's tide name's number (-1 for a day outside
-//                  1..30); its Shift-JIS name ("" out of range)
+//                  1..30); its UTF-8 name ("" out of range)
 //
 // The names of the custom, as the Japan Coast Guard's table gives them:
 //   1-2 大潮, 3-6 中潮, 7-9 小潮, 10 長潮, 11 若潮, 12-13 中潮, 14-17 大潮,

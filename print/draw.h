@@ -49,4 +49,10 @@ void draw_moon_disc(cairo_t* cr, double cx, double cy, double radius, moon_phase
 // searched and read out while the glyphs drawn stay what they are.
 std::string svg_with_texts(const std::string& svg, const std::vector<text_run>& runs);
 
+class file_set;
+
+// A CAIRO_FORMAT_RGB24 image surface as a PNG into the set's open file
+// (png_file.cpp); false when it could not be written.
+bool write_png_image(cairo_surface_t* image, file_set& files);
+
 } // namespace zarimek::print

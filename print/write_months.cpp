@@ -7,7 +7,8 @@
 //   svg   a document a month in points, with the texts' layer
 //         (svg_with_texts)
 //   png   an image a month of the page at setup.dpi (pixels = points x
-//         dpi / 72, rounded), opaque, white under the drawing
+//         dpi / 72, rounded), opaque, white under the drawing, written by
+//         libpng for speed (png_file.cpp)
 //
 // A month is built just before it is drawn and dropped after, and its
 // texts are kept only as long as the SVG layer needs them, so a run of
@@ -159,10 +160,8 @@ void write_png(drawing& d, file_set& files, const std::string& path, const print
     if (!files.open(path)) {
         return;
     }
-    const cairo_status_t status =
-        cairo_surface_write_to_png_stream(surface.get(), to_file_set, &files);
-    if (files.error().empty() && status != CAIRO_STATUS_SUCCESS) {
-        d.result.error = status_error(path, status);
+    if (!write_png_image(surface.get(), files) && files.error().empty()) {
+        d.result.error = "cannot write " + path + ": the PNG could not be made";
     }
 }
 

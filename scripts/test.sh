@@ -93,14 +93,19 @@ for dir in build build-asan; do
 done
 if command -v clang++ >/dev/null; then
     echo "test: the fuzzers, 20 s each from the committed seed corpus (build-fuzz/)"
-    mkdir -p build-fuzz
     log=build-fuzz/fuzz-test.log
     fuzz_status=0
-    bash scripts/fuzz.sh --test >"$log" 2>&1 || fuzz_status=1
-    ((fuzz_status == 0)) || status=1
+    # fuzz.sh configures build-fuzz/ afresh on a first run (removing it), so
+    # the log is written outside and moved in afterwards.
+    fuzz_log=$(mktemp)
+    bash scripts/fuzz.sh --test >"$fuzz_log" 2>&1 || fuzz_status=1
+    mkdir -p build-fuzz
+    mv -f "$fuzz_log" "$log"
     # One line a fuzzer that ran: "fuzz: fuzz-ddat: 20 s, ..." or "...: FAILED ...".
     ran=$(grep -cE '^fuzz: fuzz-[a-z]+: ' "$log" || true)
     failed=$(grep -cE '^fuzz: fuzz-[a-z]+: FAILED' "$log" || true)
+    ((ran > 0)) || fuzz_status=1
+    ((fuzz_status == 0)) || status=1
     if ((fuzz_status != 0 && failed == 0)); then
         parts+=("fuzzers failed ($ran ran)")
         echo "test: fuzzers: failed, $ran ran (log: $log)"

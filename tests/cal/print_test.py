@@ -18,6 +18,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -144,7 +145,7 @@ def as_nobody():
 def shell(command, env=None, cwd=None, user=None):
     """(status, stdout bytes, stderr text) of a shell command line."""
     r = subprocess.run(["sh", "-c", command], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                       env=cal_environment(env), cwd=cwd, preexec_fn=user)
+                       env=cal_environment(env), cwd=cwd, preexec_fn=user, timeout=300)
     return r.returncode, r.stdout, r.stderr.decode("utf-8", "replace")
 
 
@@ -604,21 +605,45 @@ if group("bad_input"):
 if group("destinations"):
     dest = path("dest")
     os.mkdir(dest)
-    # /dev/null discards and stays a device; /dev/stdout on a pipe writes into it
-    status, out, err = run(EXE, ["--pdf", "2027-01", "-o", "/dev/null"])
-    check(status == 0 and err == "" and os.path.realpath("/dev/null") == "/dev/null"
-          and not os.path.isfile("/dev/null"), f"-o /dev/null: {status} {err!r}")
+    # A character device is written in place and stays a device: a node made
+    # here with /dev/null's numbers (the machine's own /dev/null and
+    # /dev/stdout are never named, so that a fault cannot replace them).
+    if ROOT:
+        null = os.path.join(dest, "null")
+        os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+        status, out, err = run(EXE, ["--pdf", "2027-01", "-o", null])
+        check(status == 0 and err == "" and stat.S_ISCHR(os.lstat(null).st_mode) and
+              os.lstat(null).st_rdev == os.makedev(1, 3), f"-o a character device: {status} {err!r}")
+        os.remove(null)
+    else:
+        print("skipped: making a device node needs root (the tests run as root in CI)")
+    # /dev/stdout's own shape, a link to /proc/self/fd/1: on a pipe, written into it
+    stdout = os.path.join(dest, "stdout")
+    os.symlink("/proc/self/fd/1", stdout)
     for form in ("pdf", "png", "svg"):
-        status, out, err = shell(f"'{EXE}' --{form} 2027-01 --dpi=50 -o /dev/stdout | cat")
+        status, out, err = shell(f"'{EXE}' --{form} 2027-01 --dpi=50 -o '{stdout}' | cat")
         check(status == 0 and out.startswith(SIGNATURES[form]) and err == "",
-              f"-o /dev/stdout into a pipe ({form}): {status} {out[:8]!r} {err!r}")
-    check(os.path.islink("/dev/stdout"), "/dev/stdout is no longer a link")
-    # a FIFO is written into, not replaced
+              f"-o a link to /proc/self/fd/1 on a pipe ({form}): {status} {out[:8]!r} {err!r}")
+    check(os.path.islink(stdout), "the link to /proc/self/fd/1 was replaced")
+    os.remove(stdout)
+    # a FIFO is written into, not replaced (read here without blocking, so
+    # that a program that replaces it cannot leave the test waiting)
     fifo = os.path.join(dest, "fifo")
     os.mkfifo(fifo)
-    status, out, err = shell(f"cat '{fifo}' & '{EXE}' --pdf 2027-01 -o '{fifo}'; wait")
-    check(status == 0 and out.startswith(b"%PDF-") and err == "" and
-          os.path.exists(fifo) and not os.path.isfile(fifo), f"-o FIFO: {status} {err!r}")
+    reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        r = subprocess.run([EXE, "--pdf", "2027-01", "-o", fifo], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE, env=cal_environment(None), timeout=60)
+        status, err = r.returncode, r.stderr.decode()
+    except subprocess.TimeoutExpired:
+        status, err = None, "(still running after 60 s)"
+    try:
+        got = os.read(reader, 1 << 20)
+    except BlockingIOError:
+        got = b""
+    os.close(reader)
+    check(status == 0 and got.startswith(b"%PDF-") and err == "" and
+          stat.S_ISFIFO(os.lstat(fifo).st_mode), f"-o FIFO: {status} {got[:8]!r} {err!r}")
     os.remove(fifo)
     # a folder or a link to one is refused; a link to a file writes the file
     os.mkdir(os.path.join(dest, "box"))

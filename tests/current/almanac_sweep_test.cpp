@@ -358,12 +358,12 @@ TEST(AlmanacSweep, TideByTheLunisolarDay) {
         const run* r = std::find_if(std::begin(runs), std::end(runs),
                                     [day](const run& x) { return day <= x.last_day; });
         ASSERT_NE(r, std::end(runs)) << text_of(d);
-        ASSERT_EQ(utf8(tide_name(at(d).tide)), r->name) << text_of(d) << " day " << day;
+        ASSERT_EQ(std::string(tide_name(at(d).tide)), r->name) << text_of(d) << " day " << day;
         ++count[r->name];
     }
     EXPECT_EQ(count.size(), 5u);
-    EXPECT_EQ(utf8(tide_name(-1)), "");
-    EXPECT_EQ(utf8(tide_name(5)), "");
+    EXPECT_EQ(std::string(tide_name(-1)), "");
+    EXPECT_EQ(std::string(tide_name(5)), "");
 }
 
 // The era year changes only on 1 January, on an era's first day, or on the

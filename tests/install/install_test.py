@@ -39,10 +39,12 @@ import argparse
 import gzip
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
@@ -59,11 +61,16 @@ EXPECTED = [
     "share/icons/hicolor/32x32/apps/zarimek.png",
     "share/icons/hicolor/64x64/apps/zarimek.png",
     "share/locale/ja/LC_MESSAGES/zarimek.mo",
+    "share/man/ja/man1/zarimek.1",
     "share/man/man1/zarimek-cal.1",
     "share/man/man1/zarimek.1",
     "share/metainfo/%s.metainfo.xml" % APP_ID,
     "share/zarimek/d.dat",
 ]
+
+
+# The Japanese manual pages, in share/man/ja/man1.
+JA_PAGES = ["zarimek.1"]
 
 
 class Failure(Exception):
@@ -227,7 +234,7 @@ def case_validators(build, source, work):
     check_desktop_commands(root, work)
     for page in ("zarimek.1", "zarimek-cal.1"):
         path = os.path.join(root, "share/man/man1", page)
-        for locale in ("C", "C.UTF-8"):
+        for locale in ("C", "C.UTF-8", "ja_JP.UTF-8"):
             env = dict(os.environ, LC_ALL=locale, MANWIDTH="80")
             env.pop("MANPAGER", None)
             env.pop("PAGER", None)
@@ -238,7 +245,37 @@ def case_validators(build, source, work):
             for section in ("NAME", "SYNOPSIS", "OPTIONS", "ENVIRONMENT", "FILES",
                             "EXIT STATUS", "EXAMPLES"):
                 check("\n" + section + "\n" in p.stdout, "%s has no %s section" % (page, section))
-    print("ok: the desktop entry, the AppStream metadata and both man pages pass")
+    for page in JA_PAGES:
+        path = os.path.join(root, "share/man/ja/man1", page)
+        for locale in ("C.UTF-8", "ja_JP.UTF-8"):
+            env = dict(os.environ, LC_ALL=locale, MANWIDTH="80")
+            env.pop("MANPAGER", None)
+            env.pop("PAGER", None)
+            p = subprocess.run(["man", "--warnings", "-l", path], env=env, capture_output=True,
+                               text=True)
+            check(p.returncode == 0 and p.stderr == "",
+                  "man --warnings -l ja/%s (%s):\n%s" % (page, locale, p.stderr))
+            for section in ("名前", "書式", "オプション", "環境変数", "ファイル", "終了ステータス", "例"):
+                check("\n" + section + "\n" in p.stdout,
+                      "ja/%s has no %s section" % (page, section))
+            # Japanese lines end where the width does (a kana or kanji two
+            # columns), with no space between Japanese sentences.
+            width = max(sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+                        for line in p.stdout.splitlines())
+            check(width <= 80 and not re.search("[、。] [\u3040-\u30ff\u4e00-\u9fff]", p.stdout),
+                  "ja/%s is not laid out for 80 columns:\n%s" % (page, p.stdout))
+    # man finds the Japanese page under a Japanese locale, the English one otherwise.
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower()
+    if "ja_jp.utf8" in installed.replace("-", ""):
+        for lang, heading in (("ja_JP.UTF-8", "名前"), ("C.UTF-8", "NAME")):
+            env = {k: v for k, v in os.environ.items()
+                   if not k.startswith("LC_") and k not in ("LANGUAGE", "MANPAGER", "PAGER")}
+            env.update(LANG=lang, MANPATH=os.path.join(root, "share/man"), MANWIDTH="80")
+            p = subprocess.run(["man", "zarimek"], env=env, capture_output=True, text=True)
+            check(p.returncode == 0 and "\n" + heading + "\n" in p.stdout,
+                  "man zarimek under LANG=%s does not show the page with %s:\n%s%s" %
+                  (lang, heading, p.stdout[:400], p.stderr))
+    print("ok: the desktop entry, the AppStream metadata and the man pages pass")
 
 
 def version_of(build):
@@ -366,6 +403,19 @@ def unpacked_files(root):
     return out
 
 
+# The dates of a message catalogue's header: the package build's
+# dh_strip_nondeterminism clamps them to the changelog's date, so a
+# catalogue is compared with them set aside (each keeps its length).
+MO_DATES = re.compile(rb"(POT-Creation-Date|PO-Revision-Date): [^\n]*")
+
+
+def comparable(rel, data):
+    """DATA of the installed file REL as the package and the install must agree on."""
+    if rel.endswith(".mo"):
+        return MO_DATES.sub(lambda m: m.group(1) + b": -", data)
+    return data
+
+
 def case_deb(build, source, work, deb):
     version = version_of(build)
     arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
@@ -405,7 +455,8 @@ def case_deb(build, source, work, deb):
     for rel in sorted(want):
         program = rel.startswith(("usr/bin/", "usr/libexec/"))
         if not program:  # the programs are built and stripped apart
-            check(got[rel][1] == want[rel], "the package's %s differs from the install's" % rel)
+            check(comparable(rel, got[rel][1]) == comparable(rel, want[rel]),
+                  "the package's %s differs from the install's" % rel)
         check(os.access(got[rel][0], os.X_OK) == program,
               "%s: wrong mode %o" % (rel, os.stat(got[rel][0]).st_mode))
     with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:

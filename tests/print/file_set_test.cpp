@@ -177,15 +177,18 @@ TEST(FileSet, ACharacterDeviceIsWrittenInPlace) {
               "cannot write " + (dir / "block") + ": a block device, not a file");
 }
 
-// The /dev/stdout of a process is what its standard output is: a pipe is
-// written into, not replaced.
-TEST(FileSet, DevStdoutOnAPipeWritesIntoThePipe) {
+// /dev/stdout is a link to /proc/self/fd/1, which is what the process's
+// standard output is: on a pipe, the pipe is written into.  (A link of that
+// shape made here, so that a fault cannot replace the machine's own.)
+TEST(FileSet, AStdoutLinkOnAPipeWritesIntoThePipe) {
+    const folder dir;
+    fs::create_symlink("/proc/self/fd/1", dir / "stdout");
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const int saved = dup(1);
     ASSERT_EQ(dup2(fds[1], 1), 1);
     close(fds[1]);
-    const std::string error = write_one("/dev/stdout", "piped");
+    const std::string error = write_one(dir / "stdout", "piped");
     dup2(saved, 1);
     close(saved);
     std::string got(16, '\0');
@@ -193,7 +196,8 @@ TEST(FileSet, DevStdoutOnAPipeWritesIntoThePipe) {
     close(fds[0]);
     EXPECT_EQ(error, "");
     EXPECT_EQ(got.substr(0, n > 0 ? static_cast<std::size_t>(n) : 0), "piped");
-    EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
+    EXPECT_TRUE(fs::is_symlink(dir / "stdout"));
+    EXPECT_EQ(dir.names(), std::set<std::string>{"stdout"});
 }
 
 // --- what a replaced file keeps ------------------------------------------------------
