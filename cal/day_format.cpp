@@ -62,6 +62,13 @@ std::string of_almanac(const day_record& day) {
     return day.almanac ? Of(*day.almanac) : std::string();
 }
 
+// A field of the almanac that the lunisolar date decides: "" on a day
+// the rules cannot date.
+template <std::string (*Of)(const day_almanac&)>
+std::string of_dated(const day_record& day) {
+    return day.almanac && day.dated ? Of(*day.almanac) : std::string();
+}
+
 std::string weekday_of(const day_record& day) {
     return std::string(weekday_heads[static_cast<std::size_t>(day.weekday % 7)]);
 }
@@ -128,12 +135,15 @@ std::string moon_phase_time_of(const day_almanac& a) {
 std::string senjitsu_of(const day_almanac& a) {
     return bit_names(a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
 }
+std::string tide_of(const day_almanac& a) {
+    return current::tide_name(a.tide);
+}
 std::string choku_of(const day_almanac& a) {
     return std::string(current::choku_name(a.choku));
 }
 
 // clang-format off
-constexpr std::array<day_field, 23> fields = {{
+constexpr std::array<day_field, 24> fields = {{
     {'\0', "weekday", "the weekday, 日 .. 土", &weekday_of},
     {'K', "rokuyo", "the 六曜: 大安", &rokuyo_of},
     {'L', "lunisolar", "the lunisolar date: 11月25日, 閏5月1日", &lunisolar_of},
@@ -157,6 +167,7 @@ constexpr std::array<day_field, 23> fields = {{
     {'\0', "moon_phase_time", "its time, HH:MM", &of_almanac<moon_phase_time_of>},
     {'\0', "senjitsu", "the 選日: 一粒万倍日, joined by ・", &of_almanac<senjitsu_of>},
     {'\0', "choku", "the 十二直: 成", &of_almanac<choku_of>},
+    {'\0', "tide", "the 潮 by the lunisolar day: 大潮", &of_dated<tide_of>},
 }};
 // clang-format on
 

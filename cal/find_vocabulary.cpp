@@ -117,6 +117,10 @@ bool shuku27_holds(const name_kind&, const day_record& day, std::size_t index) {
     return day.almanac && day.dated && day.almanac->shuku27 == as_int(index);
 }
 
+bool tide_holds(const name_kind&, const day_record& day, std::size_t index) {
+    return day.almanac && day.dated && day.almanac->tide == as_int(index);
+}
+
 bool gedan_holds(const name_kind&, const day_record& day, std::size_t index) {
     return day.almanac && (day.almanac->gedan & (1u << index)) != 0;
 }
@@ -244,7 +248,7 @@ name_shown in_line(const name_kind& kind, const day_record&, std::size_t index) 
     return {kind.names[index], true};
 }
 
-// The kinds of the almanac's second part, until the table has them.
+// The kinds of the almanac's second part and the 潮, until the table has them.
 std::vector<name_kind> second_part() {
     std::vector<name_kind> kinds;
     kinds.push_back(kind_of("七十二候", {"候", "七十二候", "kou"}, names_of(&current::kou_name, 72),
@@ -258,6 +262,8 @@ std::vector<name_kind> second_part() {
                             names_of(&current::shuku28_name, 28), true, &shuku28_holds));
     kinds.push_back(kind_of("二十七宿", {"二十七宿", "shuku27"},
                             names_of(&current::shuku27_name, 27), true, &shuku27_holds));
+    kinds.push_back(
+        kind_of("潮", {"潮", "tide"}, names_of(&current::tide_name, 5), true, &tide_holds));
     kinds.push_back(kind_of("下段", {"下段", "gedan"},
                             names_of(&current::gedan_name, current::kGedanCount), true,
                             &gedan_holds));
