@@ -1,31 +1,39 @@
 // find_views.h -- the forms of `zarimek-cal --find` (a line a day, a JSON
 // line a day, an iCalendar event a day) and of one day (`--today`,
-// `--date`: the line, a --format, its JSON object).
+// `--date`: the line, a --format, its JSON object), each a view of the one
+// signature of view.h.
 #pragma once
 
+#include "day_span.h"
 #include "find_days.h"
+#include "request.h"
+#include "view.h"
 
 #include "month/day_record.h"
+#include "month/rules.h"
 
-#include <cstddef>
-#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace zarimek::cal {
 
-// Where a view's text goes: false once a write failed (the view stops).
-using text_sink = std::function<bool(std::string_view)>;
+// The days a request of --find or of one day covers: FROM [TO] of --find
+// (day_span.h; with neither, one year from today as far as the rules date),
+// the day of --date, or today.  nullopt with the error line for bad bounds.
+std::optional<day_span> days_asked(const request& req, const rule_set& rules, civil::date today,
+                                   std::string& error);
 
-enum class found_form { text, json, ics };
+// --find EXPR over run.days: a line a day (the text in the locale's
+// character set, in the day's colour on a terminal), with --json the day's
+// object of "days", with --ics an all-day event a day; then, when standard
+// output is a terminal, the count ("12 days") among the result's lines.
+// Status 2 for a bad expression (its one line), 1 when no day is found.
+view_result write_found(const view_context& run);
 
-// The found days of `request` in a form, handed to `put`: the text lines
-// in `charset` (charset.h; "" for UTF-8), coloured when `colour`; JSON and
-// iCalendar in UTF-8.  An iCalendar file is written whole, its calendar
-// named after the expression, each event's DTSTAMP `stamp`.  Returns how
-// many days were found.
-std::size_t write_found(const find_request& request, found_form form, bool colour,
-                        const std::string& charset, const std::string& stamp, const text_sink& put);
+// --today, --date, --format: the day of run.days in one line (day_format.h),
+// its fields, or with --json its object of "days"; colour only when asked
+// (--color=always).  Status 2 for a bad format.
+view_result write_day(const view_context& run);
 
 // The iCalendar event of a found day: all-day, SUMMARY found_summary,
 // DESCRIPTION "旧暦 M月D日", UID "YYYYMMDD-find-HASH@zarimek", the hash

@@ -19,7 +19,9 @@
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
+#include "day_span.h"
 #include "export_stamp.h"
+#include "find_views.h"
 #include "month_block.h"
 #include "month_ics.h"
 #include "month_json.h"
@@ -136,18 +138,22 @@ view_result write_json(const view_context& run) {
     return {};
 }
 
+// The calendar of --ics: every day and holiday, with the kinds of --with;
+// or, with --only, the kinds chosen alone, the calendar named after them.
 view_result write_ics(const view_context& run) {
     view_result result;
-    const kind_set kinds = run.req.with.value_or(kinds_none);
+    ics_selection what = run.req.days.only.value_or(ics_selection{});
+    what.kinds |= run.req.with.value_or(kinds_none);
+    what.timed = run.req.days.timed;
     const std::string stamp = ics_stamp_text(run.stamp);
-    if (!put(ics_begin())) {
+    if (!put(ics_begin(ics_calendar_name(what)))) {
         return result;
     }
     for (const year_month ym : run.months) {
         const zarimek::month_record days =
-            zarimek::ym2days(run.rules, ym.year, ym.month, kinds != 0);
-        result.undated = result.undated || any_undated(days);
-        if (!put(ics_month(days, stamp, kinds))) {
+            zarimek::ym2days(run.rules, ym.year, ym.month, what.kinds != 0);
+        result.undated = result.undated || (what.rokuyo && any_undated(days));
+        if (!put(ics_month(days, stamp, what))) {
             return result;
         }
     }
@@ -240,10 +246,32 @@ int main(int argc, char** argv) {
     if (!warning.empty()) {
         say(warning);
     }
-    const std::vector<year_month> months = months_of(req, {today.year, today.month});
+    // --find and a day are asked by days: their months are those the days cover.
+    day_span days{};
+    std::vector<year_month> months;
+    if (req.days.find || req.days.one_day()) {
+        std::string error;
+        const std::optional<day_span> asked = days_asked(req, rules, today, error);
+        if (!asked) {
+            say(error);
+            return 2;
+        }
+        days = *asked;
+        for (year_month ym{days.first.year, days.first.month};
+             !(year_month{days.last.year, days.last.month} < ym); ym = next(ym)) {
+            months.push_back(ym);
+        }
+    } else {
+        months = months_of(req, {today.year, today.month});
+    }
     if (months.front().year < 1 || months.back().year > 9999) {
         say("the months around " + std::to_string(months[1].year) + "-" +
             std::to_string(months[1].month) + " leave the years 1-9999");
+        return 2;
+    }
+    if (req.days.find &&
+        (days.first.year < rules.dated_first_year || days.last.year > rules.dated_last_year)) {
+        say(undated_line(rules)); // a search runs over dated days only
         return 2;
     }
     if (req.form != output_form::text && dates_none(rules, months.front(), months.back())) {
@@ -269,23 +297,37 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_context run{req, rules, months, today, stamp};
+    if (req.print.output && !is_print(req.form)) {
+        std::string error;
+        if (!output_to_file(*req.print.output, req.print.force, error)) {
+            say(error);
+            return 1;
+        }
+    }
+
+    const view_context run{req, rules, months, today, stamp, days};
     view_result result;
-    switch (req.form) {
-    case output_form::json:
-        result = write_json(run);
-        break;
-    case output_form::ics:
-        result = write_ics(run);
-        break;
-    case output_form::text:
-        result = write_text(run);
-        break;
-    case output_form::pdf:
-    case output_form::svg:
-    case output_form::png:
-        result = zarimek::cal::print_here(run);
-        break;
+    if (req.days.find) {
+        result = write_found(run);
+    } else if (req.days.one_day()) {
+        result = write_day(run);
+    } else {
+        switch (req.form) {
+        case output_form::json:
+            result = write_json(run);
+            break;
+        case output_form::ics:
+            result = write_ics(run);
+            break;
+        case output_form::text:
+            result = write_text(run);
+            break;
+        case output_form::pdf:
+        case output_form::svg:
+        case output_form::png:
+            result = zarimek::cal::print_here(run);
+            break;
+        }
     }
     for (const std::string& line : result.messages) {
         say(line);

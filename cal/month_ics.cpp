@@ -56,6 +56,18 @@ std::string event(const std::string& uid, const std::string& stamp, int year, in
                       stamp);
 }
 
+// The UTC instant "YYYYMMDDTHHMM00Z" of a JST day and its time "HH:MM".
+std::string utc_instant(civil::date day, const std::string& time) {
+    const int minute = std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2)) - 9 * 60;
+    const civil::date utc_day = civil::from_jdn(civil::to_jdn(day) + (minute < 0 ? -1 : 0));
+    const int utc_minute = (minute + 24 * 60) % (24 * 60);
+    char text[64];
+    std::snprintf(text, sizeof text, "%sT%02d%02d00Z",
+                  date_value(utc_day.year, utc_day.month, utc_day.day).c_str(), utc_minute / 60,
+                  utc_minute % 60);
+    return text;
+}
+
 } // namespace
 
 std::string ics_vevent(const ics_event& e, const std::string& stamp) {
@@ -80,6 +92,23 @@ std::string ics_vevent(const ics_event& e, const std::string& stamp) {
     return out;
 }
 
+std::string ics_calendar_name(const ics_selection& what,
+                              std::span<const current::almanac_kind> table) {
+    std::string name;
+    if (what.rokuyo && what.holiday) {
+        name = "六曜・旧暦";
+    } else {
+        name = what.rokuyo ? "六曜" : what.holiday ? "祝日" : "";
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if ((what.kinds & current::kind_bit(i)) != 0) {
+                name += name.empty() ? "" : "・";
+                name += table[i].heading;
+            }
+        }
+    }
+    return name + " (ザリメク)";
+}
+
 std::string ics_begin(std::string_view name) {
     std::string out = "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
@@ -89,23 +118,31 @@ std::string ics_begin(std::string_view name) {
     return out;
 }
 
-std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+std::string ics_month(const month_record& days, const std::string& stamp, const ics_selection& what,
                       std::span<const current::almanac_kind> table) {
     std::string out;
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
-        if (d.dated) {
+        if (what.rokuyo && d.dated) {
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
                          "旧暦 " + lunar_date(d));
         }
-        if (d.holiday_name != nullptr) {
+        if (what.holiday && d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(d.holiday_kind));
         }
-        for (const current::almanac_item& item : almanac_items(d, kinds, table)) {
+        for (const current::almanac_item& item : almanac_items(d, what.kinds, table)) {
             const std::string category(item.kind->heading);
-            out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
-                         item.time.empty() ? category : category + " " + item.time, category);
+            ics_event e{date + "-" + item.key + "@zarimek",
+                        {d.yyyy, d.mm, d.dd},
+                        std::nullopt,
+                        item.name,
+                        item.time.empty() ? category : category + " " + item.time,
+                        category};
+            if (what.timed && !item.time.empty()) {
+                e.at_utc = utc_instant(e.day, item.time);
+            }
+            out += ics_vevent(e, stamp);
         }
     }
     return out;

@@ -3,6 +3,8 @@
 
 #include "almanac_kinds.h"
 
+#include "request.h"
+
 #include "month/day_record.h"
 
 #include "civil/civil.h"
@@ -16,6 +18,12 @@ namespace zarimek::cal {
 // The start of the VCALENDAR (VERSION, PRODID, CALSCALE, X-WR-CALNAME the
 // calendar's name).
 std::string ics_begin(std::string_view name = "六曜・旧暦 (ザリメク)");
+
+// The name of a calendar of these events: "六曜・旧暦 (ザリメク)" for the day
+// events and the holidays, else the kinds it holds ("二十四節気・雑節 (ザリメク)").
+std::string
+ics_calendar_name(const ics_selection& what,
+                  std::span<const current::almanac_kind> table = current::almanac_kinds());
 
 // One VEVENT: an all-day event of `day` (DTSTART;VALUE=DATE, DTEND the next
 // day), or, with `at_utc` ("20270105T141000Z"), an event at that instant
@@ -37,13 +45,16 @@ std::string ics_vevent(const ics_event& event, const std::string& stamp);
 // the rokuyo name, DESCRIPTION "旧暦 [閏]M月D日", UID YYYYMMDD-rokuyo@zarimek)
 // and one a holiday whose name the rules know (SUMMARY the name, DESCRIPTION
 // 祝日, 祭日 (a rite of the decrees before 1948) or, for a
-// rest day, 休日, UID YYYYMMDD-holiday@zarimek).  With almanac
-// kinds (rows of the table of kinds, current/almanac_kinds.h, under rules
-// with an almanac), one event for each thing of those kinds on a day:
-// SUMMARY its name, DESCRIPTION its kind's heading
-// and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
-// ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
-std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds = 0,
+// rest day, 休日, UID YYYYMMDD-holiday@zarimek), each when `what` asks for
+// it.  With almanac kinds (what.kinds: rows of the table of kinds,
+// current/almanac_kinds.h, under rules with an almanac), one event for each
+// thing of those kinds on a day: SUMMARY its name, DESCRIPTION its kind's
+// heading and time ("二十四節気 09:50"), CATEGORIES its category, UID
+// YYYYMMDD-KEY@zarimek ("-sekki", "-moon", "-zassetsu-6", "-ushi",
+// "-senjitsu-1", "-choku"); with what.timed, a thing with a time is an event
+// at that instant (DTSTART in UTC, no duration) instead of all-day.
+std::string ics_month(const month_record& days, const std::string& stamp,
+                      const ics_selection& what = {},
                       std::span<const current::almanac_kind> table = current::almanac_kinds());
 std::string ics_end();
 

@@ -2,9 +2,10 @@
 // hands back: one signature for the text views, JSON, iCalendar and the
 // pages to print.
 //
-//   view_context  the request, the rule set it chose, the months it covers,
-//                 today and the exports' stamp: everything main found out
-//                 before the form writes
+//   view_context  the request, the rule set it chose, the months it covers
+//                 (and, for --find and a day, the days), today and the
+//                 exports' stamp: everything main found out before the form
+//                 writes
 //   view_result   the form's exit status, whether a day it showed has no
 //                 lunisolar date (main then says which days the rules
 //                 date), and the lines it has to say on standard error
@@ -13,6 +14,7 @@
 // itself: its lines go into the result, which main says in order.
 #pragma once
 
+#include "day_span.h"
 #include "export_stamp.h"
 #include "request.h"
 #include "today.h"
@@ -30,6 +32,7 @@ struct view_context {
     std::vector<year_month> months; // in order, at least one
     civil_date today;
     export_stamp stamp; // for the forms that stamp their output
+    day_span days{};    // --find's days, or the one day of --today and --date
 };
 
 struct view_result {
