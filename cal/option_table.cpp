@@ -193,7 +193,7 @@ constexpr std::array table{
            .synopsis = "YEAR [MONTH [YEAR2 MONTH2]]",
            .set = set_form<output_form::json>},
     option{.names = {"--ics"},
-           .help = "an iCalendar (RFC 5545) calendar of every day and holiday",
+           .help = "an iCalendar (RFC 5545) calendar of every day and holiday; -o FILE",
            .synopsis = "FROM [TO]",
            .synopsis_note = "     (FROM, TO: YEAR or YEAR-MONTH)",
            .set = set_form<output_form::ics>},
@@ -202,15 +202,13 @@ constexpr std::array table{
            .value = "EXPR",
            .needs = ": the expression, as in --find '大安 土,日,祝'",
            .label = "--find EXPR",
-           .help = "the days of FROM-TO for which EXPR holds, a line a day\n"
-                   "(--json, --ics: its object, an event); --first=N: N days",
+           .help = "the days of FROM-TO for which EXPR holds; --first=N: N of them",
            .synopsis = "[FROM [TO]]",
            .synopsis_note = "   (FROM, TO also YYYY-MM-DD)",
            .set = set_find},
     option{.names = {"--first"}, .takes = value_form::required, .value = "N", .set = set_first},
     option{.names = {"--today"},
-           .help = "the day in one line (--json: its object); --date=YYYY-MM-DD\n"
-                   "another day; --format=FMT its fields, date(1)'s and %{name}",
+           .help = "the day in one line; --date=YYYY-MM-DD another; --format=FMT",
            .synopsis = "[--date=YYYY-MM-DD] [--format=FMT]",
            .set = set_today},
     option{
@@ -268,9 +266,8 @@ constexpr std::array table{
     option{.names = {"--only"},
            .takes = value_form::required,
            .value = "KINDS",
-           .help = "--ics of these kinds only: rokuyo, holiday and those of --with\n"
-                   "(--only=sekki,zassetsu: the terms and zassetsu); --timed: the\n"
-                   "terms and phases at their instant (UTC), not all-day",
+           .help = "--ics of these kinds only: rokuyo, holiday, those of --with;\n"
+                   "--timed: the terms and phases at their instant, not all-day",
            .set = set_only},
     option{.names = {"--timed"}, .set = set_timed},
     option{.names = {"--color"},
