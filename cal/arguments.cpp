@@ -338,6 +338,15 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
+    // -o (and --force) go with the files: the pages, or an iCalendar file.
+    if (req.print.output && !is_print(req.form) && req.form != output_form::ics) {
+        result.error = "-o goes with --ics, --pdf, --svg or --png";
+        return result;
+    }
+    if (req.print.force && !req.print.output && !is_print(req.form)) {
+        result.error = "--force goes with -o";
+        return result;
+    }
     if (const std::string why = days_conflict(req, positional); !why.empty()) {
         result.error = why;
         return result;
