@@ -66,6 +66,17 @@ def json_days(first, last):
 
 WEEKDAY = "月火水木金土日"  # date.weekday(): Monday 0
 USHI = ["一の丑", "二の丑", "三の丑"]
+# The 潮 of the custom by the lunisolar day (the coast guard's table).
+TIDE = {}
+for days_of, tide in (((1, 2, 14, 15, 16, 17, 29, 30), "大潮"),
+                      ((3, 4, 5, 6, 12, 13, 18, 19, 20, 21, 27, 28), "中潮"),
+                      ((7, 8, 9, 22, 23, 24), "小潮"), ((10, 25), "長潮"), ((11, 26), "若潮")):
+    for lunar_day in days_of:
+        TIDE[lunar_day] = tide
+
+
+def tide_of(day):
+    return TIDE[day["lunisolar"]["day"]] if day["lunisolar"] and day["era"] else ""
 
 
 def names_of(date, day):
@@ -90,6 +101,8 @@ def names_of(date, day):
         names |= {"土用の丑", USHI[day["ushi"] - 1]}
     if day["era"]:
         names.add(day["era"]["name"])
+    if tide_of(day):
+        names.add(tide_of(day))
     return names
 
 
@@ -164,6 +177,8 @@ EXPRESSIONS = [
     "節分,八十八夜,入梅",
     "天赦日,一粒万倍日 !不成就日 !三隣亡 土,日,祝",
     "!先勝 !友引 !先負 !仏滅 !大安 !赤口",
+    "大潮 大安 土,日",
+    "潮:若潮,長潮 !中潮",
 ]
 if group("sweep"):
     days = json_days((1870, 1), (2100, 12))
@@ -237,9 +252,9 @@ if group("lines"):
     status, out, err = on_terminal(["--find", "大安 土,日,祝", "2027"])
     count = len(found(["大安 土,日,祝", "2027"])[1])
     check(status == 0 and ESCAPE.search(out), f"terminal: exit {status}, colour")
-    check(err == f"{count} days\n", f"terminal: the count {err!r} for {count}")
+    check(err == f"zarimek-cal: {count} days\n", f"terminal: the count {err!r} for {count}")
     status, out, err = on_terminal(["--find", "大安 土,日,祝", "2027"], {"NO_COLOR": "1"})
-    check(not ESCAPE.search(out) and err == f"{count} days\n", "terminal, NO_COLOR")
+    check(not ESCAPE.search(out) and err == f"zarimek-cal: {count} days\n", "terminal, NO_COLOR")
     # --first N: the first N days of the same search
     _, every, _, _ = found(["大安 土,日,祝", "2027", "2030"])
     for n in (1, 2, 17):
@@ -252,7 +267,8 @@ if group("lines"):
         status, out, err = run(EXE, ["--find"] + args)
         check(status == 1 and out == "" and err == "", f"nothing found {args}: {status} {out!r} {err!r}")
     status, out, err = on_terminal(["--find", "大安 仏滅", "2027"])
-    check(status == 1 and out == "" and err == "0 days\n", f"nothing found on a terminal {err!r}")
+    check(status == 1 and out == "" and err == "zarimek-cal: 0 days\n",
+          f"nothing found on a terminal {err!r}")
     # FROM [TO]: the default TO, and today for one year
     _, dates, _, _ = found(["*/1", "2027-04"])
     check(dates == [datetime.date(2027, 4, 1)], f"2027-04: {dates}")
@@ -513,6 +529,7 @@ def expected_fields(date, day):
         "moon_phase_time": day["moon_phase"]["time"] if day["moon_phase"] else "",
         "senjitsu": joined(day["senjitsu"]),
         "choku": day["choku"],
+        "tide": tide_of(day),
     }
 
 
