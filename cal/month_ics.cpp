@@ -148,6 +148,13 @@ std::string ics_month(const month_record& days, const std::string& stamp, const 
     return out;
 }
 
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+                      std::span<const current::almanac_kind> table) {
+    ics_selection what;
+    what.kinds = kinds;
+    return ics_month(days, stamp, what, table);
+}
+
 std::string ics_end() {
     return "END:VCALENDAR\r\n";
 }
