@@ -53,8 +53,7 @@ std::string ics_vevent(const ics_event& event, const std::string& stamp);
 // YYYYMMDD-KEY@zarimek ("-sekki", "-moon", "-zassetsu-6", "-ushi",
 // "-senjitsu-1", "-choku"); with what.timed, a thing with a time is an event
 // at that instant (DTSTART in UTC, no duration) instead of all-day.
-std::string ics_month(const month_record& days, const std::string& stamp,
-                      const ics_selection& what,
+std::string ics_month(const month_record& days, const std::string& stamp, const ics_selection& what,
                       std::span<const current::almanac_kind> table = current::almanac_kinds());
 // The same with the day events, the holidays and the almanac's `kinds`.
 std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds = 0,
