@@ -15,6 +15,7 @@
 // literal below is Shift-JIS bytes.
 #include "app/ZARIMEK.h"
 #include "app/rekichu.h"
+#include "app/today_mark.h"
 #include "app/zarimek_ids.h"
 
 #include "calendar/calendar.h"
@@ -22,6 +23,9 @@
 #include "month/rules.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 // --- the requested date ------------------------------------------------------------
 char my_year[5];
@@ -31,6 +35,9 @@ std::int16_t MONTH_OF_ME = 0;
 
 // --- the rule set ------------------------------------------------------------------
 const zarimek::rule_set* RULES_OF_ME = &zarimek::classic_rules();
+
+// --- today, as DOS gave it at start-up -----------------------------------------
+zarimek::app::today_date TODAY_OF_ME;
 
 // --- the calendar fonts ----------------------------------------------------------------
 // lf: the cells, 16 pixels; lf2: the titles, 25 pixels.  A fixed-pitch Roman
@@ -127,24 +134,32 @@ COLORREF code_color(std::int16_t code) {
     }
 }
 
-// The paint of both calendars.  The title in lf2, black: line00_data (only
-// the old-calendar view has one) at (x00, 7) and line0_data at (x0, 7).  Then
-// all 42 cells in lf, row by row: the upper text at (x, 40 + 30 j), the lower
-// at (x, 55 + 30 j), x = xleft + xstep i, in the colour of the cell's code.
+// A piece of a calendar's title: its text and x (y is 7).
+struct title_piece {
+    const char* text;
+    int x;
+};
+
+// The paint of both calendars.  The title in lf2, black: its pieces at y 7
+// (the old-calendar view's sign and month name, the rokuyo calendar's
+// month).  Then all 42 cells in lf, row by row: the upper text at
+// (x, 40 + 30 j), the lower at (x, 55 + 30 j), x = xleft + xstep i, in the
+// colour of the cell's code.  Under the current rules today's day label is
+// then circled in red (`today`).
 template <std::size_t LowerWidth>
-void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0_data, int x0,
+void calendar_paint(HWND hW, std::initializer_list<title_piece> title,
                     const zarimek::text_grid<5>& line1_data,
                     const zarimek::text_grid<LowerWidth>& line2_data,
-                    const zarimek::code_grid& line3_data, int xleft, int xstep) {
+                    const zarimek::code_grid& line3_data, int xleft, int xstep,
+                    const std::optional<zarimek::app::ring>& today) {
     PAINTSTRUCT ps;
     HDC hD = BeginPaint(hW, &ps);
     HFONT hF2 = CreateFontIndirect(&lf2);
     SelectObject(hD, hF2);
     SetTextColor(hD, RGB(0, 0, 0));
-    if (line00_data != nullptr) {
-        TextOut(hD, x00, 7, line00_data, lstrlen(line00_data));
+    for (const title_piece& piece : title) {
+        TextOut(hD, piece.x, 7, piece.text, lstrlen(piece.text));
     }
-    TextOut(hD, x0, 7, line0_data, lstrlen(line0_data));
     HFONT hF = CreateFontIndirect(&lf);
     SelectObject(hD, hF);
     DeleteObject(hF2);
@@ -157,8 +172,23 @@ void calendar_paint(HWND hW, const char* line00_data, int x00, const char* line0
             TextOut(hD, x, y + 15, line2_data[i][j].data(), lstrlen(line2_data[i][j].data()));
         }
     }
+    if (today) {
+        HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 0, 0));
+        HGDIOBJ old_pen = SelectObject(hD, pen);
+        HGDIOBJ old_brush = SelectObject(hD, GetStockObject(NULL_BRUSH));
+        Ellipse(hD, today->left, today->top, today->right, today->bottom);
+        SelectObject(hD, old_brush);
+        SelectObject(hD, old_pen);
+        DeleteObject(pen);
+    }
     EndPaint(hW, &ps);
     DeleteObject(hF);
+}
+
+// The current rules' look (today_mark.h): the title names the year, today
+// is circled.  The classic rules keep the program's own dialogs.
+bool current_look() {
+    return RULES_OF_ME == &zarimek::current_rules();
 }
 
 // The fill of each calendar for the requested month, by the chosen rules.
@@ -172,17 +202,44 @@ void fill_kyureki(int yyyy, int mm) {
 
 // The paint of each calendar from its model: RDIALOG's title at x 130 and
 // columns 35 pixels apart from x 50; KDIALOG's sign at 110 and name at 160,
-// columns 45 apart from x 10.
+// columns 45 apart from x 10.  Under the current rules the title names the
+// year and month ("2027年 １月"; KDIALOG's before its sign and name), kept
+// centred where the classic title is.
 void paint_rokuyo(HWND hW) {
     const zarimek::rokuyo_calendar& cal = rokuyo_data;
-    calendar_paint(hW, nullptr, 0, cal.line0_data.data(), 130, cal.line1_data, cal.line2_data,
-                   cal.line3_data, 50, 35);
+    if (!current_look()) {
+        calendar_paint(hW, {{cal.line0_data.data(), 130}}, cal.line1_data, cal.line2_data,
+                       cal.line3_data, 50, 35, std::nullopt);
+        return;
+    }
+    const std::string title = zarimek::app::year_month_title(YEAR_OF_ME, MONTH_OF_ME);
+    const int x = zarimek::app::centred_x(130, lstrlen(cal.line0_data.data()),
+                                          static_cast<int>(title.size()));
+    calendar_paint(hW, {{title.c_str(), x}}, cal.line1_data, cal.line2_data, cal.line3_data, 50, 35,
+                   zarimek::app::today_ring(YEAR_OF_ME, MONTH_OF_ME, TODAY_OF_ME, 50, 35));
 }
 
 void paint_kyureki(HWND hW) {
     const zarimek::kyureki_calendar& cal = kyureki_data;
-    calendar_paint(hW, cal.line00_data.data(), 110, cal.line0_data.data(), 160, cal.line1_data,
-                   cal.line2_data, cal.line3_data, 10, 45);
+    if (!current_look()) {
+        calendar_paint(hW, {{cal.line00_data.data(), 110}, {cal.line0_data.data(), 160}},
+                       cal.line1_data, cal.line2_data, cal.line3_data, 10, 45, std::nullopt);
+        return;
+    }
+    // The year's title, a space, then the sign and the name 50 pixels
+    // apart, as they are: the whole moved to keep the middle of the classic
+    // title (x 110 to 160 + its name).
+    const std::string title = zarimek::app::year_month_title(YEAR_OF_ME, MONTH_OF_ME);
+    const int classic_bytes = 50 / 12 + lstrlen(cal.line0_data.data());
+    const int x = zarimek::app::centred_x(110, classic_bytes,
+                                          static_cast<int>(title.size()) + 1 + classic_bytes);
+    const int sign_x = x + (static_cast<int>(title.size()) + 1) * 12;
+    calendar_paint(hW,
+                   {{title.c_str(), x},
+                    {cal.line00_data.data(), sign_x},
+                    {cal.line0_data.data(), sign_x + 50}},
+                   cal.line1_data, cal.line2_data, cal.line3_data, 10, 45,
+                   zarimek::app::today_ring(YEAR_OF_ME, MONTH_OF_ME, TODAY_OF_ME, 10, 45));
 }
 
 // The almanac: its texts placed for the requested month, then drawn as the
@@ -293,6 +350,7 @@ int WINMAIN(HINSTANCE hI, HINSTANCE hPI, LPSTR /*lpszCP*/, int nCS) {
     intdos(&in, &out);
     number_text(my_year, out.x.cx);
     number_text(my_month, out.h.dh);
+    TODAY_OF_ME = {out.x.cx, out.h.dh, out.h.dl};
 
     ShowWindow(hW, nCS);
     UpdateWindow(hW);

@@ -49,6 +49,7 @@ using HGDIOBJ = HGDIOBJ__*; // fonts, bitmaps, brushes, icons, cursors
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
+using HPEN = HGDIOBJ;
 using HICON = HGDIOBJ;
 using HCURSOR = HGDIOBJ;
 using HMENU = HMENU__*;
@@ -228,6 +229,11 @@ inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(0x7F00);
 
 // stock objects
 inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int NULL_BRUSH = 5; // hollow: a figure's inside is left as it is
+inline constexpr int BLACK_PEN = 7;  // one pixel, a device context's first pen
+
+// pens
+inline constexpr int PS_SOLID = 0;
 
 // GDI
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -279,6 +285,12 @@ HFONT CreateFontIndirect(const LOGFONT* lplf);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
 BOOL DeleteObject(HGDIOBJ hObject);
 COLORREF SetTextColor(HDC hdc, COLORREF crColor);
+// A solid pen (PS_SOLID only) of nWidth pixels (0 and 1: one pixel).
+HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF crColor);
+// The ellipse inscribed in the rectangle (right and bottom edges out):
+// its outline in the selected pen (a one-pixel black one by default), its
+// inside in the selected brush (none for NULL_BRUSH).
+BOOL Ellipse(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 BOOL TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpString, int cbString);
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);

@@ -22,6 +22,8 @@ namespace zarimek::print {
 namespace {
 
 constexpr std::size_t chunk_slots = 256;
+static_assert(std::atomic<const char*>::is_always_lock_free,
+              "the handler reads the slots: they must not take a lock");
 
 struct chunk {
     std::array<std::atomic<const char*>, chunk_slots> slots{};

@@ -30,6 +30,7 @@ HDC new_dc(HWND window, bool from_paint) {
     dc->from_paint = from_paint;
     dc->font = layer().system_font;
     dc->brush = layer().white_brush;
+    dc->pen = layer().black_pen;
     dc->bitmap = window ? nullptr : layer().default_bitmap;
     return make_handle<HDC>(layer().dcs.add(std::move(dc)));
 }
@@ -114,6 +115,10 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
         previous = dc->brush;
         dc->brush = hgdiobj;
         return previous;
+    case GdiObject::Kind::pen:
+        previous = dc->pen;
+        dc->pen = hgdiobj;
+        return previous;
     case GdiObject::Kind::bitmap: {
         if (dc->window) {
             return nullptr; // bitmaps go into memory DCs only
@@ -163,6 +168,39 @@ BOOL TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpString, int cbString) {
         const unsigned rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
         layer().trace.text_out(w->name, nXStart, nYStart, rgb, font_face(*font),
                                font->logfont.lfHeight, text);
+    }
+    return TRUE;
+}
+
+HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF crColor) {
+    if (fnPenStyle != PS_SOLID || nWidth < 0) {
+        say_once("pen-style", "CreatePen: only solid pens of a width of 0 or more are supported");
+        return nullptr;
+    }
+    auto object = std::make_unique<GdiObject>();
+    object->kind = GdiObject::Kind::pen;
+    object->color = to_rgb(crColor);
+    object->pen_width = std::max(nWidth, 1);
+    return make_handle<HPEN>(layer().objects.add(std::move(object)));
+}
+
+BOOL Ellipse(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect) {
+    const DeviceContext* dc = find_dc(hdc);
+    if (!dc) {
+        return FALSE;
+    }
+    const GdiObject* pen = find_object(dc->pen);
+    const GdiObject* brush = find_object(dc->brush);
+    const gfx::Color outline = pen ? pen->color : 0x000000;
+    const int width = pen ? pen->pen_width : 1;
+    const gfx::Rect box{nLeftRect, nTopRect, nRightRect - nLeftRect, nBottomRect - nTopRect};
+    if (gfx::Surface* target = target_of(*dc)) {
+        target->ellipse(box, outline, width,
+                        brush && !brush->hollow ? std::optional<gfx::Color>(brush->color)
+                                                : std::nullopt);
+    }
+    if (const Window* w = find_window(dc->window)) {
+        layer().trace.ellipse(w->name, box.x, box.y, box.w, box.h, outline, width);
     }
     return TRUE;
 }

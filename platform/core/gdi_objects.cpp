@@ -21,7 +21,8 @@ std::string face_of(const LOGFONT& lf) {
 bool selected_anywhere(HGDIOBJ object) {
     bool found = false;
     layer().dcs.for_each([&](std::uintptr_t, const DeviceContext& dc) {
-        found = found || dc.font == object || dc.bitmap == object || dc.brush == object;
+        found = found || dc.font == object || dc.bitmap == object || dc.brush == object ||
+                dc.pen == object;
     });
     return found;
 }
@@ -121,6 +122,12 @@ HGDIOBJ GetStockObject(int fnObject) {
     constexpr int kSystemFont = 13;
     if (fnObject == WHITE_BRUSH) {
         return layer().white_brush;
+    }
+    if (fnObject == NULL_BRUSH) {
+        return layer().null_brush;
+    }
+    if (fnObject == BLACK_PEN) {
+        return layer().black_pen;
     }
     if (fnObject == kSystemFont) {
         return layer().system_font;

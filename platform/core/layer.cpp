@@ -41,6 +41,14 @@ void start_layer(backend::Backend& backend, const std::string& trace_path) {
     brush->kind = GdiObject::Kind::brush;
     brush->color = 0xFFFFFF;
     l.white_brush = add_stock(std::move(brush));
+    auto hollow = std::make_unique<GdiObject>();
+    hollow->kind = GdiObject::Kind::brush;
+    hollow->hollow = true;
+    l.null_brush = add_stock(std::move(hollow));
+    auto pen = std::make_unique<GdiObject>();
+    pen->kind = GdiObject::Kind::pen;
+    pen->color = 0x000000;
+    l.black_pen = add_stock(std::move(pen));
 
     auto font = std::make_unique<GdiObject>();
     font->kind = GdiObject::Kind::font;

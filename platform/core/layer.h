@@ -74,7 +74,7 @@ struct Window {
 };
 
 struct GdiObject {
-    enum class Kind { font, bitmap, brush, icon, cursor };
+    enum class Kind { font, bitmap, brush, pen, icon, cursor };
     Kind kind = Kind::brush;
     bool stock = false;
     // font
@@ -87,8 +87,10 @@ struct GdiObject {
     // icon
     std::vector<std::uint32_t> argb;
     int width = 0, height = 0;
-    // brush
+    // brush and pen
     gfx::Color color = 0xFFFFFF;
+    bool hollow = false; // NULL_BRUSH
+    int pen_width = 1;
 };
 
 struct DeviceContext {
@@ -97,6 +99,7 @@ struct DeviceContext {
     HGDIOBJ font = nullptr;
     HGDIOBJ bitmap = nullptr; // memory DC
     HGDIOBJ brush = nullptr;
+    HGDIOBJ pen = nullptr; // BLACK_PEN to begin with
     COLORREF text_color = 0;
     COLORREF background = 0xFFFFFF; // opaque white behind text
     int map_mode = MM_TEXT;
@@ -125,6 +128,8 @@ struct Layer {
 
     // stock objects
     HGDIOBJ white_brush = nullptr;
+    HGDIOBJ null_brush = nullptr;
+    HGDIOBJ black_pen = nullptr;
     HGDIOBJ system_font = nullptr;
     HGDIOBJ default_bitmap = nullptr;
     HGDIOBJ application_icon = nullptr;

@@ -68,6 +68,16 @@ void Trace::bit_blt(std::string_view window_name, int x, int y, int w, int h) {
          R"(,"h":)" + std::to_string(h) + "}");
 }
 
+void Trace::ellipse(std::string_view window_name, int x, int y, int w, int h, unsigned rgb,
+                    int width) {
+    std::array<char, 8> color{};
+    std::snprintf(color.data(), color.size(), "%06x", rgb & 0xFFFFFFu);
+    line(R"({"ev":"ellipse","window":)" + json_string(cp932::to_utf8(window_name)) + R"(,"x":)" +
+         std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"w":)" + std::to_string(w) +
+         R"(,"h":)" + std::to_string(h) + R"(,"color":")" + color.data() + R"(","width":)" +
+         std::to_string(width) + "}");
+}
+
 void Trace::exit(int code) {
     line(R"({"ev":"exit","code":)" + std::to_string(code) + "}");
 }

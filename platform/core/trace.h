@@ -23,6 +23,9 @@ class Trace {
     void text_out(std::string_view window_name, int x, int y, unsigned rgb, std::string_view face,
                   int height, std::string_view sjis_text);
     void bit_blt(std::string_view window_name, int x, int y, int w, int h);
+    // An ellipse in the box (x, y, w, h), its outline `rgb` (0xRRGGBB) and
+    // `width` pixels wide.
+    void ellipse(std::string_view window_name, int x, int y, int w, int h, unsigned rgb, int width);
     void exit(int code);
 
   private:

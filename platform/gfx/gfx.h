@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ class Surface {
     void hline(int x, int y, int w, Color c);
     void vline(int x, int y, int h, Color c);
     void dotted_frame(Rect r, Color c); // focus rectangle
+    // The ellipse inscribed in r: an outline `width` pixels wide (inward)
+    // in `outline`, and the inside in `fill` when there is one.
+    void ellipse(Rect r, Color outline, int width, std::optional<Color> fill);
     // Copies a w x h block from src at (sx, sy) to (dx, dy), clipped to both.
     void blit(const Surface& src, int sx, int sy, int w, int h, int dx, int dy);
     // Draws ARGB pixels (alpha 0 skipped), as image::Image holds them.

@@ -75,6 +75,40 @@ void Surface::vline(int x, int y, int h, Color c) {
     fill_rect({x, y, 1, h}, c);
 }
 
+void Surface::ellipse(Rect r, Color outline, int width, std::optional<Color> fill) {
+    if (r.w <= 0 || r.h <= 0 || width < 1) {
+        return;
+    }
+    // A pixel belongs to the ellipse when its centre lies in it; to the
+    // outline when it lies outside the ellipse `width` pixels smaller.
+    const double cx = r.x + r.w / 2.0;
+    const double cy = r.y + r.h / 2.0;
+    const auto inside = [&](int px, int py, double shrink) {
+        const double a = r.w / 2.0 - shrink;
+        const double b = r.h / 2.0 - shrink;
+        if (a <= 0 || b <= 0) {
+            return false;
+        }
+        const double dx = (px + 0.5 - cx) / a;
+        const double dy = (py + 0.5 - cy) / b;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    const int right = static_cast<int>(std::min<std::int64_t>(std::int64_t{r.x} + r.w, INT32_MAX));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(std::int64_t{r.y} + r.h, INT32_MAX));
+    for (int py = std::max(r.y, 0); py < std::min(bottom, height_); ++py) {
+        for (int px = std::max(r.x, 0); px < std::min(right, width_); ++px) {
+            if (!inside(px, py, 0)) {
+                continue;
+            }
+            if (!inside(px, py, width)) {
+                set_pixel(px, py, outline);
+            } else if (fill) {
+                set_pixel(px, py, *fill);
+            }
+        }
+    }
+}
+
 void Surface::frame_rect(Rect r, Color c) {
     if (r.w <= 0 || r.h <= 0) {
         return;

@@ -490,7 +490,9 @@ def cells(r, template, xleft, xstep, start=0):
     """The title texts and the 42 cells of the paint that starts at textout
     number `start` of the dialog: {(i, j): (upper, lower)}."""
     outs = r.textouts(template)
-    titles = 2 if template == "KDIALOG" else 1
+    # The title's pieces, at y 7: the classic sign and name, or the current
+    # rules' year before them.
+    titles = next((k for k, e in enumerate(outs[start:]) if e["y"] != 7), 0)
     paint = outs[start:start + titles + 84]
     check(len(paint) == titles + 84, "%s paints %d texts" % (template, titles + 84), r)
     for e in paint[:titles]:
@@ -810,7 +812,8 @@ def almanac_december_2026():
     # The right: each kind a line at x 272, its days from x 360, 24 apart.
     old = r.textouts("KDIALOG")
     first = (datetime.date(2026, 12, 1).weekday() + 1) % 7
-    eighth = old[2 + 2 * (first + 7) + 1]["text"]
+    titles = sum(1 for e in old if e["y"] == 7)  # the year, the sign, the name
+    eighth = old[titles + 2 * (first + 7) + 1]["text"]
     check(eighth in ("弐九", "参十"), "8 December is 10/29 or 10/30: %r" % eighth, r)
     want = december_2026_kinds(29 if eighth == "弐九" else 30)
     got, kind = {}, None

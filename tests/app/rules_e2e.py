@@ -94,7 +94,8 @@ DISMISS = ["key Enter"]
 def paint(r, template, start=0):
     """(titles, {day: (upper, lower, colour)}) of a calendar's first paint
     from textout `start` on, the days placed by the weekday of the 1st."""
-    titles = 2 if template == "KDIALOG" else 1
+    # The title's pieces, at y 7 (under the current rules the year first).
+    titles = next((k for k, e in enumerate(r.textouts(template)[start:]) if e["y"] != 7), 0)
     outs = r.textouts(template)[start:start + titles + 84]
     check(len(outs) == titles + 84, "%s paints %d texts" % (template, titles + 84), r)
     cells = [(outs[k]["text"], outs[k + 1]["text"], outs[k]["color"])
@@ -219,6 +220,54 @@ def help_and_version():
               "--version prints 'zarimek 1.0'", r)
 
 
+def ellipses(r, window):
+    return [e for e in r.events if e.get("ev") == "ellipse" and e.get("window") == window]
+
+
+@case
+def current_titles_and_today():
+    """Under the current rules both calendars' titles name the year, centred
+    where the classic title is, and today's day label is circled in red
+    (2 px) as the title picture circles its day; not in another month, and
+    the classic rules draw neither."""
+    script = ROKUYO_KEYS + DISMISS + KYUREKI_KEYS + DISMISS
+    # today, rules, the title pieces of RDIALOG and KDIALOG (text, x), today's cell (i, j)
+    for today, args, rokuyo, kyureki, cell in [
+            ("2026-12-20", ["--rules=current"], [("2026年１２月", 94)],
+             [("2026年１２月", 32), ("  旧", 188), ("神無月", 238)], (0, 3)),
+            ("2027-01-02", ["--rules=current"], [("2027年 １月", 100)],
+             [("2027年 １月", 38), ("  旧", 182), ("  霜月", 232)], (6, 0)),
+            ("2027-01-31", ["--rules=current"], [("2027年 １月", 100)],
+             [("2027年 １月", 38), ("  旧", 182), ("  霜月", 232)], (0, 5)),
+            ("2019-05-10", [], [(" ５ 月", 130)], [("  旧", 110), ("  弥生", 160)], None),
+            ("2019-05-10", ["--rules=classic"], [(" ５ 月", 130)],
+             [("  旧", 110), ("  弥生", 160)], None)]:
+        r = run(args, script=script, today=today)
+        check(r.rc == 0 and r.opened() == ["RDIALOG", "KDIALOG"], "both calendars open", r)
+        for window, want, xleft, xstep in (("RDIALOG", rokuyo, 50, 35),
+                                           ("KDIALOG", kyureki, 10, 45)):
+            got = [(e["text"], e["x"]) for e in r.textouts(window) if e["y"] == 7]
+            check(got == want, "%s %s %s: the title %s, not %s" % (today, args, window, want, got),
+                  r)
+            rings = ellipses(r, window)
+            if cell is None:
+                check(rings == [], "%s %s %s: no ring" % (today, args, window), r)
+                continue
+            x, y = xleft + xstep * cell[0], 40 + 30 * cell[1]
+            label = [e for e in r.textouts(window) if (e["x"], e["y"]) == (x, y)]
+            check(len(label) == 1 and int(label[0]["text"].translate(
+                str.maketrans("０１２３４５６７８９", "0123456789"))) == int(today[-2:]),
+                  "%s %s: today's label at %d, %d: %s" % (today, window, x, y, label), r)
+            check([(e["x"], e["y"], e["w"], e["h"], e["color"], e["width"]) for e in rings] ==
+                  [(x - 3, y - 4, 38, 24, "ff0000", 2)],
+                  "%s %s: one red ring around today's label: %s" % (today, window, rings), r)
+    # Another month than today's: the year in the title, no ring.
+    r = run(["--rules=current"], script=enter_date("2026", "11") + ROKUYO_KEYS + DISMISS,
+            today="2026-12-20")
+    check([e["text"] for e in r.textouts("RDIALOG") if e["y"] == 7] == ["2026年１１月"] and
+          ellipses(r, "RDIALOG") == [], "November, seen in December: its title, no ring", r)
+
+
 @case
 def current_december_2026():
     """Today's month under the current rules, both calendars: 20 December 2026
@@ -229,7 +278,7 @@ def current_december_2026():
     check(r.rc == 0 and r.opened() == ["RDIALOG", "KDIALOG"], "both calendars open", r)
     titles, cells = paint(r, "RDIALOG")
     days = month_days(cells, 2026, 12)
-    check(titles == ["１２月"], "the rokuyō title is １２月", r)
+    check(titles == ["2026年１２月"], "the rokuyō title is 2026年１２月", r)
     check(days[20][:2] == ("２０", "仏滅") and days[9][:2] == (" ９ ", "大安"),
           "20 December is 仏滅 (11/12), 9 December 大安 (11/1)", r)
     names = ["赤口", "先勝", "友引", "先負", "仏滅", "大安"]
@@ -238,7 +287,7 @@ def current_december_2026():
     check(days[5][2] == "0000ff" and days[20][2] == "ff0000", "5th (Saturday) blue, 20th (Sunday) red", r)
     titles, cells = paint(r, "KDIALOG")
     days = month_days(cells, 2026, 12)
-    check(titles == ["  旧", "神無月"], "the 1st lies in the 10th month", r)
+    check(titles == ["2026年１２月", "  旧", "神無月"], "the 1st lies in the 10th month", r)
     check(days[20][1] == "拾二" and days[9][1] == " 壱 " and days[8][1] in ("弐九", "参十"),
           "20 December is day 12, 9 December day 1", r)
     check(not any(c[1].endswith("ｳ") for c in days.values()), "no leap mark", r)
@@ -257,7 +306,7 @@ def leap_eleventh_month_2033():
     check(r.opened() == ["YDIALOG", "KDIALOG"], "the calendar opens", r)
     titles, cells = paint(r, "KDIALOG")
     days = month_days(cells, 2033, 12)
-    check(titles == ["  旧", "  霜月"], "December 2033 begins in month 11", r)
+    check(titles == ["2033年１２月", "  旧", "  霜月"], "December 2033 begins in month 11", r)
     check(days[21][1] == "参十" and days[22][1] == " 壱 ｳ",
           "21 December is 11/30, 22 December leap 11/1", r)
     check(all(days[d][1].endswith("ｳ") for d in range(22, 32)), "the leap mark to the 31st", r)

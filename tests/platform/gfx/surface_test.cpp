@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace zarimek::gfx {
 namespace {
@@ -86,6 +88,67 @@ TEST(Surface, FrameRectIsTheOutlineOnly) {
     Surface u(10, 10, white);
     u.frame_rect({1, 1, 1, 5}, black);
     EXPECT_EQ(count_pixels(u, {0, 0, 10, 10}, black), 5);
+}
+
+// An ellipse fills its box and no more, symmetric about both axes, its
+// outline `width` pixels thick from the box's edge inward; its inside is
+// left alone without a fill.  Partly outside the surface, it is the same
+// ellipse cut at the edge.
+TEST(Surface, EllipseFillsItsBoxSymmetricallyAndClips) {
+    constexpr Color red = 0xFF0000;
+    constexpr Color grey = 0x808080;
+    struct Case {
+        Rect r;
+        int width;
+        bool filled;
+    };
+    const Case cases[] = {
+        {{2, 3, 38, 24}, 2, false}, {{2, 3, 38, 24}, 2, true}, {{5, 5, 9, 9}, 1, false},
+        {{0, 0, 40, 30}, 3, true},  {{10, 4, 7, 20}, 1, true}, {{1, 1, 3, 3}, 5, true},
+    };
+    for (const Case& c : cases) {
+        Surface s(44, 32, white);
+        s.ellipse(c.r, red, c.width, c.filled ? std::optional<Color>(grey) : std::nullopt);
+        const Rect box = changed_box(s, white);
+        EXPECT_EQ(box.x, c.r.x);
+        EXPECT_EQ(box.y, c.r.y);
+        EXPECT_EQ(box.w, c.r.w);
+        EXPECT_EQ(box.h, c.r.h);
+        for (int y = c.r.y; y < c.r.y + c.r.h; ++y) {
+            for (int x = c.r.x; x < c.r.x + c.r.w; ++x) {
+                const int mx = 2 * c.r.x + c.r.w - 1 - x; // mirrored left to right
+                const int my = 2 * c.r.y + c.r.h - 1 - y; // and top to bottom
+                EXPECT_EQ(s.pixel(x, y), s.pixel(mx, y)) << x << "," << y;
+                EXPECT_EQ(s.pixel(x, y), s.pixel(x, my)) << x << "," << y;
+            }
+        }
+        // The middle of each edge is the outline, `width` deep (the box permitting).
+        const int cx = c.r.x + c.r.w / 2;
+        const int cy = c.r.y + c.r.h / 2;
+        for (int k = 0; k < std::min(c.width, std::min(c.r.w, c.r.h) / 2); ++k) {
+            EXPECT_EQ(s.pixel(cx, c.r.y + k), red) << k;
+            EXPECT_EQ(s.pixel(c.r.x + k, cy), red) << k;
+        }
+        const bool ring_wide = 2 * c.width < std::min(c.r.w, c.r.h);
+        EXPECT_EQ(s.pixel(cx, cy), ring_wide ? (c.filled ? grey : white) : red);
+        if (std::min(c.r.w, c.r.h) >= 5) {
+            EXPECT_EQ(s.pixel(c.r.x, c.r.y), white); // the box's corner is outside
+        }
+    }
+    // Cut at the edges: the part inside is that of the whole one.
+    Surface whole(60, 60, white);
+    whole.ellipse({10, 10, 40, 30}, red, 2, std::nullopt);
+    Surface cut(30, 25, white);
+    cut.ellipse({-10, -10, 40, 30}, red, 2, std::nullopt);
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            EXPECT_EQ(cut.pixel(x, y), whole.pixel(x + 20, y + 20)) << x << "," << y;
+        }
+    }
+    Surface none(10, 10, white);
+    none.ellipse({2, 2, 0, 5}, red, 1, std::nullopt);
+    none.ellipse({2, 2, 5, 5}, red, 0, std::nullopt);
+    EXPECT_EQ(count_pixels(none, {0, 0, 10, 10}, white), 100);
 }
 
 TEST(Surface, LinesClipAndIgnoreNonPositiveLengths) {
