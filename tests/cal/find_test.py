@@ -12,7 +12,6 @@ usage: find_test.py [--list | --group NAME...] ZARIMEK_CAL MANUAL_PAGE"""
 import datetime
 import json
 import os
-import pty
 import re
 import subprocess
 import sys
@@ -21,7 +20,7 @@ import tempfile
 import icalendar
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cal_common import ESCAPE, Groups, environment, run  # noqa: E402
+from cal_common import ESCAPE, Groups, environment, run, run_on_terminal  # noqa: E402
 
 group = Groups([
     "sweep",
@@ -196,22 +195,7 @@ if group("sweep"):
 
 def on_terminal(args, env=None):
     """(status, stdout, stderr) of a run whose standard output is a terminal."""
-    master, slave = pty.openpty()
-    p = subprocess.Popen([EXE] + args, stdout=slave, stderr=subprocess.PIPE,
-                         stdin=subprocess.DEVNULL, env=environment(env))
-    os.close(slave)
-    chunks = []
-    while True:
-        try:
-            data = os.read(master, 65536)
-        except OSError:
-            break
-        if not data:
-            break
-        chunks.append(data)
-    os.close(master)
-    err = p.stderr.read().decode("utf-8")
-    return p.wait(), b"".join(chunks).decode("utf-8").replace("\r\n", "\n"), err
+    return run_on_terminal(EXE, args, env, with_stderr=True)
 
 
 if group("lines"):
