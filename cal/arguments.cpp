@@ -20,6 +20,7 @@
 // -1 and -3 are cal's: the last one given counts.
 #include "arguments.h"
 #include "options.h"
+#include "output_forms.h"
 
 #include "almanac_kinds.h"
 
@@ -188,7 +189,7 @@ bool ics_span(const std::vector<std::string>& pos, request& req, std::string& er
 
 // The positional arguments of the month views and --json.
 bool month_span(const std::vector<std::string>& pos, request& req, std::string& error) {
-    const bool json = req.form == output_form::json;
+    const bool json = form_of(req).args == positional::range;
     if (pos.empty()) {
         if (json && !req.three) {
             error = "missing YEAR";
@@ -264,6 +265,16 @@ std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_
         line += " " + args[from];
     }
     return line;
+}
+
+// Whether a form is one of the pages to print (its row says so).
+bool is_print(output_form form) {
+    for (const output_form_row& row : output_forms()) {
+        if (row.form == form && row.prints) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What goes with --find, --first, --today, --date, --format, --only and
@@ -352,22 +363,27 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         return result;
     }
     if (req.days.find || req.days.one_day()) {
-        req.days.bounds = positional; // read once today is known
+        req.days.bounds = positional; // read once today is known (day_span.h)
         result.ok = req;
         return result;
     }
-    const bool ranged = req.form == output_form::ics || is_print(req.form);
+    // What goes with the form is its row's (output_forms.h).
+    const output_form_row& form = form_of(req);
+    const bool ranged = form.args == positional::from_to;
     if (ranged && (req.three || req.one)) {
-        result.error = std::string(req.three ? "-3" : "-1") +
-                       (req.form == output_form::ics ? " does not go with --ics"
-                                                     : " does not go with --pdf, --svg or --png");
+        result.error = std::string(req.three ? "-3" : "-1") + " does not go with " + flags_of(form);
         return result;
     }
-    if (!is_print(req.form) && !req.print.given.empty()) {
-        result.error = req.print.given + " goes with --pdf, --svg or --png";
+    if (!form.prints && !req.print.given.empty()) {
+        for (const output_form_row& row : output_forms()) {
+            if (row.prints) {
+                result.error = req.print.given + " goes with " + flags_of(row);
+                break;
+            }
+        }
         return result;
     }
-    if (is_print(req.form) && !req.print.output) {
+    if (form.prints && !req.print.output) {
         result.error = "missing -o FILE (the file, name pattern or folder to write)";
         return result;
     }
@@ -384,11 +400,9 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             result.hint = swapped_hint(args, given_at[0], given_at[1]);
         }
     }
-    if (ok && req.with && (req.form == output_form::json || req.three || req.asked == span::year)) {
-        result.error = "--with goes with one month's view, --ics or the pages to print, not with " +
-                       std::string(req.form == output_form::json ? "--json"
-                                   : req.three                   ? "-3"
-                                                                 : "the year view");
+    if (ok && req.with && !form_of(req).takes_with) {
+        result.error =
+            "--with goes with " + with_forms() + ", not with " + std::string(form_of(req).name);
         return result;
     }
     if (ok) {

@@ -1,8 +1,9 @@
 // help_text.cpp -- zarimek-cal's usage line and --help text, made from its
-// table of options (option_table.cpp).
+// table of options (option_table.cpp) and its table of output forms
+// (output_forms.cpp).
 //
 // The usage line names the month view and each output form with its
-// positional arguments:
+// positional arguments, each form's row that has a usage line:
 //
 //   usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR ... | ...
 //
@@ -13,15 +14,12 @@
 #include "options.h"
 
 #include "almanac_kinds.h"
+#include "output_forms.h"
 
 #include <algorithm>
 
 namespace zarimek::cal {
 namespace {
-
-// The month view: no output form.
-constexpr std::string_view view_synopsis = "[OPTIONS] [YEAR [MONTH]]";
-constexpr std::string_view view_note = "   (YEAR MONTH also as YEAR-MONTH)";
 
 constexpr std::string_view about =
     "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
@@ -46,16 +44,11 @@ std::string label_of(const option& o) {
     return std::string(o.names[0]) + (o.value.empty() ? "" : "=") + std::string(o.value);
 }
 
-// "--ics FROM [TO]"
-std::string form_of(const option& o) {
-    return label_of(o) + " " + std::string(o.synopsis);
-}
-
 std::string make_usage_line() {
-    std::string line = "usage: zarimek-cal " + std::string(view_synopsis);
-    for (const option& o : options()) {
-        if (!o.synopsis.empty()) {
-            line += " | " + form_of(o);
+    std::string line = "usage: zarimek-cal";
+    for (const output_form_row& form : output_forms()) {
+        if (!form.usage.empty()) {
+            line += (line.ends_with("zarimek-cal") ? " " : " | ") + std::string(form.usage);
         }
     }
     return line;
@@ -78,11 +71,11 @@ std::string lines_of(const option& o, std::span<const current::almanac_kind> kin
 } // namespace
 
 std::string help_text_of(std::span<const current::almanac_kind> kinds) {
-    std::string text =
-        "usage: zarimek-cal " + std::string(view_synopsis) + std::string(view_note) + "\n";
-    for (const option& o : options()) {
-        if (!o.synopsis.empty()) {
-            text += "       zarimek-cal " + form_of(o) + std::string(o.synopsis_note) + "\n";
+    std::string text;
+    for (const output_form_row& form : output_forms()) {
+        if (!form.usage.empty()) {
+            text += (text.empty() ? "usage: zarimek-cal " : "       zarimek-cal ") +
+                    std::string(form.usage) + std::string(form.usage_note) + "\n";
         }
     }
     text += about;

@@ -18,18 +18,13 @@
 // /dev/null first, so that no file the run opens takes their number and
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
-#include "charset.h"
 #include "day_span.h"
 #include "export_stamp.h"
 #include "find_views.h"
-#include "month_block.h"
-#include "month_ics.h"
-#include "month_json.h"
-#include "month_text.h"
 #include "options.h"
 #include "output.h"
+#include "output_forms.h"
 #include "print_program.h"
-#include "terminal.h"
 #include "today.h"
 #include "view.h"
 
@@ -100,15 +95,6 @@ std::string places_searched() {
     return list;
 }
 
-bool any_undated(const zarimek::month_record& days) {
-    for (const zarimek::day_record& d : days) {
-        if (!d.dated) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The months a request covers, in order.
 std::vector<year_month> months_of(const request& req, year_month current) {
     year_month first = req.asked == span::current_month ? current : req.first;
@@ -122,84 +108,6 @@ std::vector<year_month> months_of(const request& req, year_month current) {
         months.push_back(ym);
     }
     return months;
-}
-
-// The JSON lines.  Their blank cells say which days are undated; a JSON run
-// keeps standard error for errors, so it gives no hint.
-view_result write_json(const view_context& run) {
-    std::string out;
-    for (const year_month ym : run.months) {
-        out = month_json(run.rules, ym.year, ym.month);
-        out += '\n';
-        if (!put(out)) {
-            break;
-        }
-    }
-    return {};
-}
-
-// The calendar of --ics: every day and holiday, with the kinds of --with;
-// or, with --only, the kinds chosen alone, the calendar named after them.
-view_result write_ics(const view_context& run) {
-    view_result result;
-    ics_selection what = run.req.days.only.value_or(ics_selection{});
-    what.kinds |= run.req.with.value_or(kinds_none);
-    what.timed = run.req.days.timed;
-    const std::string stamp = ics_stamp_text(run.stamp);
-    if (!put(ics_begin(ics_calendar_name(what)))) {
-        return result;
-    }
-    for (const year_month ym : run.months) {
-        const zarimek::month_record days =
-            zarimek::ym2days(run.rules, ym.year, ym.month, what.kinds != 0);
-        result.undated = result.undated || (what.rokuyo && any_undated(days));
-        if (!put(ics_month(days, stamp, what))) {
-            return result;
-        }
-    }
-    put(ics_end());
-    return result;
-}
-
-view_result write_text(const view_context& run) {
-    const request& req = run.req;
-    view_result result;
-    const bool colour = use_colour(req.colour);
-    const std::string charset = text_charset();
-    if (req.asked != span::year && !req.three) {
-        const year_month ym = run.months.front();
-        const zarimek::month_record days = zarimek::ym2days(run.rules, ym.year, ym.month);
-        const civil_date today = run.today;
-        const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-        put(from_utf8(month_text(run.rules, days, colour, today_day,
-                                 req.with.value_or(zarimek::current::default_kinds())),
-                      charset));
-        result.undated = any_undated(days);
-        return result;
-    }
-    // Three blocks and their two gaps: 64 columns.
-    const bool side_by_side = terminal_columns() >= 3 * block_width + 2 * block_gap;
-    const int per_row = side_by_side ? 3 : 1;
-    block_style style;
-    style.colour = colour;
-    style.with_year = req.asked != span::year;
-    style.today = run.today;
-    std::vector<zarimek::month_record> months;
-    for (const year_month ym : run.months) {
-        months.push_back(zarimek::ym2days(run.rules, ym.year, ym.month, false));
-        result.undated = result.undated || any_undated(months.back());
-    }
-    std::string out;
-    if (req.asked == span::year) {
-        const std::string heading = std::to_string(req.first.year) + "年";
-        const int width = per_row * block_width + (per_row - 1) * block_gap;
-        out.append(static_cast<std::size_t>((width - static_cast<int>(heading.size()) + 1) / 2),
-                   ' ');
-        out += heading + "\n\n";
-    }
-    out += month_blocks(months, per_row, style);
-    put(from_utf8(out, charset));
-    return result;
 }
 
 } // namespace
@@ -222,7 +130,9 @@ int main(int argc, char** argv) {
         put(req.help ? help_text() : "zarimek-cal " ZARIMEK_VERSION "\n");
         return finish_output();
     }
-    if (is_print(req.form)) {
+    // The form's row (output_forms.h) says what goes with it.
+    const output_form_row& form = form_of(req);
+    if (form.prints) {
         if (const int status = zarimek::cal::print_elsewhere(argv); status >= 0) {
             return status;
         }
@@ -261,6 +171,11 @@ int main(int argc, char** argv) {
              !(year_month{days.last.year, days.last.month} < ym); ym = next(ym)) {
             months.push_back(ym);
         }
+        if (req.days.find &&
+            (days.first.year < rules.dated_first_year || days.last.year > rules.dated_last_year)) {
+            say(undated_line(rules)); // a search runs over dated days only
+            return 2;
+        }
     } else {
         months = months_of(req, {today.year, today.month});
     }
@@ -269,17 +184,12 @@ int main(int argc, char** argv) {
             std::to_string(months[1].month) + " leave the years 1-9999");
         return 2;
     }
-    if (req.days.find &&
-        (days.first.year < rules.dated_first_year || days.last.year > rules.dated_last_year)) {
-        say(undated_line(rules)); // a search runs over dated days only
-        return 2;
-    }
-    if (req.form != output_form::text && dates_none(rules, months.front(), months.back())) {
+    if (form.needs_dated && dates_none(rules, months.front(), months.back())) {
         say(undated_line(rules));
         return 2;
     }
     // --fill prints days of the months either side too.
-    const bool fill = is_print(req.form) && req.print.fill;
+    const bool fill = form.prints && req.print.fill;
     if (needs_table(rules, fill ? previous(months.front()) : months.front(),
                     fill ? next(months.back()) : months.back()) &&
         !zarimek::ddat_available()) {
@@ -289,7 +199,7 @@ int main(int argc, char** argv) {
     }
     // The stamp of the exports (iCalendar, PDF), read once.
     export_stamp stamp;
-    if (req.form == output_form::ics || is_print(req.form)) {
+    if (form.stamps) {
         warning.clear();
         stamp = export_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), warning);
         if (!warning.empty()) {
@@ -297,38 +207,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (req.print.output && !is_print(req.form)) {
-        std::string error;
-        if (!output_to_file(*req.print.output, req.print.force, error)) {
-            say(error);
+    // -o FILE of a form that is no page to print (an iCalendar file).
+    if (req.print.output && !form.prints) {
+        warning.clear();
+        if (!output_to_file(*req.print.output, req.print.force, warning)) {
+            say(warning);
             return 1;
         }
     }
 
-    const view_context run{req, rules, months, today, stamp, days};
-    view_result result;
-    if (req.days.find) {
-        result = write_found(run);
-    } else if (req.days.one_day()) {
-        result = write_day(run);
-    } else {
-        switch (req.form) {
-        case output_form::json:
-            result = write_json(run);
-            break;
-        case output_form::ics:
-            result = write_ics(run);
-            break;
-        case output_form::text:
-            result = write_text(run);
-            break;
-        case output_form::pdf:
-        case output_form::svg:
-        case output_form::png:
-            result = zarimek::cal::print_here(run);
-            break;
-        }
-    }
+    const view_result result = form.write(view_context{req, rules, months, today, stamp, days});
     for (const std::string& line : result.messages) {
         say(line);
     }

@@ -6,6 +6,8 @@
 // (arguments.cpp); a setter sees its own option only.
 #include "options.h"
 
+#include "output_forms.h"
+
 #include "civil/civil.h"
 
 #include <charconv>
@@ -35,7 +37,7 @@ bool set_print_flag(request& req, std::string_view, std::string_view, std::strin
 template <output_form form>
 bool set_form(request& req, std::string_view, std::string_view, std::string& error) {
     if (req.form != output_form::text && req.form != form) {
-        error = "--json, --ics, --pdf, --svg and --png exclude each other";
+        error = form_flags() + " exclude each other";
         return false;
     }
     req.form = form;
@@ -188,14 +190,10 @@ constexpr std::array table{
            .help = "one month (the default), or the months before and after too",
            .set = set_months<false>},
     option{.names = {"-3"}, .set = set_months<true>},
-    option{.names = {"--json"},
-           .help = "one JSON line per month",
-           .synopsis = "YEAR [MONTH [YEAR2 MONTH2]]",
-           .set = set_form<output_form::json>},
+    option{
+        .names = {"--json"}, .help = "one JSON line per month", .set = set_form<output_form::json>},
     option{.names = {"--ics"},
-           .help = "an iCalendar (RFC 5545) calendar of every day and holiday; -o FILE",
-           .synopsis = "FROM [TO]",
-           .synopsis_note = "     (FROM, TO: YEAR or YEAR-MONTH)",
+           .help = "an iCalendar (RFC 5545) file of every day and holiday; -o FILE",
            .set = set_form<output_form::ics>},
     option{.names = {"--find"},
            .takes = value_form::required,
@@ -203,13 +201,10 @@ constexpr std::array table{
            .needs = ": the expression, as in --find '大安 土,日,祝'",
            .label = "--find EXPR",
            .help = "the days of FROM-TO for which EXPR holds; --first=N: N of them",
-           .synopsis = "[FROM [TO]]",
-           .synopsis_note = "   (FROM, TO also YYYY-MM-DD)",
            .set = set_find},
     option{.names = {"--first"}, .takes = value_form::required, .value = "N", .set = set_first},
     option{.names = {"--today"},
            .help = "the day in one line; --date=YYYY-MM-DD another; --format=FMT",
-           .synopsis = "[--date=YYYY-MM-DD] [--format=FMT]",
            .set = set_today},
     option{
         .names = {"--date"}, .takes = value_form::required, .value = "YYYY-MM-DD", .set = set_date},
@@ -218,7 +213,6 @@ constexpr std::array table{
            .label = "--pdf|--svg|--png",
            .help = "pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
                    "(a file a month) -o a folder or a name with %Y and %m",
-           .synopsis = "FROM [TO] -o FILE",
            .set = set_form<output_form::pdf>},
     option{.names = {"--svg"}, .set = set_form<output_form::svg>},
     option{.names = {"--png"}, .set = set_form<output_form::png>},

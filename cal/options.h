@@ -40,10 +40,6 @@ struct option {
     // (almanac_kinds.h), so that the table of kinds alone names them.
     std::string_view label{};
     std::string_view help{};
-    // An output form's positional arguments, for the usage line and the
-    // head of the help ("FROM [TO]"), and a note after them in the help.
-    std::string_view synopsis{};
-    std::string_view synopsis_note{};
     // "--": every argument after it is positional.
     bool ends_options = false;
     // An option of the pages to print only (--pdf, --svg, --png); the first

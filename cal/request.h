@@ -33,6 +33,8 @@ constexpr year_month previous(year_month ym) {
     return ym.month == 1 ? year_month{ym.year - 1, 12} : year_month{ym.year, ym.month - 1};
 }
 
+// The form a flag chose (the month view without one); its row in the table
+// of forms (output_forms.h) says what goes with it.
 enum class output_form { text, json, ics, pdf, svg, png };
 enum class colour_choice { automatic, always, never };
 
@@ -56,10 +58,6 @@ struct print_request {
     bool allow_missing_fonts = false; // --allow-missing-fonts: boxes rather than no pages
     std::string given; // the first print option given, for the error without a print form
 };
-
-inline bool is_print(output_form form) {
-    return form == output_form::pdf || form == output_form::svg || form == output_form::png;
-}
 
 // What an iCalendar file holds (--ics, --only, --with, --timed): the day
 // events of the rokuyo, the holidays, the almanac's kinds, and whether the

@@ -59,15 +59,15 @@ enum class dialog_place {
 
 struct almanac_kind {
     // zarimek-cal's word for the kind in --with ("sekki").
-    std::string_view word;
+    std::string_view word{};
     // Its name as a heading: the iCalendar CATEGORIES and the word of a
     // DESCRIPTION ("二十四節気").
-    std::string_view heading;
+    std::string_view heading{};
     // One character that tells its names from another kind's same name
     // ("直" in "直:危", "宿" in "宿:危").
-    std::string_view tag;
+    std::string_view tag{};
     // What the manual and the README say it shows, in ASCII.
-    std::string_view about;
+    std::string_view about{};
     // Shown below a month and on a page when --with is not given.
     bool by_default = false;
     cell_form cell = cell_form::line;
@@ -75,7 +75,7 @@ struct almanac_kind {
     // The day's JSON members of the kind, each after a ',' (",\"sekki\":null"),
     // and the members of a day without an almanac.
     void (*json)(std::string& out, const day_almanac& a) = nullptr;
-    std::string_view json_null;
+    std::string_view json_null{};
     // The day's items of the kind, in order, appended to `out` (their kind
     // set to `self`).
     void (*items)(std::vector<almanac_item>& out, const day_almanac& a,

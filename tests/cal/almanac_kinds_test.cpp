@@ -2,9 +2,9 @@
 // (current/almanac_kinds.h) and what is made from it.
 //
 // A fixture kind added to a copy of the table shows in JSON, the lines
-// below a month, iCalendar, --with and --help without any other edit; the
-// real table's kinds are each told in the manual page and the README; and
-// each row lists the names its items have.
+// below a month, iCalendar, --with and --help without any other edit; and
+// each row lists the names its items have.  (The real table against the
+// manual page and the README: options_docs_test.cpp.)
 #include "almanac_kinds.h"
 #include "day_text.h"
 #include "month_ics.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -186,44 +185,6 @@ TEST(AlmanacKinds, EachItemsBriefNameIsOneItsKindLists) {
     // Over 231 years every name a kind lists is shown on some day.
     for (std::size_t row = 0; row < kinds.size(); ++row) {
         EXPECT_EQ(seen[row].size(), names[row].size()) << kinds[row].word;
-    }
-}
-
-// --- the table against the documents --------------------------------------------
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The man page's paragraph of --with=LIST: from its tag to the next .TP.
-std::string man_with_paragraph(const std::string& page) {
-    const std::size_t at = page.find(".BI \\-\\-with= LIST");
-    if (at == std::string::npos) {
-        return "";
-    }
-    return page.substr(at, page.find(".TP", at) - at);
-}
-
-TEST(AlmanacKinds, EveryKindIsToldInTheManPageAndTheReadme) {
-    const std::string man = man_with_paragraph(slurp(ZARIMEK_SOURCE_DIR "/docs/man/zarimek-cal.1"));
-    ASSERT_FALSE(man.empty());
-    const std::string readme = slurp(ZARIMEK_SOURCE_DIR "/README.md");
-    for (const almanac_kind& kind : zarimek::current::almanac_kinds()) {
-        const std::string word(kind.word);
-        const std::string quoted = std::string("`").append(word).append("`");
-        EXPECT_NE(man.find(std::string(".B ").append(word).append("\n")), std::string::npos)
-            << word << " is no item of the man page's --with";
-        EXPECT_NE(readme.find(std::string("\n| ").append(quoted).append(" |")), std::string::npos)
-            << word << " has no row in the README's table of kinds";
-        EXPECT_NE(readme.find(quoted + ","), std::string::npos)
-            << word << " is not in the README's --with option";
-        const std::string heading = std::string("`").append(kind.heading).append("`");
-        EXPECT_NE(readme.find(heading), std::string::npos)
-            << kind.heading << " is not among the README's iCalendar categories";
     }
 }
 

@@ -1,8 +1,15 @@
 // options_docs_test.cpp -- zarimek-cal's table of options against what
 // tells the user about them: every name of every option is an item of the
 // manual page's OPTIONS, stands in the README's table of zarimek-cal's
-// options and is told in --help; and each name finds its own option.
+// options and is told in --help; and each name finds its own option.  And
+// the table of the almanac's kinds (current/almanac_kinds.h) likewise:
+// each kind's word an item of the manual's --with, a row of the README's
+// table of kinds and a word of its --with option, its heading one of the
+// README's iCalendar categories.
 #include "options.h"
+#include "output_forms.h"
+
+#include "current/almanac_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +139,9 @@ TEST(Options, EveryOptionIsToldInTheHelpAndEveryFormInTheUsage) {
     for (const option& o : options()) {
         EXPECT_TRUE(names(help, o.names[0])) << o.names[0] << " is not told in --help";
         EXPECT_TRUE(o.help.empty() || !o.help.ends_with('\n')) << o.names[0];
-        if (!o.synopsis.empty()) {
-            EXPECT_NE(usage.find(std::string(o.synopsis)), std::string::npos) << o.names[0];
-        }
+    }
+    for (const zarimek::cal::output_form_row& form : zarimek::cal::output_forms()) {
+        EXPECT_NE(usage.find(std::string(form.usage)), std::string::npos) << form.name;
     }
     EXPECT_EQ(usage.find('\n'), std::string::npos);
     EXPECT_TRUE(help.ends_with(".\n"));
@@ -166,6 +173,34 @@ TEST(Options, EachNameFindsItsOwnOption) {
     }
     EXPECT_EQ(zarimek::cal::find_option("--colour").entry, nullptr);
     EXPECT_EQ(zarimek::cal::find_option("-ofile").value, "file");
+}
+
+// The man page's paragraph of --with=LIST: from its tag to the next .TP.
+std::string man_with_paragraph(const std::string& page) {
+    const std::size_t at = page.find(".BI \\-\\-with= LIST");
+    if (at == std::string::npos) {
+        return "";
+    }
+    return page.substr(at, page.find(".TP", at) - at);
+}
+
+TEST(AlmanacKinds, EveryKindIsToldInTheManPageAndTheReadme) {
+    const std::string man = man_with_paragraph(slurp(ZARIMEK_SOURCE_DIR "/docs/man/zarimek-cal.1"));
+    ASSERT_FALSE(man.empty());
+    const std::string readme = slurp(ZARIMEK_SOURCE_DIR "/README.md");
+    for (const zarimek::current::almanac_kind& kind : zarimek::current::almanac_kinds()) {
+        const std::string word(kind.word);
+        const std::string quoted = std::string("`").append(word).append("`");
+        EXPECT_NE(man.find(std::string(".B ").append(word).append("\n")), std::string::npos)
+            << word << " is no item of the man page's --with";
+        EXPECT_NE(readme.find(std::string("\n| ").append(quoted).append(" |")), std::string::npos)
+            << word << " has no row in the README's table of kinds";
+        EXPECT_NE(readme.find(quoted + ","), std::string::npos)
+            << word << " is not in the README's --with option";
+        const std::string heading = std::string("`").append(kind.heading).append("`");
+        EXPECT_NE(readme.find(heading), std::string::npos)
+            << kind.heading << " is not among the README's iCalendar categories";
+    }
 }
 
 } // namespace

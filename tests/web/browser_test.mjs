@@ -14,6 +14,7 @@
 //   print     the print stylesheet puts the month on one landscape page
 //   keyboard  every control by keyboard: the days, the months, the record
 //   range     outside 1870-2100 and for a bad address, one line says so
+//   today     with the browser's clock set: today's month, today marked, 今月
 //   speed     first paint and month change, measured and printed (not asserted)
 // The browser: $ZARIMEK_CHROMIUM, else `chromium` on PATH; its sandbox is
 // turned off only when this runs as root (it refuses to start otherwise).
@@ -26,7 +27,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const GROUPS = ["months", "record", "offline", "install", "axe", "print", "keyboard", "range", "speed"];
+const GROUPS = ["months", "record", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
 
 // --- arguments -----------------------------------------------------------
 
@@ -46,9 +47,11 @@ if (!GROUPS.includes(group) || !site || !cal) {
     console.error("usage: browser_test.mjs --group NAME --site DIR --cal ZARIMEK-CAL (--list: the groups)");
     process.exit(2);
 }
-if (!existsSync(path.join(site, "index.html"))) {
-    console.error(`browser_test: no site in ${site}; build it with make web`);
-    process.exit(1);
+// Without the site or the npm packages (a build without `make web`, as
+// `make check`) the test is skipped (77) and says why; `make test` builds both.
+if (!existsSync(path.join(site, "index.html")) || !existsSync(path.join(here, "node_modules/puppeteer-core"))) {
+    console.log(`skipped: no site in ${site} or no tests/web/node_modules; make web and make test make them`);
+    process.exit(77);
 }
 
 // --- checks ----------------------------------------------------------------
@@ -477,6 +480,33 @@ async function range({ browser, server }) {
     check(await first.$eval("#prev", (e) => e.disabled), "1870-01: no month before");
 }
 
+async function today({ browser, server }) {
+    const page = await browser.newPage();
+    // The browser's clock at noon of 2033-12-22, local time.
+    await page.evaluateOnNewDocument(() => {
+        const fixed = new Date(2033, 11, 22, 12, 0).getTime();
+        const Real = Date;
+        globalThis.Date = class extends Real {
+            constructor(...args) {
+                super(...(args.length ? args : [fixed]));
+            }
+            static now() {
+                return fixed;
+            }
+        };
+    });
+    await visit(page, server.url);
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2033年12月", "no address: today's month");
+    const marked = await page.$$eval('td[aria-current="date"]', (tds) => tds.map((td) => [td.dataset.date, td.textContent.includes("今日")]));
+    check_equal(marked, [["2033-12-22", true]], "today is marked, in words too");
+    await page.click("#next");
+    check_equal(await page.$$eval('td[aria-current="date"]', (tds) => tds.length), 0, "another month marks no day");
+    await page.click("#today");
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2033年12月", "今月 goes back to today's month");
+    await page.focus('td[data-date="2033-12-22"]');
+    check_equal(await page.evaluate(() => document.activeElement.tabIndex), 0, "today is the grid's day to tab to");
+}
+
 async function speed({ browser, server }) {
     const rounds = +(option("--rounds") ?? 5);
     const paints = [];
@@ -506,7 +536,7 @@ async function speed({ browser, server }) {
 
 // --- main ------------------------------------------------------------------
 
-const RUN = { months, record, offline, install, axe, print, keyboard, range, speed };
+const RUN = { months, record, offline, install, axe, print, keyboard, range, today, speed };
 const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
 const server = await serve(site);
 let browser;
