@@ -8,10 +8,15 @@
 namespace zarimek::cal {
 namespace {
 
-std::tm utc_of(export_stamp stamp) {
+// The stamp's UTC year, month, day, hour, minute and second by `format`
+// (one of the two below, six numbers in that order).
+std::string utc_text(export_stamp stamp, const char* format) {
     std::tm utc{};
     gmtime_r(&stamp.when, &utc);
-    return utc;
+    char text[96];
+    std::snprintf(text, sizeof text, format, utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
 }
 
 } // namespace
@@ -32,19 +37,11 @@ export_stamp export_time(const char* source_date_epoch, std::time_t clock, std::
 }
 
 std::string ics_stamp_text(export_stamp stamp) {
-    const std::tm utc = utc_of(stamp);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
+    return utc_text(stamp, "%04d%02d%02dT%02d%02d%02dZ");
 }
 
 std::string iso_stamp_text(export_stamp stamp) {
-    const std::tm utc = utc_of(stamp);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return text;
+    return utc_text(stamp, "%04d-%02d-%02dT%02d:%02d:%02d");
 }
 
 } // namespace zarimek::cal

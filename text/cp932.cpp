@@ -15,16 +15,16 @@
 namespace zarimek::cp932 {
 namespace {
 
-class Converter {
+class iconv_converter {
   public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    iconv_converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
         }
     }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    ~iconv_converter() { iconv_close(cd_); }
+    iconv_converter(const iconv_converter&) = delete;
+    iconv_converter& operator=(const iconv_converter&) = delete;
 
     // Appends the conversion of all of `in` to `out`; false, with `out` as
     // it was, when some of it does not convert.  Neither way makes more than
@@ -51,7 +51,7 @@ class Converter {
 } // namespace
 
 std::string to_utf8(std::string_view sjis) {
-    static Converter conv("UTF-8", "CP932");
+    static iconv_converter conv("UTF-8", "CP932");
     std::string out;
     if (conv.convert(sjis, out)) {
         return out;
@@ -72,7 +72,7 @@ std::string to_utf8(std::string_view sjis) {
 }
 
 std::optional<std::string> from_utf8(std::string_view utf8) {
-    static Converter conv("CP932", "UTF-8");
+    static iconv_converter conv("CP932", "UTF-8");
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {

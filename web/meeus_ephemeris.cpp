@@ -70,7 +70,7 @@ sky::apparent_place to_equator(double lon, double lat, double distance_au, doubl
 }
 
 sky::apparent_place sun(double jd_tt) {
-    const mkddat::EarthHeliocentric e = mkddat::meeus_earth_of_date(jd_tt);
+    const mkddat::earth_heliocentric e = mkddat::meeus_earth_of_date(jd_tt);
     const double t = centuries(jd_tt);
     const double lon = e.lon + 180.0;
     const double lat = -e.lat;

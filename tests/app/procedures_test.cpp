@@ -10,7 +10,7 @@
 
 namespace {
 
-struct DateCase {
+struct date_case {
     const char* year; // CP932 bytes, as the date dialog stores them
     const char* month;
     int inchk;      // Inchk's result
@@ -21,7 +21,7 @@ struct DateCase {
 
 // The texts here are already cut to 4 and 2 bytes, as the date dialog cuts
 // them.  Full-width digits are written as their Shift-JIS bytes.
-const DateCase kDates[] = {
+const date_case kDates[] = {
     {"2019", "5", 1, 2019, 5, 1},
     {"0612", "1", 1, 612, 1, 1}, // leading zero: 612, the lowest year
     {"612", "01", 1, 612, 1, 1},
@@ -47,7 +47,7 @@ const DateCase kDates[] = {
 };
 
 TEST(RequestedDate, InchkCountsBadBytesAndYmdchkTheBounds) {
-    for (const DateCase& c : kDates) {
+    for (const date_case& c : kDates) {
         SCOPED_TRACE(testing::Message() << "year '" << c.year << "' month '" << c.month << "'");
         std::strcpy(my_year, c.year);
         std::strcpy(my_month, c.month);
@@ -73,13 +73,13 @@ TEST(RequestedDate, YmdchkReadsOnlyTheNumbers) {
     EXPECT_EQ(YMDchk(), 0);
 }
 
-struct Procedure {
+struct procedure_case {
     std::string_view name;
     DLGPROC proc;
     WPARAM own_id;
 };
 
-const Procedure kProcedures[] = {
+const procedure_case kProcedures[] = {
     {"CALPROCEDURE", CALPROCEDURE, IDC_ROKUYO_END},
     {"DIAPROCEDURE", DIAPROCEDURE, IDC_DATE_DONE},
     {"ABOUT", ABOUT, IDC_ABOUT_OK},
@@ -93,7 +93,7 @@ const Procedure kProcedures[] = {
 // Every command but the dialog's own button is left alone (FALSE), and so is
 // every message a dialog procedure has no business with.
 TEST(DialogProcedures, IgnoreEveryCommandButTheirOwnButton) {
-    for (const Procedure& p : kProcedures) {
+    for (const procedure_case& p : kProcedures) {
         SCOPED_TRACE(p.name);
         for (WPARAM id = 0; id < 200; id++) {
             if (id != p.own_id) {

@@ -62,17 +62,17 @@ TEST(RekichuLayout, TitleCentredDaysOnTheLeftKindsOnTheRight) {
     // Only the days with events, one line each from y 40, 16 apart: the
     // label at x 8, the events from x 48 one space apart, all in the day's
     // colour code.
-    struct Want {
+    struct wanted_text {
         int y;
         std::vector<std::pair<int, std::string>> texts;
         std::int16_t code;
     };
-    const Want left[] = {
+    const wanted_text left[] = {
         {40, {{8, " ７ "}, {48, "大雪 13:52"}}, 1},
         {56, {{8, " ９ "}, {48, "新月 09:52"}}, 3},
         {72, {{8, "２２"}, {48, "冬至 09:50"}, {48 + 8 * 11, "満月 12:34"}}, 2},
     };
-    for (const Want& w : left) {
+    for (const wanted_text& w : left) {
         SCOPED_TRACE(w.y);
         const std::vector<text_out> line = at_y(p, w.y, false);
         ASSERT_EQ(line.size(), w.texts.size());

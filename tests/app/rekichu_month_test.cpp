@@ -41,12 +41,12 @@ const zarimek::rekichu::day_entry& day_of(const month_entries& m, int dd) {
     return m.days.at(static_cast<std::size_t>(dd - 1));
 }
 
-struct TitleCase {
+struct title_case {
     int yyyy, mm;
     const char* title;
 };
 
-const TitleCase kTitles[] = {
+const title_case kTitles[] = {
     {2026, 12, "令和８年 丙午 １２月"},
     {1870, 1, "明治２年 庚午 １月"},
     {1870, 2, "明治３年 庚午 ２月"}, // 明治3年 from 1870-02-01
@@ -60,13 +60,13 @@ const TitleCase kTitles[] = {
 };
 
 TEST_F(CurrentRules, TitlesNameTheEraYearsTheYearsSignAndTheMonth) {
-    for (const TitleCase& c : kTitles) {
+    for (const title_case& c : kTitles) {
         SCOPED_TRACE(testing::Message() << c.yyyy << "-" << c.mm);
         EXPECT_EQ(zarimek::rekichu::rekichu_month(rules, c.yyyy, c.mm).title, c.title);
     }
 }
 
-struct EventCase {
+struct event_case {
     int yyyy, mm, dd;
     std::vector<std::string> events; // the events but the moon's, exactly ("冬至 *": any time)
     const char* phase;               // the moon's phase that day, or nullptr for none
@@ -91,7 +91,7 @@ bool is_phase(const std::string& event) {
     return false;
 }
 
-const EventCase kEvents[] = {
+const event_case kEvents[] = {
     {2026, 2, 3, {"節分"}, nullptr},
     {2026, 2, 4, {"立春 05:02"}, nullptr},
     {2026, 3, 25, {"春社日"}, nullptr},
@@ -113,7 +113,7 @@ const EventCase kEvents[] = {
 };
 
 TEST_F(CurrentRules, KnownDaysBringTheirEvents) {
-    for (const EventCase& c : kEvents) {
+    for (const event_case& c : kEvents) {
         SCOPED_TRACE(testing::Message() << c.yyyy << "-" << c.mm << "-" << c.dd);
         const month_entries m = zarimek::rekichu::rekichu_month(rules, c.yyyy, c.mm);
         std::vector<std::string> others;

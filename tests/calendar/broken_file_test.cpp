@@ -10,7 +10,7 @@ namespace {
 
 using BrokenFiles = ScratchDir;
 
-struct Broken {
+struct broken_file {
     const char* name;
     std::function<void(std::string&)> damage;
     int year; // a year whose every field is then unreadable
@@ -23,7 +23,7 @@ void drop_carriage_returns(std::string& t) {
     std::erase(t, '\r');
 }
 
-const Broken kCorpus[] = {
+const broken_file kCorpus[] = {
     {"empty", [](std::string& t) { t.clear(); }, 1870},
     {"headings only", [](std::string& t) { t.resize(623); }, 1870},
     {"ends in the line of 1870", [](std::string& t) { t.resize(623 + 40); }, 1870},
@@ -67,7 +67,7 @@ void expect_sound(const time_parameter& t, int year, int month, const char* what
 }
 
 TEST_F(BrokenFiles, GiveTheNoNewMoonMarkerAndNothingOutOfPlace) {
-    for (const Broken& b : kCorpus) {
+    for (const broken_file& b : kCorpus) {
         std::string text = good_table();
         b.damage(text);
         install(text);

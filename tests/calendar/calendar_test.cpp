@@ -121,12 +121,12 @@ TEST(Ad2jd, EveryDayOfYears1To9999MatchesIndependentDayCount) {
 }
 
 TEST(Ad2jd, TimeOfDayAndLongitude) {
-    struct Case {
+    struct test_case {
         time_parameter t;
         double expected;
     };
     time_parameter jst_2000 = jst_midnight(2000, 1, 1);
-    const std::vector<Case> cases = {
+    const std::vector<test_case> cases = {
         {at_ut(2000, 1, 1, 12.0), 2451545.0},
         {jst_2000, 2451545.0 - 0.875},
         {at_ut(2000, 2, 29, 0.0), 2451545.0 + 58.5},
@@ -134,7 +134,7 @@ TEST(Ad2jd, TimeOfDayAndLongitude) {
         {at_ut(2000, 1, 1, 18.0, 30.0, 36.0), 2451545.0 + 0.25 + 30.0 / 1440.0 + 36.0 / 86400.0},
         {at_ut(2000, 1, 1, 0.0, 0.0, 0.0), 2451544.5},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_NEAR(zarimek::ad2jd(c.t), c.expected, 1e-9)
             << c.t.yyyy << "-" << c.t.mm << "-" << c.t.dd << " " << c.t.time << ":" << c.t.min
             << ":" << c.t.sec << " lon " << c.t.lon;
@@ -188,10 +188,10 @@ TEST(Ad2jd, NothingCarriesOverFromOneCallToTheNext) {
 }
 
 TEST(Ad2youbi, KnownWeekdaysAndThe1582Jump) {
-    struct Case {
+    struct test_case {
         int y, m, d, weekday;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2000, 1, 1, 6},
         {2000, 1, 2, 0},
         {1989, 1, 1, 0},
@@ -202,7 +202,7 @@ TEST(Ad2youbi, KnownWeekdaysAndThe1582Jump) {
         {2019, 5, 1, 3},
         {1, 1, 1, 6 /* Julian 1 Jan AD 1 */},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(zarimek::ad2youbi(jst_midnight(c.y, c.m, c.d)), c.weekday)
             << c.y << "-" << c.m << "-" << c.d;
     }
@@ -226,13 +226,13 @@ TEST(Ad2youbi, IgnoresTheTimeFields) {
 // --- fnc, fns -------------------------------------------------------------------
 
 TEST(Trigonometry, CosineAndSineOfDegreesWithTheCutFactor) {
-    struct Case {
+    struct test_case {
         double (*f)(double);
         const char* name;
         double angle, expected, tolerance;
     };
     const double half_root3 = std::sqrt(3.0) / 2.0;
-    const Case cases[] = {
+    const test_case cases[] = {
         {zarimek::fnc, "fnc", 0.0, 1.0, 0.0},
         {zarimek::fnc, "fnc", 360.0, 1.0, 0.0},
         {zarimek::fnc, "fnc", -360.0, 1.0, 0.0},
@@ -246,7 +246,7 @@ TEST(Trigonometry, CosineAndSineOfDegreesWithTheCutFactor) {
         {zarimek::fns, "fns", 0.0, 0.0, 0.0},
         {zarimek::fns, "fns", 270.0, -1.0, 1e-15},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_NEAR(c.f(c.angle), c.expected, c.tolerance) << c.name << "(" << c.angle << ")";
     }
     // The cut factor 0.017453292519943 leaves sin(180 deg) at about 5.3e-14;
@@ -318,17 +318,17 @@ TEST(Jd2sok, NearTheEquinoxesOf2000) {
 // from it), to far below the smallest term: a wrong rate, phase or amplitude
 // of any row shows here even where no equinox day moves.
 TEST(Jd2sok, ValuesAtTheMidnightsNearestTheCrossings) {
-    struct Case {
+    struct test_case {
         int y, m, d;
         double longitude;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {1917, 9, 24, 180.000406121964}, {1822, 9, 24, 179.999035588606},
         {1760, 9, 23, 180.001027842776}, {1665, 9, 23, 179.998632616118},
         {1762, 3, 21, 359.997783529685}, {1979, 9, 24, 179.995625710431},
         {2012, 9, 22, 179.029442245527},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const double jd = zarimek::ad2jd(jst_midnight(c.y, c.m, c.d));
         EXPECT_NEAR(zarimek::jd2sok(jd), c.longitude, 1e-9) << c.y << "-" << c.m << "-" << c.d;
     }
@@ -337,15 +337,15 @@ TEST(Jd2sok, ValuesAtTheMidnightsNearestTheCrossings) {
 // --- y2syunbn, y2syuubn ---------------------------------------------------------------
 
 TEST(Equinox, KnownYears) {
-    struct Case {
+    struct test_case {
         int year, vernal, autumnal;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2000, 20, 23}, {2012, 20, 22}, {2019, 21, 23},
         {1979, 21, 24}, {1903, 21, 24}, // vernal crossing in 22 March, held at 21
         {612, 19, 21},                  // Julian reading: both before their windows
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(zarimek::y2syunbn(c.year, 135.0), c.vernal) << c.year;
         EXPECT_EQ(zarimek::y2syuubn(c.year, 135.0), c.autumnal) << c.year;
     }
@@ -405,17 +405,17 @@ TEST(Equinox, EveryYear612To2019AgreesWithTheReference) {
 // the day, and the reference sweep above cannot.  The days are the series'
 // own, as the program gives them.
 TEST(Equinox, YearsDecidedNearMidnightKeepTheProgramsDays) {
-    struct Case {
+    struct test_case {
         int year, vernal, autumnal;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {1597, 21, 23}, {1601, 20, 23}, {1603, 21, 23}, {1630, 21, 23}, {1632, 20, 23},
         {1634, 20, 23}, {1663, 21, 23}, {1665, 20, 23}, {1696, 20, 22}, {1698, 20, 22},
         {1727, 21, 24}, {1729, 21, 23}, {1760, 20, 22}, {1762, 21, 23}, {1793, 20, 22},
         {1795, 20, 23}, {1822, 21, 24}, {1828, 20, 23}, {1855, 21, 23}, {1861, 20, 23},
         {1884, 20, 23}, {1894, 20, 23}, {1917, 21, 23}, {1979, 21, 24}, {2012, 20, 22},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(zarimek::y2syunbn(c.year, 135.0), c.vernal) << c.year;
         EXPECT_EQ(zarimek::y2syuubn(c.year, 135.0), c.autumnal) << c.year;
     }

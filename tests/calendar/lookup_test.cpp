@@ -11,7 +11,7 @@ namespace {
 using Lookup = ScratchDir;
 
 std::string table_with_march_1900(const char* day) {
-    TableText table;
+    table_text table;
     table.place(1900, 19, day);
     return table.text();
 }
@@ -45,17 +45,17 @@ TEST_F(Lookup, ATableThatAppearsOrVanishesIsSeenAtTheNextRead) {
     const std::filesystem::path data = dir_ / "share";
     std::filesystem::create_directories(data);
     ddat::set_data_dirs({data.string()});
-    struct Step {
+    struct test_step {
         const char* here;  // the current directory's table, or none
         const char* there; // the data folder's, or none
         std::int16_t day;  // what the next read gives
     };
-    const Step steps[] = {
+    const test_step steps[] = {
         {nullptr, "11", 11}, {"22", "11", 22},    {nullptr, "11", 11}, {nullptr, nullptr, 99},
         {nullptr, "12", 12}, {"23", nullptr, 23}, {"24", "12", 24},
     };
     ::testing::internal::CaptureStdout();
-    for (const Step& s : steps) {
+    for (const test_step& s : steps) {
         std::filesystem::remove(dir_ / "d.dat");
         std::filesystem::remove(data / "d.dat");
         if (s.here) {

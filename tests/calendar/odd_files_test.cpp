@@ -29,7 +29,7 @@ int lines(const std::string& text) {
 }
 
 TEST_F(OddFiles, ADamagedTableIsSaidOnceWithTheFileAndTheFirstYearThatFailed) {
-    struct Case {
+    struct test_case {
         const char* name;
         std::string table;
         int year; // the first year asked for, whose line cannot be read
@@ -40,14 +40,14 @@ TEST_F(OddFiles, ADamagedTableIsSaidOnceWithTheFileAndTheFirstYearThatFailed) {
     std::erase(lf, '\r');
     std::string letters = good_table();
     letters[(1900 - 1863) * 89 + 7] = 'x';
-    const Case cases[] = {
+    const test_case cases[] = {
         {"empty", "", 1900},
         {"cut short", good_table().substr(0, 1000), 1900},
         {"a zero byte in a line", nul, 1900},
         {"LF line ends", lf, 1900},
         {"a letter in a field", letters, 1900},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         ddat::reset_reports();
         install(c.table);
         ::testing::internal::CaptureStderr();

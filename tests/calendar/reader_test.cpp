@@ -13,17 +13,17 @@ using Readers = ScratchDir;
 // Every byte other than the placed ones reads 88: a reader that misses its
 // line or its columns by one cannot give the placed day.
 TEST_F(Readers, ReadTheLineAtYearOffsetAndTheMonthColumns) {
-    struct Case {
+    struct test_case {
         int year, month;
         std::size_t offset; // byte of the month's field in the file
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {1870, 1, 623 + 7},      {1870, 3, 623 + 19},   {1870, 12, 623 + 73},
         {2020, 1, 13973 + 7},    {2020, 3, 13973 + 19}, {2020, 12, 13973 + 73},
         {1945, 7, 82 * 89 + 43},
     };
-    for (const Case& c : cases) {
-        TableText table;
+    for (const test_case& c : cases) {
+        table_text table;
         table.text().replace(c.offset, 2, "17");
         install(table.text());
         const time_parameter t = duncan2(request(c.year, c.month));
@@ -35,7 +35,7 @@ TEST_F(Readers, ReadTheLineAtYearOffsetAndTheMonthColumns) {
 
 // A different day in every field of every year: all 1812 lookups.
 TEST_F(Readers, EveryYearAndMonthReadsItsOwnField) {
-    TableText table;
+    table_text table;
     auto day_of = [](int y, int m) { return (y * 13 + m * 7) % 31 + 1; };
     for (int y = 1870; y <= 2020; ++y) {
         for (int m = 1; m <= 12; ++m) {
@@ -56,14 +56,14 @@ TEST_F(Readers, EveryYearAndMonthReadsItsOwnField) {
 }
 
 TEST_F(Readers, FieldsReadAsAtoi) {
-    struct Case {
+    struct test_case {
         const char* field;
         int day;
     };
-    const Case cases[] = {{" 7", 7}, {"07", 7}, {"7 ", 7},  {"  ", 0},
-                          {" 9", 9}, {"+5", 5}, {"31", 31}, {"-3", -3}};
-    for (const Case& c : cases) {
-        TableText table;
+    const test_case cases[] = {{" 7", 7}, {"07", 7}, {"7 ", 7},  {"  ", 0},
+                               {" 9", 9}, {"+5", 5}, {"31", 31}, {"-3", -3}};
+    for (const test_case& c : cases) {
+        table_text table;
         table.place(1900, 6 * 4 + 7, c.field);
         install(table.text());
         const time_parameter t = duncan2(request(1900, 5));
@@ -74,7 +74,7 @@ TEST_F(Readers, FieldsReadAsAtoi) {
 }
 
 TEST_F(Readers, NinetyNineIsTheNoNewMoonMarker) {
-    TableText table;
+    table_text table;
     table.place(1900, 13, "99").place(1900, 76, "99").place(1900, 81, "99").place(1900, 85, "99");
     install(table.text());
     expect_no_new_moon(duncan2(request(1900, 2)));
@@ -101,7 +101,7 @@ TEST_F(Readers, OutOfRangeWithoutOpeningTheFile) {
 }
 
 TEST_F(Readers, OnlyYearAndMonthOfTheRequestMatterAndTheTimeFieldsAreZero) {
-    TableText table;
+    table_text table;
     table.place(1990, 6 * 5 + 7, "23").place(1990, 76, " 6").place(1990, 79, "30");
     install(table.text());
     time_parameter odd = request(1990, 6);
@@ -124,7 +124,7 @@ TEST_F(Readers, OnlyYearAndMonthOfTheRequestMatterAndTheTimeFieldsAreZero) {
 
 TEST_F(Readers, Duncan3MatchesTheMonthByValue) {
     for (const char* month : {" 3", "03", "3 ", "+3"}) {
-        TableText table;
+        table_text table;
         table.place(1950, 76, month).place(1950, 79, "31").place(1950, 81, "99");
         table.place(1950, 85, "99");
         install(table.text());
@@ -138,7 +138,7 @@ TEST_F(Readers, Duncan3MatchesTheMonthByValue) {
 }
 
 TEST_F(Readers, Duncan3GivesColumns85And86ToEveryOtherMonth) {
-    TableText table;
+    table_text table;
     table.place(1950, 76, " 5").place(1950, 79, "30").place(1950, 81, "99");
     table.place(1950, 85, "12");
     install(table.text());
@@ -154,7 +154,7 @@ TEST_F(Readers, Duncan3GivesColumns85And86ToEveryOtherMonth) {
 // Two months of one year with two new moons (February holds none): the
 // second month and its day stand in columns 81-82 and 83-84.
 TEST_F(Readers, Duncan3FindsTheSecondMonthWithTwoNewMoons) {
-    TableText table;
+    table_text table;
     table.place(1938, 76, " 1").place(1938, 79, "31").place(1938, 81, " 4");
     table.place(1938, 83, "30").place(1938, 85, "99");
     install(table.text());
@@ -181,7 +181,7 @@ TEST_F(Readers, Duncan3FindsTheSecondMonthWithTwoNewMoons) {
 
 TEST_F(Readers, MissingFilePrintsTheMessageRaisesTheFlagAndGivesNoNewMoon) {
     // A previous good answer must not come back as the answer to this one.
-    TableText table;
+    table_text table;
     table.place(1900, 7, "15").place(1900, 76, " 1").place(1900, 79, "30");
     install(table.text());
     ASSERT_EQ(duncan2(request(1900, 1)).dd, 15);

@@ -65,11 +65,11 @@ TEST(HolidayByLaw, EquinoxApproximationGivesKnownDays) {
 // --- the facts ----------------------------------------------------------------
 
 TEST(HolidayByLaw, KnownDates) {
-    struct Case {
+    struct test_case {
         int y, m, d;
         const char* name; // "" for no holiday
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         // The law's first day, and before it.
         {1948, 1, 1, ""},
         {1948, 5, 3, ""},
@@ -172,7 +172,7 @@ TEST(HolidayByLaw, KnownDates) {
         {2100, 1, 1, "元日"},
         {2100, 12, 31, ""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(holiday(c.y, c.m, c.d), c.name) << c.y << "-" << c.m << "-" << c.d;
     }
 }
@@ -189,11 +189,11 @@ std::string holiday_of_table(int y, int m, int d) {
 
 // The 祝祭日 of the decrees of 1873-1948, on the table's equinox days.
 TEST(HolidayByLaw, KnownDatesOfTheDecrees) {
-    struct Case {
+    struct test_case {
         int y, m, d;
         const char* name; // "" for no holiday
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         // Nothing before the first decree's day, 1873-10-14.
         {1870, 1, 3, ""},
         {1873, 1, 3, ""},
@@ -276,7 +276,7 @@ TEST(HolidayByLaw, KnownDatesOfTheDecrees) {
         {1948, 11, 23, "勤労感謝の日"},
         {1948, 12, 25, ""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(holiday_of_table(c.y, c.m, c.d), c.name) << c.y << "-" << c.m << "-" << c.d;
     }
 }
@@ -637,11 +637,11 @@ zarimek::current::jst_instant instant(int y, int m, int d, int hh, int mi, int s
 // The day of an instant: JST from 1888, Tokyo mean time (JST + 18 min 59 s)
 // before, which moves an instant from 23:41:01 JST on to the next day.
 TEST(HolidayEquinoxes, TheDayOfAnInstant) {
-    struct Case {
+    struct test_case {
         zarimek::current::jst_instant at;
         int y, m, d;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {instant(1887, 9, 23, 23, 41, 0), 1887, 9, 23},
         {instant(1887, 9, 23, 23, 41, 1), 1887, 9, 24},
         {instant(1870, 3, 20, 0, 0, 0), 1870, 3, 20},
@@ -652,7 +652,7 @@ TEST(HolidayEquinoxes, TheDayOfAnInstant) {
         {instant(1888, 9, 22, 23, 53, 54), 1888, 9, 22},
         {instant(2026, 3, 20, 23, 45, 0), 2026, 3, 20},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const zarimek::civil::date day = zarimek::current::calendar_day_of(c.at);
         EXPECT_EQ((std::array{day.year, day.month, day.day}), (std::array{c.y, c.m, c.d}))
             << c.at.jdn << " " << c.at.second;
@@ -772,10 +772,10 @@ TEST(HolidayByLaw, OneMountainDayAYearFrom2016) {
 // a single day of its own decree or law), by the years of each decree and
 // amendment.
 TEST(HolidayByLaw, NamedHolidaysPerYear) {
-    struct Span {
+    struct holiday_span {
         int first, last, count;
     };
-    const Span spans[] = {
+    const holiday_span spans[] = {
         {1870, 1872, 0},  {1873, 1873, 2},  {1874, 1877, 8},  {1878, 1878, 9},  {1879, 1911, 10},
         {1912, 1912, 9},  {1913, 1947, 11}, {1948, 1948, 9},  {1949, 1965, 9},  {1966, 1966, 11},
         {1967, 1988, 12}, {1989, 1995, 13}, {1996, 2006, 14}, {2007, 2015, 15}, {2016, 2018, 16},
@@ -793,7 +793,7 @@ TEST(HolidayByLaw, NamedHolidaysPerYear) {
                                                 "大嘗祭",
                                                 "即位礼及大嘗祭後大饗第一日",
                                                 "皇大神宮遷御当日"};
-    for (const Span& s : spans) {
+    for (const holiday_span& s : spans) {
         for (int y = s.first; y <= s.last; ++y) {
             int count = 0;
             for (const auto& [day, name] : holidays_of(y)) {

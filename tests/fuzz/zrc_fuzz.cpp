@@ -1,5 +1,5 @@
 // libFuzzer target for the resource compiler's lexer and parser: any script
-// is tokenized and parsed, or refused with a CompileError at a position
+// is tokenized and parsed, or refused with a compile_error at a position
 // inside the script; nothing else may escape.  ICON and BITMAP files are
 // looked for in the test fixtures' folder, so the seeds reach the decoders.
 #include "tools/zrc/compile_error.h"
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // there is always the end_of_file token
         }
         zrc::parse(tokens, ZRC_FIXTURES);
-    } catch (const zrc::CompileError& e) {
+    } catch (const zrc::compile_error& e) {
         if (e.where().line < 1 || e.where().column < 1 ||
             e.where().line > static_cast<int>(size) + 1) {
             std::abort();

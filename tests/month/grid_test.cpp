@@ -65,12 +65,12 @@ TEST(GridClear, BlanksAll42CellsOfBothWidths) {
 }
 
 TEST(GridMonthLength, FebruaryRule) {
-    struct Case {
+    struct test_case {
         int year, february;
     };
-    const Case cases[] = {{2000, 29}, {1600, 29}, {1996, 29}, {1900, 28}, {1700, 28},
-                          {2019, 28}, {612, 29},  {1500, 28}, {0, 29},    {-100, 28}};
-    for (const Case& c : cases) {
+    const test_case cases[] = {{2000, 29}, {1600, 29}, {1996, 29}, {1900, 28}, {1700, 28},
+                               {2019, 28}, {612, 29},  {1500, 28}, {0, 29},    {-100, 28}};
+    for (const test_case& c : cases) {
         std::array<std::int16_t, 12> month_tbl = zarimek::month_tbl_initial;
         EXPECT_EQ(zarimek::grid_month_length(month_tbl, c.year, 2), c.february) << c.year;
         EXPECT_EQ(month_tbl[1], c.february) << c.year;
@@ -92,14 +92,14 @@ TEST(GridMonthLength, AgreesWithChronoLeapYearsAndOtherMonthsNeverChange) {
 
 // February's entry stays set between fills, yet each month shows its length.
 TEST(GridMonthLength, CarriesOverBetweenFills) {
-    struct Step {
+    struct test_step {
         int year, month, length;
     };
-    const Step steps[] = {{2019, 2, 28}, {2019, 3, 31}, {2020, 2, 29}, {2020, 3, 31},
-                          {2020, 1, 31}, {2019, 2, 28}, {2000, 2, 29}, {1900, 2, 28}};
+    const test_step steps[] = {{2019, 2, 28}, {2019, 3, 31}, {2020, 2, 29}, {2020, 3, 31},
+                               {2020, 1, 31}, {2019, 2, 28}, {2000, 2, 29}, {1900, 2, 28}};
     std::array<std::int16_t, 12> month_tbl = zarimek::month_tbl_initial;
     grid<5> g;
-    for (const Step& s : steps) {
+    for (const test_step& s : steps) {
         EXPECT_EQ(walk_month(g, month_tbl, s.year, s.month), s.length) << s.year << "-" << s.month;
     }
 }
@@ -142,26 +142,26 @@ TEST(GridWalk, EveryMonthOfYears1To9999) {
 }
 
 TEST(GridWalk, MonthShapes) {
-    struct Cell {
+    struct cell_case {
         int day, column, row;
     };
-    struct Case {
+    struct test_case {
         int year, month;
-        std::vector<Cell> cells;
+        std::vector<cell_case> cells;
         int last_row; // rows after it stay blank
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2019, 9, {{1, 0, 0}, {7, 6, 0}, {8, 0, 1}, {30, 1, 4}}, 4},  // 1st on a Sunday
         {2020, 8, {{1, 6, 0}, {2, 0, 1}, {30, 0, 5}, {31, 1, 5}}, 5}, // 31 days from Saturday
         {2014, 11, {{1, 6, 0}, {30, 0, 5}}, 5},                       // 30 days from Saturday
         {2015, 2, {{1, 0, 0}, {28, 6, 3}}, 3},                        // 28 days from Sunday
         {1582, 10, {{1, 5, 0}, {4, 1, 1}, {31, 0, 5}}, 5}, // 1 Oct = Julian 21 Sep, a Friday
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         std::array<std::int16_t, 12> month_tbl = zarimek::month_tbl_initial;
         grid<6> g;
         walk_month(g, month_tbl, c.year, c.month);
-        for (const Cell& cell : c.cells) {
+        for (const cell_case& cell : c.cells) {
             EXPECT_EQ(g.line1_data[static_cast<std::size_t>(cell.column)]
                                   [static_cast<std::size_t>(cell.row)],
                       zarimek::hi_data[static_cast<std::size_t>(cell.day - 1)])

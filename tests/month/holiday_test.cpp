@@ -12,10 +12,10 @@ using month_test::walk_month;
 using month_test::weekday_of;
 
 TEST(Ad2syuku, FixedTableAndEquinoxes) {
-    struct Case {
+    struct test_case {
         int y, m, d, holiday;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2019, 1, 1, 1},   {2019, 1, 15, 1},  {2019, 1, 14, 0}, {2019, 2, 11, 1},
         {2019, 4, 29, 1},  {2019, 4, 30, 0},  {2019, 5, 3, 1},  {2019, 5, 4, 0},
         {2019, 5, 5, 1},   {2019, 5, 6, 0},   {2019, 9, 15, 1}, {2019, 10, 10, 1},
@@ -26,7 +26,7 @@ TEST(Ad2syuku, FixedTableAndEquinoxes) {
         {1950, 1, 15, 1},  {2010, 1, 15, 1},  {1950, 4, 29, 1}, {2010, 4, 29, 1},
         {1950, 12, 23, 1}, {2010, 12, 23, 1}, {2019, 11, 4, 0}, {2019, 7, 20, 0},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(zarimek::ad2syuku(date(c.y, c.m, c.d)), c.holiday)
             << c.y << "-" << c.m << "-" << c.d;
     }
@@ -84,12 +84,12 @@ std::int16_t colour_of(int y, int m, int d) {
 }
 
 TEST(GridMarkHoliday, ColoursInTheFilledGrid) {
-    struct Case {
+    struct test_case {
         int y, m, d, weekday;
         std::int16_t colour;
         const char* why;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {2019, 11, 23, 6, 0, "holiday on a Saturday turns red"},
         {2019, 11, 30, 6, 6, "ordinary Saturday stays blue"},
         {2019, 11, 3, 0, 0, "holiday on a Sunday stays red"},
@@ -104,7 +104,7 @@ TEST(GridMarkHoliday, ColoursInTheFilledGrid) {
         {2020, 8, 1, 6, 6, "August has none"},
         {2020, 8, 2, 0, 0, "Sunday"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         ASSERT_EQ(weekday_of(c.y, c.m, c.d), c.weekday) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(colour_of(c.y, c.m, c.d), c.colour)
             << c.y << "-" << c.m << "-" << c.d << ": " << c.why;

@@ -31,16 +31,16 @@ inline void write_file(const std::filesystem::path& path, std::string_view bytes
 
 // A complete table of 158 lines of which every character is '8' (so that a
 // read off its place gives 88), with CR LF line ends; place() writes fields.
-class TableText {
+class table_text {
   public:
-    TableText() : text_(158 * 89, '8') {
+    table_text() : text_(158 * 89, '8') {
         for (std::size_t line = 0; line < 158; ++line) {
             text_[line * 89 + 87] = '\r';
             text_[line * 89 + 88] = '\n';
         }
     }
     // Two characters at a column of a year's line.
-    TableText& place(int year, int column, std::string_view two) {
+    table_text& place(int year, int column, std::string_view two) {
         text_.replace(static_cast<std::size_t>((year - 1863) * 89 + column), 2, two);
         return *this;
     }
@@ -53,7 +53,7 @@ class TableText {
 // A table that reads well everywhere: a new moon on the 15th of every month,
 // and a second one on 30 May.
 inline std::string good_table() {
-    TableText table;
+    table_text table;
     for (int y = 1870; y <= 2020; ++y) {
         for (int m = 1; m <= 12; ++m) {
             table.place(y, 6 * (m - 1) + 7, "15");

@@ -93,11 +93,11 @@ TEST(Cp932Table, EveryBmpCharacterAsIconv) {
 }
 
 TEST(Cp932Table, TextsAsTheirCharacters) {
-    struct Case {
+    struct test_case {
         std::string_view sjis;
         std::string_view utf8;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"\x90\xd4\x8c\xfb", "赤口"},          // the rokuyo's name
         {"\x8f\x5c\x81\x60\x87\x40", "十～①"}, // trail byte 0x5C, ～ and an NEC character
         {"A\xb1 ", "Aｱ "},                     // ASCII and half-width kana
@@ -106,7 +106,7 @@ TEST(Cp932Table, TextsAsTheirCharacters) {
                          "A"},                                    // a pair that is no character
         {"\x80\xa0\xfd", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // bytes that are none
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         EXPECT_EQ(to_utf8(c.sjis), c.utf8) << c.utf8;
     }
     EXPECT_EQ(from_utf8("十～①Aｱ"), std::string("\x8f\x5c\x81\x60\x87\x40"

@@ -32,11 +32,11 @@
 namespace {
 
 // --- colours -------------------------------------------------------------------------
-struct Rgb {
+struct rgb_colour {
     double r = 0, g = 0, b = 0;
 };
 
-constexpr Rgb hex(unsigned v) {
+constexpr rgb_colour hex(unsigned v) {
     return {static_cast<double>((v >> 16) & 0xFF), static_cast<double>((v >> 8) & 0xFF),
             static_cast<double>(v & 0xFF)};
 }
@@ -48,22 +48,22 @@ constexpr std::array<unsigned, 16> kVga = {
 
 // The VGA colours the drawings use (lime, fuchsia and aqua are not among them).
 namespace vga {
-constexpr Rgb black = hex(0x000000), maroon = hex(0x800000), green = hex(0x008000),
-              olive = hex(0x808000), navy = hex(0x000080), purple = hex(0x800080),
-              teal = hex(0x008080), silver = hex(0xC0C0C0), gray = hex(0x808080),
-              red = hex(0xFF0000), yellow = hex(0xFFFF00), blue = hex(0x0000FF),
-              white = hex(0xFFFFFF);
+constexpr rgb_colour black = hex(0x000000), maroon = hex(0x800000), green = hex(0x008000),
+                     olive = hex(0x808000), navy = hex(0x000080), purple = hex(0x800080),
+                     teal = hex(0x008080), silver = hex(0xC0C0C0), gray = hex(0x808080),
+                     red = hex(0xFF0000), yellow = hex(0xFFFF00), blue = hex(0x0000FF),
+                     white = hex(0xFFFFFF);
 }
 
-Rgb mix(Rgb a, Rgb b, double t) {
+rgb_colour mix(rgb_colour a, rgb_colour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-int nearest_vga(Rgb c) {
+int nearest_vga(rgb_colour c) {
     int best = 0;
     double best_d = 1e30;
     for (int i = 0; i < 16; i++) {
-        const Rgb p = hex(kVga[static_cast<std::size_t>(i)]);
+        const rgb_colour p = hex(kVga[static_cast<std::size_t>(i)]);
         // Weighted by the eye's sensitivity, so greys stay grey.
         const double dr = c.r - p.r, dg = c.g - p.g, db = c.b - p.b;
         const double d = 0.30 * dr * dr + 0.59 * dg * dg + 0.11 * db * db;
@@ -76,23 +76,24 @@ int nearest_vga(Rgb c) {
 }
 
 // --- canvas ----------------------------------------------------------------------------
-class Canvas {
+class canvas {
   public:
-    Canvas(int w, int h, Rgb fill) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), fill) {}
+    canvas(int w, int h, rgb_colour fill)
+        : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), fill) {}
     int width() const { return w_; }
     int height() const { return h_; }
-    Rgb at(int x, int y) const { return px_[static_cast<std::size_t>(y * w_ + x)]; }
+    rgb_colour at(int x, int y) const { return px_[static_cast<std::size_t>(y * w_ + x)]; }
 
     // Paints colour c over the pixel with coverage a (0..1).
-    void blend(int x, int y, Rgb c, double a) {
+    void blend(int x, int y, rgb_colour c, double a) {
         if (x < 0 || y < 0 || x >= w_ || y >= h_ || a <= 0) {
             return;
         }
-        Rgb& p = px_[static_cast<std::size_t>(y * w_ + x)];
+        rgb_colour& p = px_[static_cast<std::size_t>(y * w_ + x)];
         p = mix(p, c, std::min(a, 1.0));
     }
 
-    void rect(int x, int y, int w, int h, Rgb c) {
+    void rect(int x, int y, int w, int h, rgb_colour c) {
         for (int j = y; j < y + h; j++) {
             for (int i = x; i < x + w; i++) {
                 blend(i, j, c, 1.0);
@@ -100,7 +101,7 @@ class Canvas {
         }
     }
 
-    void frame(int x, int y, int w, int h, Rgb c, int t = 1) {
+    void frame(int x, int y, int w, int h, rgb_colour c, int t = 1) {
         rect(x, y, w, t, c);
         rect(x, y + h - t, w, t, c);
         rect(x, y, t, h, c);
@@ -111,7 +112,7 @@ class Canvas {
     // within the box, with 4 x 4 supersampling.  With `hard`, a pixel is
     // painted only when at least half of it is covered (crisp edges).
     void shape(double x0, double y0, double x1, double y1,
-               const std::function<bool(double, double)>& inside, Rgb c, bool hard = false) {
+               const std::function<bool(double, double)>& inside, rgb_colour c, bool hard = false) {
         constexpr int kSub = 4;
         for (int y = static_cast<int>(std::floor(y0)); y < static_cast<int>(std::ceil(y1)); y++) {
             for (int x = static_cast<int>(std::floor(x0)); x < static_cast<int>(std::ceil(x1));
@@ -133,14 +134,14 @@ class Canvas {
         }
     }
 
-    void disk(double cx, double cy, double r, Rgb c, bool hard = false) {
+    void disk(double cx, double cy, double r, rgb_colour c, bool hard = false) {
         shape(
             cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1,
             [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
             c, hard);
     }
 
-    void ring(double cx, double cy, double r, double t, Rgb c) {
+    void ring(double cx, double cy, double r, double t, rgb_colour c) {
         shape(
             cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1,
             [=](double x, double y) {
@@ -154,13 +155,13 @@ class Canvas {
     std::vector<std::uint8_t> quantised() const {
         std::vector<std::uint8_t> out(px_.size());
         std::transform(px_.begin(), px_.end(), out.begin(),
-                       [](Rgb c) { return static_cast<std::uint8_t>(nearest_vga(c)); });
+                       [](rgb_colour c) { return static_cast<std::uint8_t>(nearest_vga(c)); });
         return out;
     }
 
   private:
     int w_, h_;
-    std::vector<Rgb> px_;
+    std::vector<rgb_colour> px_;
 };
 
 // --- text ----------------------------------------------------------------------------
@@ -174,21 +175,21 @@ std::vector<char32_t> decode_utf8(std::string_view s) {
     return out;
 }
 
-struct FtLibrary {
+struct ft_library {
     FT_Library lib = nullptr;
-    FtLibrary() {
+    ft_library() {
         if (FT_Init_FreeType(&lib) != 0) {
             throw std::runtime_error("FreeType cannot be initialised");
         }
     }
-    ~FtLibrary() { FT_Done_FreeType(lib); }
-    FtLibrary(const FtLibrary&) = delete;
-    FtLibrary& operator=(const FtLibrary&) = delete;
+    ~ft_library() { FT_Done_FreeType(lib); }
+    ft_library(const ft_library&) = delete;
+    ft_library& operator=(const ft_library&) = delete;
 };
 
-class Face {
+class font_face {
   public:
-    Face(FT_Library lib, const std::vector<std::string>& candidates) {
+    font_face(FT_Library lib, const std::vector<std::string>& candidates) {
         for (const auto& path : candidates) {
             if (FT_New_Face(lib, path.c_str(), 0, &face_) == 0) {
                 return;
@@ -198,15 +199,15 @@ class Face {
                                  "fonts-ipafont-gothic): " +
                                  candidates.front());
     }
-    ~Face() { FT_Done_Face(face_); }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
+    ~font_face() { FT_Done_Face(face_); }
+    font_face(const font_face&) = delete;
+    font_face& operator=(const font_face&) = delete;
 
     // Draws UTF-8 text with the left end of its baseline at (x, baseline);
     // `spacing` pixels are added after each character.  Returns the advance.
     // With `hard`, coverage is cut at one half (crisp, for small colour text).
-    int draw(Canvas& cv, int px, std::string_view text, int x, int baseline, Rgb c, int spacing = 0,
-             bool hard = false) const {
+    int draw(canvas& cv, int px, std::string_view text, int x, int baseline, rgb_colour c,
+             int spacing = 0, bool hard = false) const {
         FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(px));
         int pen = x;
         for (char32_t cp : decode_utf8(text)) {
@@ -248,7 +249,7 @@ class Face {
 // --- pieces of the pictures -------------------------------------------------------------
 // The Moon at phase p (0 new, pi full, 2 pi new again), lit part yellow on
 // the right while waxing, the dark part grey.
-void moon(Canvas& cv, double cx, double cy, double r, double p) {
+void moon(canvas& cv, double cx, double cy, double r, double p) {
     cv.disk(cx, cy, r, vga::gray);
     cv.shape(
         cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1,
@@ -264,7 +265,7 @@ void moon(Canvas& cv, double cx, double cy, double r, double p) {
 }
 
 // A four-pointed star.
-void star(Canvas& cv, double cx, double cy, double r, Rgb c) {
+void star(canvas& cv, double cx, double cy, double r, rgb_colour c) {
     cv.shape(
         cx - r, cy - r, cx + r, cy + r,
         [=](double x, double y) {
@@ -275,9 +276,9 @@ void star(Canvas& cv, double cx, double cy, double r, Rgb c) {
 }
 
 // --- the title picture ---------------------------------------------------------------------
-Canvas draw_title(const Face& mincho, const Face& gothic) {
+canvas draw_title(const font_face& mincho, const font_face& gothic) {
     constexpr int W = 528, H = 320;
-    Canvas cv(W, H, vga::white);
+    canvas cv(W, H, vga::white);
 
     // The night sky along the foot, with the Moon through one lunar month.
     constexpr int sky = 250;
@@ -327,17 +328,17 @@ Canvas draw_title(const Face& mincho, const Face& gothic) {
     const std::array<const char*, 7> wd = {"日", "月", "火", "水", "木", "金", "土"};
     constexpr int cell = 27, gx = px + 4, gy = py + 46;
     for (int i = 0; i < 7; i++) {
-        const Rgb c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
+        const rgb_colour c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
         gothic.draw(cv, 12, wd[static_cast<std::size_t>(i)], gx + i * cell + 8, gy + 12, c, 0,
                     true);
     }
     cv.rect(gx, gy + 16, 7 * cell, 1, vga::silver);
-    const std::array<Rgb, 6> six = {vga::red,  vga::teal,   vga::green,
-                                    vga::gray, vga::purple, vga::olive};
+    const std::array<rgb_colour, 6> six = {vga::red,  vga::teal,   vga::green,
+                                           vga::gray, vga::purple, vga::olive};
     for (int d = 1; d <= 31; d++) {
         const int pos = d + 2; // the 1st on a Wednesday
         const int i = pos % 7, j = pos / 7;
-        const Rgb c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
+        const rgb_colour c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
         const std::string label = std::to_string(d);
         const int w = gothic.width(13, label);
         const int cx = gx + i * cell + cell / 2, base = gy + 33 + j * 28;
@@ -366,7 +367,7 @@ Canvas draw_title(const Face& mincho, const Face& gothic) {
     const std::array<const char*, 6> names = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
     for (int k = 0; k < 6; k++) {
         const int bx = tx + 2 + k * 45, by = 180;
-        const Rgb c = six[static_cast<std::size_t>((k + 1) % 6)];
+        const rgb_colour c = six[static_cast<std::size_t>((k + 1) % 6)];
         cv.rect(bx, by, 40, 24, vga::white);
         cv.frame(bx, by, 40, 24, c);
         const std::string_view n = names[static_cast<std::size_t>(k)];
@@ -381,9 +382,9 @@ Canvas draw_title(const Face& mincho, const Face& gothic) {
 }
 
 // --- the icon --------------------------------------------------------------------------------
-Canvas draw_icon(std::vector<bool>& opaque) {
+canvas draw_icon(std::vector<bool>& opaque) {
     constexpr int N = 32;
-    Canvas cv(N, N, vga::white);
+    canvas cv(N, N, vga::white);
     opaque.assign(N * N, false);
     auto solid = [&](int x, int y, int w, int h) {
         for (int j = y; j < y + h; j++) {
@@ -408,7 +409,7 @@ Canvas draw_icon(std::vector<bool>& opaque) {
     // crescent Moon over the page's corner.
     for (int j = 0; j < 4; j++) {
         for (int i = 0; i < 7; i++) {
-            const Rgb c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
+            const rgb_colour c = i == 0 ? vga::red : i == 6 ? vga::blue : vga::black;
             cv.rect(4 + 3 * i + (i > 0 ? 1 : 0) + (i > 5 ? 1 : 0), 14 + 4 * j, 2, 2, c);
         }
     }
@@ -596,13 +597,13 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     try {
-        FtLibrary ft;
-        const Face mincho(ft.lib, {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
-                                   "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf"});
-        const Face gothic(ft.lib, {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-                                   "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"});
+        ft_library ft;
+        const font_face mincho(ft.lib, {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+                                        "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf"});
+        const font_face gothic(ft.lib, {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                                        "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"});
 
-        const Canvas title = draw_title(mincho, gothic);
+        const canvas title = draw_title(mincho, gothic);
         const auto title_idx = title.quantised();
         const auto bmp = write_bmp_rle4(title_idx, title.width(), title.height());
         if (!reads_back(zarimek::image::decode_bmp(bmp), title_idx, nullptr, title.width(),
@@ -612,7 +613,7 @@ int main(int argc, char** argv) {
         write_file(dir + "/title.bmp", bmp);
 
         std::vector<bool> opaque;
-        const Canvas icon = draw_icon(opaque);
+        const canvas icon = draw_icon(opaque);
         const auto icon_idx = icon.quantised();
         const auto ico = write_ico(icon_idx, opaque, icon.width());
         if (!reads_back(zarimek::image::decode_ico(ico), icon_idx, &opaque, icon.width(),

@@ -34,14 +34,14 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kArcsec = kDeg / 3600.0;
 constexpr double kLightKmPerDay = 299792.458 * 86400.0;
 
-struct Ecliptic {
+struct ecliptic_point {
     double lon = 0.0; // radians
     double lat = 0.0; // radians
 };
 
 // From the mean ecliptic and equinox of J2000 to those of date (Meeus 21.5
 // with the starting epoch J2000, so that his T is 0).
-Ecliptic precess_from_j2000(Ecliptic e, double jde) {
+ecliptic_point precess_from_j2000(ecliptic_point e, double jde) {
     const double t = (jde - 2451545.0) / 36525.0;
     const double eta = (47.0029 - 0.03302 * t + 0.000060 * t * t) * t * kArcsec;
     const double pi_node = 174.876384 * kDeg - (869.8089 - 0.03536 * t) * t * kArcsec;
@@ -59,12 +59,12 @@ double degrees_0_360(double radians) {
     return d < 0.0 ? d + 360.0 : d;
 }
 
-struct MoonGeometric {
-    Ecliptic j2000;
+struct moon_geometric_position {
+    ecliptic_point j2000;
     double light_time_days = 0.0;
 };
 
-MoonGeometric moon_geometric(double jde) {
+moon_geometric_position moon_geometric(double jde) {
     ln_rect_posn m{};
     ln_get_lunar_geo_posn(jde, &m, 0.0); // every term of the series
     const double r_km = std::sqrt(m.X * m.X + m.Y * m.Y + m.Z * m.Z);
@@ -77,25 +77,25 @@ double sun_longitude(double jde) {
     ln_helio_posn earth{};
     ln_get_earth_helio_coords(jde, &earth);
     // The Sun seen from the Earth is opposite the Earth seen from the Sun.
-    const Ecliptic j2000{(earth.L + 180.0) * kDeg, -earth.B * kDeg};
+    const ecliptic_point j2000{(earth.L + 180.0) * kDeg, -earth.B * kDeg};
     const double aberration = -20.4898 * kArcsec / earth.R;
     return degrees_0_360(precess_from_j2000(j2000, jde).lon + aberration);
 }
 
-MoonSunLongitudes apparent_longitudes(double jde) {
+moon_sun_longitudes apparent_longitudes(double jde) {
     const double light_time = moon_geometric(jde).light_time_days;
-    const Ecliptic moon = moon_geometric(jde - light_time).j2000;
+    const ecliptic_point moon = moon_geometric(jde - light_time).j2000;
     return {degrees_0_360(precess_from_j2000(moon, jde).lon), sun_longitude(jde)};
 }
 
 double elongation_in_longitude(double jde, double light_time_days) {
-    const Ecliptic moon = moon_geometric(jde - light_time_days).j2000;
+    const ecliptic_point moon = moon_geometric(jde - light_time_days).j2000;
     return std::remainder(degrees_0_360(precess_from_j2000(moon, jde).lon) - sun_longitude(jde),
                           360.0);
 }
 
-ElongationSample elongation_one_light_time_after(double jde) {
-    const MoonGeometric moon = moon_geometric(jde);
+elongation_sample elongation_one_light_time_after(double jde) {
+    const moon_geometric_position moon = moon_geometric(jde);
     const double seen_at = jde + moon.light_time_days;
     const double moon_lon = degrees_0_360(precess_from_j2000(moon.j2000, seen_at).lon);
     return {seen_at, std::remainder(moon_lon - sun_longitude(seen_at), 360.0),

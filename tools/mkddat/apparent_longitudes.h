@@ -4,14 +4,14 @@
 
 namespace zarimek::mkddat {
 
-struct MoonSunLongitudes {
+struct moon_sun_longitudes {
     double moon = 0.0; // degrees, [0, 360)
     double sun = 0.0;  // degrees, [0, 360)
 };
 
 // Longitudes at a Julian Ephemeris Day (TT).  Nutation in longitude is left
 // out: it is the same for both bodies and so cancels in their difference.
-MoonSunLongitudes apparent_longitudes(double jde);
+moon_sun_longitudes apparent_longitudes(double jde);
 
 // The Sun's longitude alone, as in apparent_longitudes (VSOP87 precessed to
 // the ecliptic of date, with aberration, without nutation): degrees, [0, 360).
@@ -25,11 +25,11 @@ double elongation_in_longitude(double jde, double light_time_days);
 // The Moon's geometric position at jde is its apparent position one light
 // time later: this gives that later instant, the elongation there and the
 // light time, from one evaluation of the lunar theory.
-struct ElongationSample {
+struct elongation_sample {
     double jde = 0.0;
     double elongation = 0.0; // degrees, [-180, 180)
     double light_time_days = 0.0;
 };
-ElongationSample elongation_one_light_time_after(double jde);
+elongation_sample elongation_one_light_time_after(double jde);
 
 } // namespace zarimek::mkddat

@@ -25,7 +25,7 @@ namespace zarimek::mkddat {
 namespace {
 
 // One event of either kind, as the listings need it.
-struct Event {
+struct report_event {
     std::string kind; // "new_moon" .. "last_quarter", "term_<lon>" or "sun_<lon>"
     bool moon = false;
     double jde = 0.0;
@@ -39,23 +39,23 @@ struct Event {
 // years (as for d.dat: about half a minute at worst).
 constexpr double kMoonSeriesAccuracySeconds = 30.0;
 
-std::vector<Event> events_of(const std::vector<MoonPhase>& phases,
-                             const std::vector<SunEvent>& sun) {
+std::vector<report_event> events_of(const std::vector<moon_phase>& phases,
+                                    const std::vector<listed_sun_event>& sun) {
     static constexpr const char* kPhaseKinds[] = {"new_moon", "first_quarter", "full_moon",
                                                   "last_quarter"};
-    std::vector<Event> events;
-    for (const MoonPhase& p : phases) {
-        const NewMoon& m = p.at;
+    std::vector<report_event> events;
+    for (const moon_phase& p : phases) {
+        const listed_new_moon& m = p.at;
         events.push_back({kPhaseKinds[p.quarter], true, m.jde, m.delta_t_s, m.jd_ut, m.meeus_jde,
                           kMoonSeriesAccuracySeconds});
     }
-    for (const SunEvent& e : sun) {
+    for (const listed_sun_event& e : sun) {
         events.push_back({(e.longitude % 15 == 0 ? "term_" : "sun_") + std::to_string(e.longitude),
                           false, e.jde, e.delta_t_s, e.jd_ut, e.series_jde,
                           kMeeusSunAccuracySeconds});
     }
     std::sort(events.begin(), events.end(),
-              [](const Event& a, const Event& b) { return a.jd_ut < b.jd_ut; });
+              [](const report_event& a, const report_event& b) { return a.jd_ut < b.jd_ut; });
     return events;
 }
 
@@ -63,17 +63,18 @@ std::string day_text(long jdn) {
     return civil::format_iso_date(civil::from_jdn(static_cast<std::int32_t>(jdn)));
 }
 
-bool in_table(const Event& e) {
+bool in_table(const report_event& e) {
     const long d = jst_jdn(e.jd_ut);
     return d >= kCurrentFirstJdn && d < kCurrentEndJdn;
 }
 
 } // namespace
 
-void print_current_tsv(const std::vector<MoonPhase>& phases, const std::vector<SunEvent>& sun) {
+void print_current_tsv(const std::vector<moon_phase>& phases,
+                       const std::vector<listed_sun_event>& sun) {
     std::printf(
         "event\tjde_tt\tdelta_t_s\tut\tjst\tmin_from_jst_midnight\tseries_minus_libnova_s\n");
-    for (const Event& e : events_of(phases, sun)) {
+    for (const report_event& e : events_of(phases, sun)) {
         std::printf("%s\t%.6f\t%.2f\t%s\t%s\t%+.2f\t%+.1f\n", e.kind.c_str(), e.jde, e.delta_t_s,
                     format_instant(e.jd_ut, 0.0).c_str(),
                     format_instant(e.jd_ut, kJstOffsetDays).c_str(),
@@ -81,12 +82,13 @@ void print_current_tsv(const std::vector<MoonPhase>& phases, const std::vector<S
     }
 }
 
-void print_current_risky(const std::vector<MoonPhase>& phases, const std::vector<SunEvent>& sun,
-                         double minutes, int from_year, int to_year) {
+void print_current_risky(const std::vector<moon_phase>& phases,
+                         const std::vector<listed_sun_event>& sun, double minutes, int from_year,
+                         int to_year) {
     std::printf("# events %d-%d within %g minutes of a JST midnight (minutes: - before, + after)\n",
                 from_year, to_year, minutes);
     std::printf("event\tjst\tmin_from_midnight\ttable_day\tother_day\n");
-    for (const Event& e : events_of(phases, sun)) {
+    for (const report_event& e : events_of(phases, sun)) {
         const long day = jst_jdn(e.jd_ut);
         const int year = civil::from_jdn(static_cast<std::int32_t>(day)).year;
         const double off = minutes_from_jst_midnight(e.jd_ut);
@@ -100,24 +102,24 @@ void print_current_risky(const std::vector<MoonPhase>& phases, const std::vector
     }
 }
 
-int print_current_crosscheck(const std::vector<MoonPhase>& phases,
-                             const std::vector<SunEvent>& sun) {
+int print_current_crosscheck(const std::vector<moon_phase>& phases,
+                             const std::vector<listed_sun_event>& sun) {
     int failures = 0;
-    struct Worst {
+    struct worst_case {
         double diff_s = 0.0;
-        const Event* event = nullptr;
+        const report_event* event = nullptr;
     } worst_moon, worst_term;
     std::size_t moon_count = 0, term_count = 0;
-    const std::vector<Event> events = events_of(phases, sun);
+    const std::vector<report_event> events = events_of(phases, sun);
     std::printf("# events whose JST day differs between libnova and the series\n");
-    for (const Event& e : events) {
+    for (const report_event& e : events) {
         if (!in_table(e)) {
             continue;
         }
         const bool is_moon = e.moon;
         ++(is_moon ? moon_count : term_count);
         const double diff_s = (e.series_jde - e.jde) * 86400.0;
-        Worst& worst = is_moon ? worst_moon : worst_term;
+        worst_case& worst = is_moon ? worst_moon : worst_term;
         if (std::fabs(diff_s) >= std::fabs(worst.diff_s)) {
             worst = {diff_s, &e};
         }

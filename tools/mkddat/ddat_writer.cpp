@@ -54,11 +54,11 @@ std::string padded(std::string_view text) {
 
 } // namespace
 
-std::string make_ddat(const std::vector<NewMoon>& moons) {
+std::string make_ddat(const std::vector<listed_new_moon>& moons) {
     constexpr int kYears = kLastYear - kFirstYear + 1;
     // days[year][month - 1]: the JST days of that month's new moons, in order.
     std::array<std::array<std::vector<int>, 12>, kYears> days;
-    for (const NewMoon& m : moons) {
+    for (const listed_new_moon& m : moons) {
         const civil::date d = jst_day(m.jd_ut);
         if (d.year >= kFirstYear && d.year <= kLastYear) {
             days[static_cast<std::size_t>(d.year - kFirstYear)]

@@ -19,6 +19,6 @@ using ddat::kLineChars;
 // The whole file: seven heading lines, then one line per year 1870..2020.
 // The new moons must cover every JST day of those years.  Throws when a
 // year holds a layout the file cannot record (three second new moons).
-std::string make_ddat(const std::vector<NewMoon>& moons);
+std::string make_ddat(const std::vector<listed_new_moon>& moons);
 
 } // namespace zarimek::mkddat

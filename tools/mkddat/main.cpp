@@ -41,10 +41,10 @@ namespace {
 
 using namespace zarimek::mkddat;
 
-void print_tsv(const std::vector<NewMoon>& moons) {
+void print_tsv(const std::vector<listed_new_moon>& moons) {
     std::printf(
         "lunation\tjde_tt\tdelta_t_s\tut\tjst\tmin_from_jst_midnight\tmeeus_minus_libnova_s\n");
-    for (const NewMoon& m : moons) {
+    for (const listed_new_moon& m : moons) {
         std::printf("%d\t%.6f\t%.2f\t%s\t%s\t%+.2f\t%+.1f\n", m.lunation, m.jde, m.delta_t_s,
                     format_instant(m.jd_ut, 0.0).c_str(),
                     format_instant(m.jd_ut, kJstOffsetDays).c_str(),
@@ -52,15 +52,15 @@ void print_tsv(const std::vector<NewMoon>& moons) {
     }
 }
 
-void print_risky(std::vector<NewMoon> moons, std::size_t count) {
-    std::sort(moons.begin(), moons.end(), [](const NewMoon& a, const NewMoon& b) {
+void print_risky(std::vector<listed_new_moon> moons, std::size_t count) {
+    std::sort(moons.begin(), moons.end(), [](const listed_new_moon& a, const listed_new_moon& b) {
         return std::fabs(minutes_from_jst_midnight(a.jd_ut)) <
                std::fabs(minutes_from_jst_midnight(b.jd_ut));
     });
     moons.resize(std::min(count, moons.size()));
     std::printf("# new moons closest to a JST midnight (minutes: - before, + after)\n");
     std::printf("jst\tmin_from_midnight\tjst_day\n");
-    for (const NewMoon& m : moons) {
+    for (const listed_new_moon& m : moons) {
         std::printf("%s\t%+.2f\t%s\n", format_instant(m.jd_ut, kJstOffsetDays).c_str(),
                     minutes_from_jst_midnight(m.jd_ut),
                     zarimek::civil::format_iso_date(jst_day(m.jd_ut)).c_str());
@@ -71,12 +71,12 @@ void print_risky(std::vector<NewMoon> moons, std::size_t count) {
 // at worst over these years; it keeps under 18 s here.
 constexpr double kSeriesAccuracySeconds = 30.0;
 
-int print_crosscheck(const std::vector<NewMoon>& moons) {
+int print_crosscheck(const std::vector<listed_new_moon>& moons) {
     int failures = 0;
     double worst = 0.0;
-    const NewMoon* worst_moon = nullptr;
+    const listed_new_moon* worst_moon = nullptr;
     std::printf("# new moons whose JST day differs between libnova and the series\n");
-    for (const NewMoon& m : moons) {
+    for (const listed_new_moon& m : moons) {
         const double diff_s = (m.meeus_jde - m.jde) * 86400.0;
         if (std::fabs(diff_s) > std::fabs(worst)) {
             worst = diff_s;
@@ -152,9 +152,9 @@ int run_current(const std::vector<std::string_view>& args) {
     if (!table && !tsv && !risky && !crosscheck) {
         return usage();
     }
-    const std::vector<MoonPhase> moons =
+    const std::vector<moon_phase> moons =
         moon_phases_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
-    const std::vector<SunEvent> terms =
+    const std::vector<listed_sun_event> terms =
         sun_events_between(kCurrentFromJd, kCurrentToJd, delta_t_measured_seconds);
     if (table) {
         return write_text(make_terms_table(moons, terms), args.empty() ? "" : args[1]);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         if (!args.empty() && args[0] == "--current") {
             return run_current({args.begin() + 1, args.end()});
         }
-        const std::vector<NewMoon> moons = new_moons_between(kTableFromJd, kTableToJd);
+        const std::vector<listed_new_moon> moons = new_moons_between(kTableFromJd, kTableToJd);
         if (args.empty() || (args.size() == 2 && args[0] == "-o")) {
             return write_text(make_ddat(moons), args.empty() ? "" : args[1]);
         }

@@ -33,11 +33,11 @@ double cos_deg(double x) {
     return std::cos(std::fmod(x, 360.0) * kDeg);
 }
 
-struct Arguments {
+struct lunation_arguments {
     double e = 0.0, m = 0.0, mp = 0.0, f = 0.0, om = 0.0; // degrees, e a factor
 };
 
-double new_moon_terms(const Arguments& a) {
+double new_moon_terms(const lunation_arguments& a) {
     const double e = a.e, m = a.m, mp = a.mp, f = a.f, om = a.om;
     return -0.40720 * sin_deg(mp) + 0.17241 * e * sin_deg(m) + 0.01608 * sin_deg(2 * mp) +
            0.01039 * sin_deg(2 * f) + 0.00739 * e * sin_deg(mp - m) -
@@ -53,7 +53,7 @@ double new_moon_terms(const Arguments& a) {
            0.00002 * sin_deg(3 * mp + m) + 0.00002 * sin_deg(4 * mp);
 }
 
-double full_moon_terms(const Arguments& a) {
+double full_moon_terms(const lunation_arguments& a) {
     const double e = a.e, m = a.m, mp = a.mp, f = a.f, om = a.om;
     return -0.40614 * sin_deg(mp) + 0.17302 * e * sin_deg(m) + 0.01614 * sin_deg(2 * mp) +
            0.01043 * sin_deg(2 * f) + 0.00734 * e * sin_deg(mp - m) -
@@ -70,7 +70,7 @@ double full_moon_terms(const Arguments& a) {
 }
 
 // The quarters' terms, with +W for the first and -W for the last.
-double quarter_terms(const Arguments& a, bool first) {
+double quarter_terms(const lunation_arguments& a, bool first) {
     const double e = a.e, m = a.m, mp = a.mp, f = a.f, om = a.om;
     const double c = -0.62801 * sin_deg(mp) + 0.17172 * e * sin_deg(m) -
                      0.01183 * e * sin_deg(mp + m) + 0.00862 * sin_deg(2 * mp) +
@@ -100,7 +100,7 @@ double meeus_moon_phase_jde(int k_int, int quarter) {
 
     const double jde =
         2451550.09766 + 29.530588861 * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
-    Arguments a;
+    lunation_arguments a;
     a.e = 1.0 - 0.002516 * t - 0.0000074 * t2;
     a.m = 2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3;
     a.mp = 201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4;

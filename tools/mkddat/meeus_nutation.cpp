@@ -20,13 +20,13 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-struct Term {
+struct series_term {
     int d, m, mp, f, om;
     double sine;   // 0.0001"
     double sine_t; // 0.0001" per Julian century
 };
 
-constexpr std::array<Term, 18> kTerms = {{
+constexpr std::array<series_term, 18> kTerms = {{
     {0, 0, 0, 0, 1, -171996.0, -174.2},
     {-2, 0, 0, 2, 2, -13187.0, -1.6},
     {0, 0, 0, 2, 2, -2274.0, -0.2},
@@ -58,7 +58,7 @@ double meeus_nutation_in_longitude_arcsec(double jde) {
     const double f = 93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0;
     const double om = 125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0;
     double sum = 0.0;
-    for (const Term& k : kTerms) {
+    for (const series_term& k : kTerms) {
         const double arg = k.d * d + k.m * m + k.mp * mp + k.f * f + k.om * om;
         sum += (k.sine + k.sine_t * t) * std::sin(std::fmod(arg, 360.0) * kDeg);
     }

@@ -26,11 +26,11 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-struct Term {
+struct series_term {
     double a, b, c;
 };
 
-constexpr Term kL0[] = {
+constexpr series_term kL0[] = {
     {175347046, 0, 0},
     {3341656, 4.6692568, 6283.0758500},
     {34894, 4.62610, 12566.15170},
@@ -96,7 +96,7 @@ constexpr Term kL0[] = {
     {30, 2.74, 1349.87},
     {25, 3.16, 4690.48},
 };
-constexpr Term kL1[] = {
+constexpr series_term kL1[] = {
     {628331966747, 0, 0},       {206059, 2.678235, 6283.075850},
     {4303, 2.6351, 12566.1517}, {425, 1.590, 3.523},
     {119, 5.796, 26.298},       {109, 2.966, 1577.344},
@@ -115,27 +115,27 @@ constexpr Term kL1[] = {
     {9, 5.64, 951.72},          {8, 5.30, 2352.87},
     {6, 2.65, 9437.76},         {6, 4.67, 4690.48},
 };
-constexpr Term kL2[] = {
+constexpr series_term kL2[] = {
     {52919, 0, 0},     {8720, 1.0721, 6283.0758}, {309, 0.867, 12566.152}, {27, 0.05, 3.52},
     {16, 5.19, 26.30}, {16, 3.68, 155.42},        {10, 0.76, 18849.23},    {9, 2.06, 77713.77},
     {7, 0.83, 775.52}, {5, 4.66, 1577.34},        {4, 1.03, 7.11},         {4, 3.44, 5573.14},
     {3, 5.14, 796.30}, {3, 6.05, 5507.55},        {3, 1.19, 242.73},       {3, 6.12, 529.69},
     {3, 0.31, 398.15}, {3, 2.28, 553.57},         {2, 4.38, 5223.69},      {2, 3.75, 0.98},
 };
-constexpr Term kL3[] = {
+constexpr series_term kL3[] = {
     {289, 5.844, 6283.076}, {35, 0, 0},          {17, 5.49, 12566.15}, {3, 5.20, 155.42},
     {1, 4.72, 3.52},        {1, 5.30, 18849.23}, {1, 5.97, 242.73},
 };
-constexpr Term kL4[] = {{114, 3.142, 0}, {8, 4.13, 6283.08}, {1, 3.84, 12566.15}};
-constexpr Term kL5[] = {{1, 3.14, 0}};
+constexpr series_term kL4[] = {{114, 3.142, 0}, {8, 4.13, 6283.08}, {1, 3.84, 12566.15}};
+constexpr series_term kL5[] = {{1, 3.14, 0}};
 
-constexpr Term kB0[] = {
+constexpr series_term kB0[] = {
     {280, 3.199, 84334.662}, {102, 5.422, 5507.553}, {80, 3.88, 5223.69},
     {44, 3.70, 2352.87},     {32, 4.00, 1577.34},
 };
-constexpr Term kB1[] = {{9, 3.90, 5507.55}, {6, 1.73, 5223.69}};
+constexpr series_term kB1[] = {{9, 3.90, 5507.55}, {6, 1.73, 5223.69}};
 
-constexpr Term kR0[] = {
+constexpr series_term kR0[] = {
     {100013989, 0, 0},
     {1670700, 3.0984635, 6283.0758500},
     {13956, 3.05525, 12566.15170},
@@ -177,7 +177,7 @@ constexpr Term kR0[] = {
     {28, 1.90, 6279.55},
     {26, 4.59, 10447.39},
 };
-constexpr Term kR1[] = {
+constexpr series_term kR1[] = {
     {103019, 1.107490, 6283.075850},
     {1721, 1.0644, 12566.1517},
     {702, 3.142, 0},
@@ -189,26 +189,26 @@ constexpr Term kR1[] = {
     {9, 1.42, 6275.96},
     {9, 0.27, 5486.78},
 };
-constexpr Term kR2[] = {
+constexpr series_term kR2[] = {
     {4359, 5.7846, 6283.0758}, {124, 5.579, 12566.152}, {12, 3.14, 0},
     {9, 3.63, 77713.77},       {6, 1.87, 5573.14},      {3, 5.47, 18849.23},
 };
-constexpr Term kR3[] = {{145, 4.273, 6283.076}, {7, 3.92, 12566.15}};
-constexpr Term kR4[] = {{4, 2.56, 6283.08}};
+constexpr series_term kR3[] = {{145, 4.273, 6283.076}, {7, 3.92, 12566.15}};
+constexpr series_term kR4[] = {{4, 2.56, 6283.08}};
 
-double sum(std::span<const Term> terms, double tau) {
+double sum(std::span<const series_term> terms, double tau) {
     double s = 0.0;
-    for (const Term& t : terms) {
+    for (const series_term& t : terms) {
         s += t.a * std::cos(t.b + t.c * tau);
     }
     return s;
 }
 
 // A coordinate as the power series in tau of the sums, in 1e-8 units.
-double series(std::span<const std::span<const Term>> powers, double tau) {
+double series(std::span<const std::span<const series_term>> powers, double tau) {
     double s = 0.0;
     double tau_n = 1.0;
-    for (std::span<const Term> p : powers) {
+    for (std::span<const series_term> p : powers) {
         s += sum(p, tau) * tau_n;
         tau_n *= tau;
     }
@@ -222,16 +222,16 @@ double degrees_0_360(double degrees) {
 
 } // namespace
 
-EarthHeliocentric meeus_earth_of_date(double jde) {
+earth_heliocentric meeus_earth_of_date(double jde) {
     const double tau = (jde - 2451545.0) / 365250.0;
-    const std::array<std::span<const Term>, 6> l = {kL0, kL1, kL2, kL3, kL4, kL5};
-    const std::array<std::span<const Term>, 2> b = {kB0, kB1};
-    const std::array<std::span<const Term>, 5> r = {kR0, kR1, kR2, kR3, kR4};
+    const std::array<std::span<const series_term>, 6> l = {kL0, kL1, kL2, kL3, kL4, kL5};
+    const std::array<std::span<const series_term>, 2> b = {kB0, kB1};
+    const std::array<std::span<const series_term>, 5> r = {kR0, kR1, kR2, kR3, kR4};
     return {degrees_0_360(series(l, tau) / kDeg), series(b, tau) / kDeg, series(r, tau)};
 }
 
 double meeus_sun_apparent_longitude(double jde) {
-    const EarthHeliocentric e = meeus_earth_of_date(jde);
+    const earth_heliocentric e = meeus_earth_of_date(jde);
     const double fk5 = -0.09033;
     const double nutation = meeus_nutation_in_longitude_arcsec(jde);
     const double aberration = -20.4898 / e.r;

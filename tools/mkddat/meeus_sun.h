@@ -7,12 +7,12 @@ namespace zarimek::mkddat {
 
 // The Earth's heliocentric coordinates referred to the ecliptic and equinox
 // of date, from the truncated VSOP87D series.
-struct EarthHeliocentric {
+struct earth_heliocentric {
     double lon = 0.0; // degrees, [0, 360)
     double lat = 0.0; // degrees
     double r = 0.0;   // au
 };
-EarthHeliocentric meeus_earth_of_date(double jde);
+earth_heliocentric meeus_earth_of_date(double jde);
 
 // The Sun's apparent longitude, true equinox of date (FK5 frame, nutation,
 // aberration), degrees in [0, 360), at a Julian Ephemeris Day (TT).

@@ -28,7 +28,7 @@ double moon_phase_jde(double guess_jde, int elongation) {
     const auto offset = [elongation](double e) {
         return elongation == 0 ? e : std::remainder(e - elongation, 360.0);
     };
-    const ElongationSample first = elongation_one_light_time_after(guess_jde);
+    const elongation_sample first = elongation_one_light_time_after(guess_jde);
     const auto f = [&](double jde) {
         return offset(elongation_in_longitude(jde, first.light_time_days));
     };

@@ -22,8 +22,8 @@
 namespace zarimek::mkddat {
 namespace {
 
-NewMoon solve_phase(int k, int quarter, DeltaTFunction delta_t) {
-    NewMoon m;
+listed_new_moon solve_phase(int k, int quarter, delta_t_function delta_t) {
+    listed_new_moon m;
     m.lunation = k;
     m.meeus_jde = meeus_moon_phase_jde(k, quarter);
     m.jde = moon_phase_jde(m.meeus_jde, 90 * quarter);
@@ -38,11 +38,12 @@ NewMoon solve_phase(int k, int quarter, DeltaTFunction delta_t) {
 
 } // namespace
 
-std::vector<NewMoon> new_moons_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
-    std::vector<NewMoon> moons;
+std::vector<listed_new_moon> new_moons_between(double from_jd, double to_jd,
+                                               delta_t_function delta_t) {
+    std::vector<listed_new_moon> moons;
     // Start one lunation early: TT runs ahead of UT by Delta T.
     for (int k = first_lunation_after(from_jd) - 1;; ++k) {
-        const NewMoon m = solve_phase(k, 0, delta_t);
+        const listed_new_moon m = solve_phase(k, 0, delta_t);
         if (m.jd_ut >= to_jd) {
             break;
         }
@@ -53,13 +54,14 @@ std::vector<NewMoon> new_moons_between(double from_jd, double to_jd, DeltaTFunct
     return moons;
 }
 
-std::vector<MoonPhase> moon_phases_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
-    std::vector<MoonPhase> phases;
+std::vector<moon_phase> moon_phases_between(double from_jd, double to_jd,
+                                            delta_t_function delta_t) {
+    std::vector<moon_phase> phases;
     // Two lunations early: the last quarter of the lunation before the first
     // new moon may lie in the span.
     for (int k = first_lunation_after(from_jd) - 2;; ++k) {
         for (int quarter = 0; quarter < 4; ++quarter) {
-            const MoonPhase p{solve_phase(k, quarter, delta_t), quarter, 90 * quarter};
+            const moon_phase p{solve_phase(k, quarter, delta_t), quarter, 90 * quarter};
             if (p.at.jd_ut >= to_jd) {
                 return phases;
             }

@@ -8,7 +8,7 @@
 
 namespace zarimek::mkddat {
 
-struct NewMoon {
+struct listed_new_moon {
     int lunation = 0;       // Meeus' k (0: 2000 January 6)
     double jde = 0.0;       // TT, libnova
     double delta_t_s = 0.0; // TT - UT, seconds
@@ -17,23 +17,23 @@ struct NewMoon {
 };
 
 // A phase: the new moon with its elongation and quarter beside it.
-struct MoonPhase {
-    NewMoon at;         // the instants; lunation the k of the new moon before
+struct moon_phase {
+    listed_new_moon at; // the instants; lunation the k of the new moon before
     int quarter = 0;    // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
     int elongation = 0; // 90 * quarter, degrees
 };
 
 // Delta T in seconds as a function of a Julian Day.
-using DeltaTFunction = double (*)(double jd);
+using delta_t_function = double (*)(double jd);
 
 // The new moons whose instants lie in [from_jd, to_jd) (UT Julian Days), with
 // a Delta T (by default the Espenak-Meeus polynomials of d.dat).
-std::vector<NewMoon> new_moons_between(double from_jd, double to_jd,
-                                       DeltaTFunction delta_t = delta_t_seconds);
+std::vector<listed_new_moon> new_moons_between(double from_jd, double to_jd,
+                                               delta_t_function delta_t = delta_t_seconds);
 
 // Every phase (new moon, first quarter, full moon, last quarter) whose
 // instant lies in [from_jd, to_jd), in time order.
-std::vector<MoonPhase> moon_phases_between(double from_jd, double to_jd, DeltaTFunction delta_t);
+std::vector<moon_phase> moon_phases_between(double from_jd, double to_jd, delta_t_function delta_t);
 
 // The span the table is made from: every new moon whose JST day lies in
 // 1869-12 to 2021-01, one month beyond the table's years on each side.

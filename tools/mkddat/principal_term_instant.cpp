@@ -16,7 +16,7 @@
 
 namespace zarimek::mkddat {
 
-double sun_longitude_jde(SunLongitudeFunction sun, double longitude, double guess_jde) {
+double sun_longitude_jde(sun_longitude_function sun, double longitude, double guess_jde) {
     constexpr double kTolerance = 1e-8; // day, under a millisecond
     const auto offset = [&](double jde) { return std::remainder(sun(jde) - longitude, 360.0); };
     const double f0 = offset(guess_jde);

@@ -24,9 +24,10 @@
 
 namespace zarimek::mkddat {
 
-std::vector<SunEvent> sun_events_between(double from_jd, double to_jd, DeltaTFunction delta_t) {
+std::vector<listed_sun_event> sun_events_between(double from_jd, double to_jd,
+                                                 delta_t_function delta_t) {
     constexpr double kMeanMotion = 0.9856; // degrees a day
-    std::vector<SunEvent> events;
+    std::vector<listed_sun_event> events;
     const double start = from_jd - 1.0;
     const double start_lon = sun_apparent_longitude(start);
     std::size_t i = static_cast<std::size_t>(
@@ -35,7 +36,7 @@ std::vector<SunEvent> sun_events_between(double from_jd, double to_jd, DeltaTFun
     int previous = static_cast<int>(std::floor(start_lon));
     double guess = start;
     for (;; ++i) {
-        SunEvent e;
+        listed_sun_event e;
         e.longitude = kSunEventLongitudes[i % kSunEventLongitudes.size()];
         const int step = (e.longitude - previous + 360) % 360;
         guess += step / kMeanMotion;

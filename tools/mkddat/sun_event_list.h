@@ -19,7 +19,7 @@ inline constexpr std::array<int, 76> kSunEventLongitudes = {
     180, 185, 190, 195, 200, 205, 207, 210, 215, 220, 225, 230, 235, 240, 245, 250, 255, 260, 265,
     270, 275, 280, 285, 290, 295, 297, 300, 305, 310, 315, 320, 325, 330, 335, 340, 345, 350, 355};
 
-struct SunEvent {
+struct listed_sun_event {
     int longitude = 0;       // degrees, one of kSunEventLongitudes
     double jde = 0.0;        // TT, libnova
     double delta_t_s = 0.0;  // TT - UT, seconds
@@ -29,6 +29,7 @@ struct SunEvent {
 
 // The events whose instants lie in [from_jd, to_jd) (UT Julian Days), in
 // time order.
-std::vector<SunEvent> sun_events_between(double from_jd, double to_jd, DeltaTFunction delta_t);
+std::vector<listed_sun_event> sun_events_between(double from_jd, double to_jd,
+                                                 delta_t_function delta_t);
 
 } // namespace zarimek::mkddat

@@ -71,7 +71,7 @@ void check_cover(const std::vector<long>& days, long max_gap, const char* what) 
 
 // One line of an array, "    {{jdn, second}, degrees}, // YYYY-MM-DD hh:mm:ss JST".
 std::string entry_line(double jd_ut, int degrees) {
-    const JstInstant at = jst_instant_of(jd_ut);
+    const jst_instant at = jst_instant_of(jd_ut);
     const std::string day =
         civil::format_iso_date(civil::from_jdn(static_cast<std::int32_t>(at.jdn)));
     char line[128];
@@ -87,18 +87,18 @@ long jst_jdn(double jd_ut) {
     return static_cast<long>(std::floor(jd_ut + kJstOffsetDays + 0.5));
 }
 
-JstInstant jst_instant_of(double jd_ut) {
+jst_instant jst_instant_of(double jd_ut) {
     const double local = jd_ut + kJstOffsetDays + 0.5; // whole numbers are midnights
     const long jdn = jst_jdn(jd_ut);
     const long second = static_cast<long>(std::floor((local - std::floor(local)) * 86400.0));
     return {jdn, second > 86399 ? 86399 : second};
 }
 
-std::string make_terms_table(const std::vector<MoonPhase>& phases,
-                             const std::vector<SunEvent>& sun) {
+std::string make_terms_table(const std::vector<moon_phase>& phases,
+                             const std::vector<listed_sun_event>& sun) {
     std::string moon_lines;
     std::vector<long> moon_days;
-    for (const MoonPhase& p : phases) {
+    for (const moon_phase& p : phases) {
         if (in_span(p.at.jd_ut)) {
             moon_days.push_back(jst_jdn(p.at.jd_ut));
             moon_lines += entry_line(p.at.jd_ut, p.elongation);
@@ -106,7 +106,7 @@ std::string make_terms_table(const std::vector<MoonPhase>& phases,
     }
     std::string sun_lines;
     std::vector<long> sun_days;
-    for (const SunEvent& e : sun) {
+    for (const listed_sun_event& e : sun) {
         if (in_span(e.jd_ut)) {
             sun_days.push_back(jst_jdn(e.jd_ut));
             sun_lines += entry_line(e.jd_ut, e.longitude);

@@ -24,16 +24,16 @@ long jst_jdn(double jd_ut);
 // An instant as the table stores it: the JST day and the whole seconds after
 // its midnight, truncated (0..86399), so that the day is always the one
 // that holds the instant.
-struct JstInstant {
+struct jst_instant {
     long jdn = 0;
     long second = 0;
 };
-JstInstant jst_instant_of(double jd_ut);
+jst_instant jst_instant_of(double jd_ut);
 
 // The whole source file.  Throws unless both lists are in time order and
 // cover the span (consecutive Sun events under 20 days apart and Moon
 // phases under 10, the first and the last within that of its ends).
-std::string make_terms_table(const std::vector<MoonPhase>& phases,
-                             const std::vector<SunEvent>& sun);
+std::string make_terms_table(const std::vector<moon_phase>& phases,
+                             const std::vector<listed_sun_event>& sun);
 
 } // namespace zarimek::mkddat

@@ -10,7 +10,7 @@
 
 namespace zrc {
 
-bool read_binary_file(const std::filesystem::path& path, BinaryType type,
+bool read_binary_file(const std::filesystem::path& path, binary_type type,
                       std::vector<std::uint8_t>& bytes, std::string& problem) {
     // Only a regular file: a FIFO would hold the build, a device never end.
     std::error_code ec;
@@ -29,11 +29,11 @@ bool read_binary_file(const std::filesystem::path& path, BinaryType type,
         return false;
     }
     std::string reason;
-    const auto image = type == BinaryType::icon ? zarimek::image::decode_ico(bytes, &reason)
-                                                : zarimek::image::decode_bmp(bytes, &reason);
+    const auto image = type == binary_type::icon ? zarimek::image::decode_ico(bytes, &reason)
+                                                 : zarimek::image::decode_bmp(bytes, &reason);
     if (!image) {
-        problem = std::string(type == BinaryType::icon ? "not a usable icon: "
-                                                       : "not a usable bitmap: ") +
+        problem = std::string(type == binary_type::icon ? "not a usable icon: "
+                                                        : "not a usable bitmap: ") +
                   reason;
         return false;
     }

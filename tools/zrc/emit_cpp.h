@@ -10,6 +10,6 @@ namespace zrc {
 
 // A plain-ASCII C++ source that defines `zarimek_resources` (platform/
 // resource.h).  Texts are written as escaped byte strings.
-std::string emit_cpp(const Script& script, std::string_view script_name);
+std::string emit_cpp(const resource_script& script, std::string_view script_name);
 
 } // namespace zrc

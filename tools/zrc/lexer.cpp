@@ -25,17 +25,17 @@ constexpr int kMaxIncludeDepth = 16;
 
 // One file's text: the script itself, or a header it includes.  In a header
 // (`file` not empty) only #define lines may give tokens.
-class Lexer {
+class script_lexer {
   public:
-    Lexer(std::string_view source, std::filesystem::path dir, std::string file, int depth)
+    script_lexer(std::string_view source, std::filesystem::path dir, std::string file, int depth)
         : src_(source), dir_(std::move(dir)), file_(std::move(file)), depth_(depth) {
         if (src_.starts_with("\xEF\xBB\xBF")) {
             src_.remove_prefix(3); // a byte-order mark
         }
     }
 
-    std::vector<Token> run() {
-        std::vector<Token> tokens;
+    std::vector<script_token> run() {
+        std::vector<script_token> tokens;
         bool in_define = false;
         bool at_line_start = true;
         while (true) {
@@ -48,15 +48,15 @@ class Lexer {
                 if (!at_line_start) {
                     fail(here(), "'#' must start a line");
                 }
-                const SourcePosition where = here();
+                const source_position where = here();
                 advance();
                 while (!at_end() && (peek() == ' ' || peek() == '\t')) {
                     advance();
                 }
                 const std::string directive = read_name();
                 if (directive == "define") {
-                    tokens.push_back(Token{TokenKind::punctuation, "#", 0, where, {}});
-                    tokens.push_back(Token{TokenKind::identifier, directive, 0, where, {}});
+                    tokens.push_back(script_token{token_kind::punctuation, "#", 0, where, {}});
+                    tokens.push_back(script_token{token_kind::identifier, directive, 0, where, {}});
                     in_define = true;
                 } else if (directive == "include") {
                     include(tokens);
@@ -75,14 +75,15 @@ class Lexer {
                 fail(here(), "an included file may hold only #define lines");
             }
             if (is_name_start(c)) {
-                const SourcePosition where = here();
-                tokens.push_back(Token{TokenKind::identifier, read_name(), 0, where, {}});
+                const source_position where = here();
+                tokens.push_back(script_token{token_kind::identifier, read_name(), 0, where, {}});
             } else if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
                 tokens.push_back(read_number());
             } else if (c == '"') {
                 tokens.push_back(read_string());
             } else if (std::string_view(",|{}()-+~").find(c) != std::string_view::npos) {
-                tokens.push_back(Token{TokenKind::punctuation, std::string(1, c), 0, here(), {}});
+                tokens.push_back(
+                    script_token{token_kind::punctuation, std::string(1, c), 0, here(), {}});
                 advance();
             } else {
                 std::string shown(1, c);
@@ -94,9 +95,9 @@ class Lexer {
             }
         }
         if (in_define) {
-            tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+            tokens.push_back(script_token{token_kind::end_of_line, "", 0, here(), {}});
         }
-        tokens.push_back(Token{TokenKind::end_of_file, "", 0, here(), {}});
+        tokens.push_back(script_token{token_kind::end_of_file, "", 0, here(), {}});
         return tokens;
     }
 
@@ -104,7 +105,7 @@ class Lexer {
     // `#include "file.h"`: the header's tokens in place of the line (its end
     // of file dropped).  `#include <file.h>` is a system header: the style
     // names are built in, so there is nothing to read.
-    void include(std::vector<Token>& tokens) {
+    void include(std::vector<script_token>& tokens) {
         while (!at_end() && (peek() == ' ' || peek() == '\t')) {
             advance();
         }
@@ -117,7 +118,7 @@ class Lexer {
         if (peek() != '"') {
             fail(here(), "expected \"file\" after #include");
         }
-        const Token name = read_string();
+        const script_token name = read_string();
         if (name.text.empty()) {
             fail(name.where, "empty file name after #include");
         }
@@ -141,8 +142,8 @@ class Lexer {
         }
         const std::string text((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-        std::vector<Token> included =
-            Lexer(text, path.parent_path(), path.string(), depth_ + 1).run();
+        std::vector<script_token> included =
+            script_lexer(text, path.parent_path(), path.string(), depth_ + 1).run();
         included.pop_back(); // its end_of_file
         tokens.insert(tokens.end(), std::make_move_iterator(included.begin()),
                       std::make_move_iterator(included.end()));
@@ -163,8 +164,8 @@ class Lexer {
         }
     }
 
-    [[noreturn]] static void fail(SourcePosition where, const std::string& message) {
-        throw CompileError(where, message);
+    [[noreturn]] static void fail(source_position where, const std::string& message) {
+        throw compile_error(where, message);
     }
 
     static std::string hex_byte(char c) {
@@ -177,7 +178,7 @@ class Lexer {
     char peek(std::size_t ahead = 0) const {
         return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0';
     }
-    SourcePosition here() const { return {line_, column_, file_}; }
+    source_position here() const { return {line_, column_, file_}; }
 
     void advance() {
         const char c = src_[pos_++];
@@ -189,13 +190,13 @@ class Lexer {
         }
     }
 
-    void skip_blanks_and_comments(bool& in_define, std::vector<Token>& tokens,
+    void skip_blanks_and_comments(bool& in_define, std::vector<script_token>& tokens,
                                   bool& at_line_start) {
         while (!at_end()) {
             const char c = peek();
             if (c == '\n') {
                 if (in_define) {
-                    tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+                    tokens.push_back(script_token{token_kind::end_of_line, "", 0, here(), {}});
                     in_define = false;
                 }
                 at_line_start = true;
@@ -207,7 +208,7 @@ class Lexer {
                     advance();
                 }
             } else if (c == '/' && peek(1) == '*') {
-                const SourcePosition where = here();
+                const source_position where = here();
                 advance();
                 advance();
                 while (!(peek() == '*' && peek(1) == '/')) {
@@ -215,7 +216,7 @@ class Lexer {
                         fail(where, "unterminated comment");
                     }
                     if (peek() == '\n' && in_define) {
-                        tokens.push_back(Token{TokenKind::end_of_line, "", 0, here(), {}});
+                        tokens.push_back(script_token{token_kind::end_of_line, "", 0, here(), {}});
                         in_define = false;
                     }
                     advance();
@@ -237,8 +238,8 @@ class Lexer {
         return name;
     }
 
-    Token read_number() {
-        Token token{TokenKind::number, "", 0, here(), {}};
+    script_token read_number() {
+        script_token token{token_kind::number, "", 0, here(), {}};
         int base = 10;
         if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
             base = 16;
@@ -278,8 +279,8 @@ class Lexer {
 
     // A string in double quotes: "" stands for one quote, and \" \\ \t \n \r
     // for what they stand for in C.  It must end on its line.
-    Token read_string() {
-        Token token{TokenKind::string, "", 0, here(), {}};
+    script_token read_string() {
+        script_token token{token_kind::string, "", 0, here(), {}};
         advance();
         while (true) {
             if (at_end() || peek() == '\n') {
@@ -294,7 +295,7 @@ class Lexer {
                 token.text += '"';
                 advance();
             } else if (c == '\\') {
-                const SourcePosition where = here();
+                const source_position where = here();
                 advance();
                 const char e = peek();
                 const std::string_view known = "\"\\tnr";
@@ -304,7 +305,7 @@ class Lexer {
                 token.text += e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
                 advance();
             } else {
-                const SourcePosition where = here();
+                const source_position where = here();
                 // Overlong forms, surrogates and values past U+10FFFF are refused.
                 const zarimek::text::utf8_unit unit = zarimek::text::next_utf8(src_, pos_);
                 const std::size_t n = unit.bytes;
@@ -314,7 +315,7 @@ class Lexer {
                 const std::string character(src_.substr(pos_, n));
                 if (!token.unconvertible && static_cast<unsigned char>(c) >= 0x80 &&
                     !zarimek::cp932::from_utf8(character)) {
-                    token.unconvertible = UnconvertibleCharacter{where, character};
+                    token.unconvertible = unconvertible_character{where, character};
                 }
                 token.text += character;
                 for (std::size_t i = 0; i < n; ++i) {
@@ -336,8 +337,9 @@ class Lexer {
 
 } // namespace
 
-std::vector<Token> tokenize(std::string_view source, const std::filesystem::path& script_dir) {
-    return Lexer(source, script_dir, "", 0).run();
+std::vector<script_token> tokenize(std::string_view source,
+                                   const std::filesystem::path& script_dir) {
+    return script_lexer(source, script_dir, "", 0).run();
 }
 
 } // namespace zrc

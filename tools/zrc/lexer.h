@@ -14,7 +14,8 @@ namespace zrc {
 // as `#`, `define`, its tokens and an end_of_line token.  `#include "file.h"`
 // reads that file, relative to `script_dir`, in place of the line; it may hold
 // only `#define` lines, comments and `#pragma` (a header shared with C++, such
-// as the control ids), and its tokens carry its path.  Throws CompileError.
-std::vector<Token> tokenize(std::string_view source, const std::filesystem::path& script_dir = {});
+// as the control ids), and its tokens carry its path.  Throws compile_error.
+std::vector<script_token> tokenize(std::string_view source,
+                                   const std::filesystem::path& script_dir = {});
 
 } // namespace zrc

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         const auto tokens = zrc::tokenize(source, std::filesystem::path(script_path).parent_path());
         const auto script = zrc::parse(tokens, std::filesystem::path(script_path).parent_path());
         generated = zrc::emit_cpp(script, std::filesystem::path(script_path).filename().string());
-    } catch (const zrc::CompileError& e) {
+    } catch (const zrc::compile_error& e) {
         const std::string& file = e.where().file.empty() ? script_path : e.where().file;
         std::cerr << file << ':' << e.where().line << ':' << e.where().column
                   << ": error: " << e.what() << "\n";

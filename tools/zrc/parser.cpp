@@ -41,7 +41,7 @@ std::string upper(std::string_view s) {
 }
 
 // What each control statement means: its class and the style it always has.
-struct ControlKind {
+struct control_kind {
     std::string_view keyword;
     std::string_view window_class;
     std::uint32_t default_style;
@@ -50,24 +50,24 @@ struct ControlKind {
 
 constexpr std::uint32_t kChild = WS_CHILD | WS_VISIBLE;
 constexpr std::array kControlKinds{
-    ControlKind{"LTEXT", "STATIC", kChild | WS_GROUP | SS_LEFT, true},
-    ControlKind{"CTEXT", "STATIC", kChild | WS_GROUP | 0x0001, true},
-    ControlKind{"RTEXT", "STATIC", kChild | WS_GROUP | 0x0002, true},
-    ControlKind{"EDITTEXT", "EDIT", kChild | WS_BORDER | WS_TABSTOP | ES_LEFT, false},
-    ControlKind{"PUSHBUTTON", "BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON, true},
-    ControlKind{"DEFPUSHBUTTON", "BUTTON", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, true},
+    control_kind{"LTEXT", "STATIC", kChild | WS_GROUP | SS_LEFT, true},
+    control_kind{"CTEXT", "STATIC", kChild | WS_GROUP | 0x0001, true},
+    control_kind{"RTEXT", "STATIC", kChild | WS_GROUP | 0x0002, true},
+    control_kind{"EDITTEXT", "EDIT", kChild | WS_BORDER | WS_TABSTOP | ES_LEFT, false},
+    control_kind{"PUSHBUTTON", "BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON, true},
+    control_kind{"DEFPUSHBUTTON", "BUTTON", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, true},
 };
 
 constexpr std::array<std::string_view, 7> kMemoryOptions{
     "PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE"};
 
-class Parser {
+class script_parser {
   public:
-    Parser(const std::vector<Token>& tokens, std::filesystem::path script_dir)
+    script_parser(const std::vector<script_token>& tokens, std::filesystem::path script_dir)
         : tokens_(tokens), script_dir_(std::move(script_dir)) {}
 
-    Script run() {
-        while (peek().kind != TokenKind::end_of_file) {
+    resource_script run() {
+        while (peek().kind != token_kind::end_of_file) {
             if (is_punct("#")) {
                 define();
             } else {
@@ -80,44 +80,44 @@ class Parser {
 
   private:
     // --- token access ---------------------------------------------------------
-    const Token& peek() const { return tokens_[pos_]; }
-    const Token& next() {
-        const Token& t = tokens_[pos_];
-        if (t.kind != TokenKind::end_of_file) {
+    const script_token& peek() const { return tokens_[pos_]; }
+    const script_token& next() {
+        const script_token& t = tokens_[pos_];
+        if (t.kind != token_kind::end_of_file) {
             ++pos_;
         }
         return t;
     }
     bool is_punct(std::string_view p) const {
-        return peek().kind == TokenKind::punctuation && peek().text == p;
+        return peek().kind == token_kind::punctuation && peek().text == p;
     }
     bool is_keyword(std::string_view k) const {
-        return peek().kind == TokenKind::identifier && upper(peek().text) == k;
+        return peek().kind == token_kind::identifier && upper(peek().text) == k;
     }
     bool is_begin() const { return is_keyword("BEGIN") || is_punct("{"); }
     bool is_end() const { return is_keyword("END") || is_punct("}"); }
 
-    static std::string describe(const Token& t) {
+    static std::string describe(const script_token& t) {
         switch (t.kind) {
-        case TokenKind::identifier:
+        case token_kind::identifier:
             return "'" + t.text + "'";
-        case TokenKind::number:
+        case token_kind::number:
             return "number " + t.text;
-        case TokenKind::string:
+        case token_kind::string:
             return "string \"" + t.text + "\"";
-        case TokenKind::punctuation:
+        case token_kind::punctuation:
             return "'" + t.text + "'";
-        case TokenKind::end_of_line:
+        case token_kind::end_of_line:
             return "end of line";
-        case TokenKind::end_of_file:
+        case token_kind::end_of_file:
             return "end of file";
         }
         return "token";
     }
 
     [[noreturn]] void expected(std::string_view what) const {
-        throw CompileError(peek().where,
-                           "expected " + std::string(what) + ", found " + describe(peek()));
+        throw compile_error(peek().where,
+                            "expected " + std::string(what) + ", found " + describe(peek()));
     }
     void expect_punct(std::string_view p) {
         if (!is_punct(p)) {
@@ -132,33 +132,33 @@ class Parser {
         }
         next();
     }
-    const Token& expect_string(std::string_view what) {
-        if (peek().kind != TokenKind::string) {
+    const script_token& expect_string(std::string_view what) {
+        if (peek().kind != token_kind::string) {
             expected(what);
         }
         return next();
     }
-    const Token& expect_identifier(std::string_view what) {
-        if (peek().kind != TokenKind::identifier) {
+    const script_token& expect_identifier(std::string_view what) {
+        if (peek().kind != token_kind::identifier) {
             expected(what);
         }
         return next();
     }
 
     // A string token as CP932 bytes.
-    static std::string text_of(const Token& t) {
+    static std::string text_of(const script_token& t) {
         if (t.unconvertible) {
             const std::string& u = t.unconvertible->utf8;
             const char32_t code = zarimek::text::next_utf8(u, 0).code;
             std::array<char, 16> hex{};
             std::snprintf(hex.data(), hex.size(), "U+%04X", static_cast<unsigned>(code));
-            throw CompileError(t.unconvertible->where, "character '" + u + "' (" + hex.data() +
-                                                           ") cannot be written in Shift-JIS "
-                                                           "(CP932)");
+            throw compile_error(t.unconvertible->where, "character '" + u + "' (" + hex.data() +
+                                                            ") cannot be written in Shift-JIS "
+                                                            "(CP932)");
         }
         auto sjis = zarimek::cp932::from_utf8(t.text);
         if (!sjis) {
-            throw CompileError(t.where, "text cannot be written in Shift-JIS (CP932)");
+            throw compile_error(t.where, "text cannot be written in Shift-JIS (CP932)");
         }
         return *sjis;
     }
@@ -179,7 +179,7 @@ class Parser {
 
     void clamp_intermediate(std::int64_t value) const {
         if (value > 0xFFFFFFFFLL || value < -0x80000000LL) {
-            throw CompileError(peek().where, "value out of range");
+            throw compile_error(peek().where, "value out of range");
         }
     }
 
@@ -198,29 +198,29 @@ class Parser {
             expect_punct(")");
             return value;
         }
-        if (peek().kind == TokenKind::number) {
+        if (peek().kind == token_kind::number) {
             return next().value;
         }
-        if (peek().kind == TokenKind::identifier) {
-            const Token& name = next();
+        if (peek().kind == token_kind::identifier) {
+            const script_token& name = next();
             if (const auto it = defines_.find(name.text); it != defines_.end()) {
                 return it->second;
             }
             if (const auto value = builtin_constant(name.text)) {
                 return *value;
             }
-            throw CompileError(name.where, "unknown name '" + name.text + "'");
+            throw compile_error(name.where, "unknown name '" + name.text + "'");
         }
         expected("a number or a name");
     }
 
     std::int64_t bounded(std::int64_t low, std::int64_t high, std::string_view what) {
-        const SourcePosition where = peek().where;
+        const source_position where = peek().where;
         const std::int64_t value = expression();
         if (value < low || value > high) {
-            throw CompileError(where, std::string(what) + " " + std::to_string(value) +
-                                          " out of range " + std::to_string(low) + " to " +
-                                          std::to_string(high));
+            throw compile_error(where, std::string(what) + " " + std::to_string(value) +
+                                           " out of range " + std::to_string(low) + " to " +
+                                           std::to_string(high));
         }
         return value;
     }
@@ -234,36 +234,36 @@ class Parser {
     void define() {
         next(); // '#'
         next(); // define
-        const Token& name = expect_identifier("a name after #define");
-        if (peek().kind == TokenKind::end_of_line) {
+        const script_token& name = expect_identifier("a name after #define");
+        if (peek().kind == token_kind::end_of_line) {
             expected("a value");
         }
         const std::int64_t value = expression();
-        if (peek().kind != TokenKind::end_of_line) {
+        if (peek().kind != token_kind::end_of_line) {
             expected("end of line");
         }
         next();
         const auto builtin = builtin_constant(name.text);
         const auto known = defines_.find(name.text);
         if ((builtin && *builtin != value) || (known != defines_.end() && known->second != value)) {
-            throw CompileError(name.where, "'" + name.text + "' redefined with another value");
+            throw compile_error(name.where, "'" + name.text + "' redefined with another value");
         }
         defines_[name.text] = value;
     }
 
     // --- resources -------------------------------------------------------------------
     void resource() {
-        if (peek().kind != TokenKind::identifier) {
+        if (peek().kind != token_kind::identifier) {
             expected("a resource name");
         }
-        const Token& name_token = next();
+        const script_token& name_token = next();
         const std::string name = upper(name_token.text);
-        if (peek().kind != TokenKind::identifier) {
+        if (peek().kind != token_kind::identifier) {
             expected("MENU, DIALOG, ICON or BITMAP");
         }
-        const Token& type_token = next();
+        const script_token& type_token = next();
         const std::string type = upper(type_token.text);
-        while (peek().kind == TokenKind::identifier &&
+        while (peek().kind == token_kind::identifier &&
                std::ranges::find(kMemoryOptions, upper(peek().text)) != kMemoryOptions.end()) {
             next();
         }
@@ -275,28 +275,28 @@ class Parser {
             dialog(name);
         } else if (type == "ICON" || type == "BITMAP") {
             claim_name(type, name, name_token);
-            binary(name, type == "ICON" ? BinaryType::icon : BinaryType::bitmap);
+            binary(name, type == "ICON" ? binary_type::icon : binary_type::bitmap);
         } else {
-            throw CompileError(type_token.where, "unsupported resource type '" + type_token.text +
-                                                     "' (expected MENU, DIALOG, ICON or BITMAP)");
+            throw compile_error(type_token.where, "unsupported resource type '" + type_token.text +
+                                                      "' (expected MENU, DIALOG, ICON or BITMAP)");
         }
     }
 
-    void claim_name(const std::string& type, const std::string& name, const Token& where) {
+    void claim_name(const std::string& type, const std::string& name, const script_token& where) {
         if (!names_.insert(type + ' ' + name).second) {
-            throw CompileError(where.where, "duplicate " + type + " resource '" + name + "'");
+            throw compile_error(where.where, "duplicate " + type + " resource '" + name + "'");
         }
     }
 
     void menu(const std::string& name) {
-        MenuResource m{name, {}};
+        menu_resource m{name, {}};
         menu_level(m.entries, "MENU");
         script_.menus.push_back(std::move(m));
     }
 
     // One BEGIN ... END level; its last entry is flagged kMenuEnd.
-    void menu_level(std::vector<MenuEntry>& entries, std::string_view owner) {
-        const SourcePosition begin_at = peek().where;
+    void menu_level(std::vector<menu_entry>& entries, std::string_view owner) {
+        const source_position begin_at = peek().where;
         expect_begin();
         std::size_t last = entries.size();
         bool any = false;
@@ -304,24 +304,24 @@ class Parser {
             if (is_keyword("MENUITEM")) {
                 next();
                 if (is_keyword("SEPARATOR")) {
-                    throw CompileError(peek().where, "MENUITEM SEPARATOR is not supported");
+                    throw compile_error(peek().where, "MENUITEM SEPARATOR is not supported");
                 }
                 const std::string text = text_of(expect_string("the item's text"));
                 expect_comma();
                 const unsigned id = static_cast<unsigned>(bounded(0, 65535, "command id"));
                 if (is_punct(",")) {
-                    throw CompileError(peek().where, "menu item options are not supported");
+                    throw compile_error(peek().where, "menu item options are not supported");
                 }
                 last = entries.size();
-                entries.push_back(MenuEntry{text, id, 0});
+                entries.push_back(menu_entry{text, id, 0});
             } else if (is_keyword("POPUP")) {
                 next();
                 const std::string text = text_of(expect_string("the pop-up's text"));
                 if (is_punct(",")) {
-                    throw CompileError(peek().where, "pop-up options are not supported");
+                    throw compile_error(peek().where, "pop-up options are not supported");
                 }
                 last = entries.size();
-                entries.push_back(MenuEntry{text, 0, zarimek::res::kMenuPopup});
+                entries.push_back(menu_entry{text, 0, zarimek::res::kMenuPopup});
                 menu_level(entries, "POPUP");
             } else {
                 expected("MENUITEM, POPUP or END");
@@ -329,14 +329,14 @@ class Parser {
             any = true;
         }
         if (!any) {
-            throw CompileError(begin_at, "empty " + std::string(owner));
+            throw compile_error(begin_at, "empty " + std::string(owner));
         }
         next(); // END
         entries[last].flags |= zarimek::res::kMenuEnd;
     }
 
     void dialog(const std::string& name) {
-        DialogResource d;
+        dialog_resource d;
         d.name = name;
         d.x = coordinate();
         expect_comma();
@@ -362,9 +362,9 @@ class Parser {
                 expect_comma();
                 d.font_face = text_of(expect_string("the font's face name"));
                 added |= 0x0040; // DS_SETFONT
-            } else if (peek().kind == TokenKind::identifier) {
-                throw CompileError(peek().where,
-                                   "unsupported dialog statement '" + peek().text + "'");
+            } else if (peek().kind == token_kind::identifier) {
+                throw compile_error(peek().where,
+                                    "unsupported dialog statement '" + peek().text + "'");
             } else {
                 expected("STYLE, CAPTION, FONT or BEGIN");
             }
@@ -378,28 +378,28 @@ class Parser {
         script_.dialogs.push_back(std::move(d));
     }
 
-    ControlResource control() {
-        if (peek().kind != TokenKind::identifier) {
+    control_resource control() {
+        if (peek().kind != token_kind::identifier) {
             expected("a control statement or END");
         }
-        const Token& keyword = next();
+        const script_token& keyword = next();
         const std::string word = upper(keyword.text);
-        ControlResource c;
+        control_resource c;
         if (word == "CONTROL") {
-            const Token& text = expect_string("the control's text");
+            const script_token& text = expect_string("the control's text");
             c.text = text_of(text);
             expect_comma();
             c.id = control_id();
             expect_comma();
-            const SourcePosition class_at = peek().where;
-            if (peek().kind != TokenKind::string && peek().kind != TokenKind::identifier) {
+            const source_position class_at = peek().where;
+            if (peek().kind != token_kind::string && peek().kind != token_kind::identifier) {
                 expected("the control's class");
             }
             c.window_class = upper(next().text);
             if (c.window_class != "STATIC" && c.window_class != "EDIT" &&
                 c.window_class != "BUTTON") {
-                throw CompileError(class_at, "unsupported control class '" + c.window_class +
-                                                 "' (expected STATIC, EDIT or BUTTON)");
+                throw compile_error(class_at, "unsupported control class '" + c.window_class +
+                                                  "' (expected STATIC, EDIT or BUTTON)");
             }
             expect_comma();
             c.style = style() | kChild; // a control is always a visible child
@@ -412,11 +412,11 @@ class Parser {
         }
         if (word == "ICON") {
             // ICON name, id, x, y [, cx, cy [, style]]
-            if (peek().kind != TokenKind::string && peek().kind != TokenKind::identifier) {
+            if (peek().kind != token_kind::string && peek().kind != token_kind::identifier) {
                 expected("the icon's name");
             }
-            const Token& icon = next();
-            c.text = icon.kind == TokenKind::string ? text_of(icon) : icon.text;
+            const script_token& icon = next();
+            c.text = icon.kind == token_kind::string ? text_of(icon) : icon.text;
             c.window_class = "STATIC";
             icon_references_.push_back({upper(icon.text), icon.where});
             expect_comma();
@@ -438,10 +438,10 @@ class Parser {
             }
             return c;
         }
-        const auto kind = std::ranges::find(kControlKinds, word, &ControlKind::keyword);
+        const auto kind = std::ranges::find(kControlKinds, word, &control_kind::keyword);
         if (kind == kControlKinds.end()) {
-            throw CompileError(keyword.where,
-                               "unsupported control statement '" + keyword.text + "'");
+            throw compile_error(keyword.where,
+                                "unsupported control statement '" + keyword.text + "'");
         }
         c.window_class = kind->window_class;
         if (kind->has_text) {
@@ -459,7 +459,7 @@ class Parser {
         return c;
     }
 
-    void position(ControlResource& c) {
+    void position(control_resource& c) {
         c.x = coordinate();
         expect_comma();
         c.y = coordinate();
@@ -469,12 +469,12 @@ class Parser {
         c.cy = coordinate();
     }
 
-    void binary(const std::string& name, BinaryType type) {
-        const Token& file = expect_string("the file name in double quotes");
-        BinaryResource b{name, type, file.text, {}};
+    void binary(const std::string& name, binary_type type) {
+        const script_token& file = expect_string("the file name in double quotes");
+        binary_resource b{name, type, file.text, {}};
         std::string problem;
         if (!read_binary_file(script_dir_ / file.text, type, b.bytes, problem)) {
-            throw CompileError(file.where, "'" + file.text + "': " + problem);
+            throw compile_error(file.where, "'" + file.text + "': " + problem);
         }
         script_.binaries.push_back(std::move(b));
     }
@@ -484,24 +484,25 @@ class Parser {
     void check_icon_references() const {
         for (const auto& [name, where] : icon_references_) {
             if (!names_.contains("ICON " + name)) {
-                throw CompileError(where, "no ICON resource named '" + name + "'");
+                throw compile_error(where, "no ICON resource named '" + name + "'");
             }
         }
     }
 
-    const std::vector<Token>& tokens_;
+    const std::vector<script_token>& tokens_;
     std::filesystem::path script_dir_;
     std::size_t pos_ = 0;
     std::map<std::string, std::int64_t> defines_;
     std::set<std::string> names_;
-    std::vector<std::pair<std::string, SourcePosition>> icon_references_;
-    Script script_;
+    std::vector<std::pair<std::string, source_position>> icon_references_;
+    resource_script script_;
 };
 
 } // namespace
 
-Script parse(const std::vector<Token>& tokens, const std::filesystem::path& script_dir) {
-    return Parser(tokens, script_dir).run();
+resource_script parse(const std::vector<script_token>& tokens,
+                      const std::filesystem::path& script_dir) {
+    return script_parser(tokens, script_dir).run();
 }
 
 } // namespace zrc

@@ -11,7 +11,8 @@ namespace zrc {
 
 // Builds the resources from the script's tokens.  ICON and BITMAP files are
 // read relative to `script_dir` and checked with the image decoders.  Throws
-// CompileError at the first fault.
-Script parse(const std::vector<Token>& tokens, const std::filesystem::path& script_dir);
+// compile_error at the first fault.
+resource_script parse(const std::vector<script_token>& tokens,
+                      const std::filesystem::path& script_dir);
 
 } // namespace zrc

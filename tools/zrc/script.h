@@ -10,18 +10,18 @@ namespace zrc {
 // Texts here are already CP932 bytes; names are upper case, as the resource
 // compiler of the era stored them.
 
-struct MenuEntry {
+struct menu_entry {
     std::string text;
     unsigned id = 0;
     unsigned flags = 0; // zarimek::res::kMenuPopup, kMenuEnd
 };
 
-struct MenuResource {
+struct menu_resource {
     std::string name;
-    std::vector<MenuEntry> entries; // flat, in template order
+    std::vector<menu_entry> entries; // flat, in template order
 };
 
-struct ControlResource {
+struct control_resource {
     std::string window_class; // "STATIC", "EDIT", "BUTTON"
     std::string text;
     int id = -1;
@@ -29,29 +29,29 @@ struct ControlResource {
     int x = 0, y = 0, cx = 0, cy = 0;
 };
 
-struct DialogResource {
+struct dialog_resource {
     std::string name;
     std::uint32_t style = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
     std::string caption;
     int font_size = 0; // 0 when no FONT statement
     std::string font_face;
-    std::vector<ControlResource> controls;
+    std::vector<control_resource> controls;
 };
 
-enum class BinaryType { icon, bitmap };
+enum class binary_type { icon, bitmap };
 
-struct BinaryResource {
+struct binary_resource {
     std::string name;
-    BinaryType type = BinaryType::icon;
+    binary_type type = binary_type::icon;
     std::string path; // as written in the script
     std::vector<std::uint8_t> bytes;
 };
 
-struct Script {
-    std::vector<MenuResource> menus;
-    std::vector<DialogResource> dialogs;
-    std::vector<BinaryResource> binaries;
+struct resource_script {
+    std::vector<menu_resource> menus;
+    std::vector<dialog_resource> dialogs;
+    std::vector<binary_resource> binaries;
 };
 
 } // namespace zrc

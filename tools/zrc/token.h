@@ -9,7 +9,7 @@
 
 namespace zrc {
 
-enum class TokenKind {
+enum class token_kind {
     identifier,  // names and keywords: MENU, WS_POPUP, ICON_1
     number,      // 12, 0x80, 0x80000000L
     string,      // "text", escapes already decoded, still UTF-8
@@ -19,17 +19,17 @@ enum class TokenKind {
 };
 
 // A character of a string that Shift-JIS (CP932) has no code for.
-struct UnconvertibleCharacter {
-    SourcePosition where;
+struct unconvertible_character {
+    source_position where;
     std::string utf8;
 };
 
-struct Token {
-    TokenKind kind = TokenKind::end_of_file;
+struct script_token {
+    token_kind kind = token_kind::end_of_file;
     std::string text;       // identifier, punctuation, or the string's contents
     std::int64_t value = 0; // number
-    SourcePosition where;
-    std::optional<UnconvertibleCharacter> unconvertible; // string only
+    source_position where;
+    std::optional<unconvertible_character> unconvertible; // string only
 };
 
 } // namespace zrc

@@ -87,7 +87,7 @@ TEST(Nutation, TextbookSeriesGivesTheWorkedExample) {
 // L = 19.907372 deg, B = -0.000179 deg, R = 0.99760775 au; the apparent
 // longitude 199 deg 54' 21.818" (nutation +15.908", aberration -20.539").
 TEST(SolarSeries, GivesTheWorkedExample) {
-    const EarthHeliocentric e = meeus_earth_of_date(2448908.5);
+    const earth_heliocentric e = meeus_earth_of_date(2448908.5);
     EXPECT_NEAR(e.lon, 19.907372, 0.000002);
     EXPECT_NEAR(e.lat, -0.000179, 0.000002);
     EXPECT_NEAR(e.r, 0.99760775, 0.00000002);
@@ -133,7 +133,7 @@ TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
     ASSERT_EQ(events.size(), kSunEventLongitudes.size());
     EXPECT_EQ(events.front().longitude, 285); // 2026-01-05, shokan
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const SunEvent& e = events[i];
+        const listed_sun_event& e = events[i];
         EXPECT_NEAR(std::remainder(sun_apparent_longitude(e.jde) - e.longitude, 360.0), 0.0,
                     0.001 / 3600.0)
             << e.longitude;
@@ -141,7 +141,7 @@ TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
         if (i == 0) {
             continue;
         }
-        const SunEvent& before = events[i - 1];
+        const listed_sun_event& before = events[i - 1];
         const auto at = [](int lon) {
             return std::find(kSunEventLongitudes.begin(), kSunEventLongitudes.end(), lon) -
                    kSunEventLongitudes.begin();
@@ -158,7 +158,8 @@ TEST(SunEventList, ListsEveryLongitudeOfAYearInOrder) {
 // guess of its own a few days off: the list's guesses do not move a day.
 TEST(SunEventList, AgreesWithTheSolverFromAnotherGuess) {
     const double from = 2415020.5; // 1900-01-01 0h UT
-    for (const SunEvent& e : sun_events_between(from, from + 800.0, delta_t_measured_seconds)) {
+    for (const listed_sun_event& e :
+         sun_events_between(from, from + 800.0, delta_t_measured_seconds)) {
         const double alone = sun_longitude_jde(sun_apparent_longitude, e.longitude, e.jde + 3.0);
         EXPECT_NEAR(alone, e.jde, 0.01 / 86400.0) << e.longitude;
     }
@@ -174,9 +175,9 @@ TEST(MoonPhaseList, ListsTheFourPhasesInTurn) {
     ASSERT_GE(phases.size(), 12u);
     ASSERT_LE(phases.size(), 13u);
     for (std::size_t i = 0; i < phases.size(); ++i) {
-        const MoonPhase& p = phases[i];
+        const moon_phase& p = phases[i];
         EXPECT_EQ(p.elongation, 90 * p.quarter);
-        const MoonSunLongitudes l = apparent_longitudes(p.at.jde);
+        const moon_sun_longitudes l = apparent_longitudes(p.at.jde);
         EXPECT_NEAR(std::remainder(l.moon - l.sun - p.elongation, 360.0), 0.0, 0.01 / 3600.0) << i;
         EXPECT_NEAR(p.at.meeus_jde, p.at.jde, 30.0 / 86400.0) << i;
         if (i > 0) {
@@ -197,7 +198,7 @@ TEST(MoonPhaseList, ItsNewMoonsAreThoseOfTheNewMoonList) {
     const auto phases = moon_phases_between(from, from + 200.0, delta_t_measured_seconds);
     const auto moons = new_moons_between(from, from + 200.0, delta_t_measured_seconds);
     std::vector<double> of_phases;
-    for (const MoonPhase& p : phases) {
+    for (const moon_phase& p : phases) {
         if (p.quarter == 0) {
             of_phases.push_back(p.at.jd_ut);
         }
@@ -233,7 +234,7 @@ TEST(TermsTableWriter, StoresTheDayThatHoldsTheInstant) {
         {86399.5, 2461042, 86399}, {86400.2, 2461043, 0},
     };
     for (const auto& c : cases) {
-        const JstInstant at = jst_instant_of(midnight + c.offset_s / 86400.0);
+        const jst_instant at = jst_instant_of(midnight + c.offset_s / 86400.0);
         EXPECT_EQ(at.jdn, c.jdn) << c.offset_s;
         EXPECT_EQ(at.second, c.second) << c.offset_s;
     }

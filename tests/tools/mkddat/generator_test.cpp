@@ -93,7 +93,7 @@ TEST(Longitudes, MoonMatchesTheWorkedExampleOfDate) {
 TEST(NewMoonInstant, SolvesTheConjunction) {
     for (int k : {-1610, -1000, 0, 260}) {
         const double jde = new_moon_jde(meeus_new_moon_jde(k));
-        const MoonSunLongitudes l = apparent_longitudes(jde);
+        const moon_sun_longitudes l = apparent_longitudes(jde);
         EXPECT_NEAR(std::remainder(l.moon - l.sun, 360.0), 0.0, 0.05 / 3600.0) << k;
         EXPECT_NEAR(jde, meeus_new_moon_jde(k), 30.0 / 86400.0) << k;
     }

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ZrcRun {
+struct zrc_run {
     int exit_code;
     std::string errors;
 };
@@ -36,7 +36,7 @@ class ZrcErrors : public ::testing::Test {
         return p;
     }
 
-    ZrcRun run_zrc(const fs::path& script, const fs::path& output) const {
+    zrc_run run_zrc(const fs::path& script, const fs::path& output) const {
         const fs::path err = dir_ / "stderr.txt";
         const std::string command = std::string("'") + ZRC_EXE + "' '" + script.string() +
                                     "' -o '" + output.string() + "' 2>'" + err.string() + "'";
@@ -49,7 +49,7 @@ class ZrcErrors : public ::testing::Test {
     fs::path dir_;
 };
 
-struct Case {
+struct test_case {
     const char* what;
     const char* script;
     int line;
@@ -59,7 +59,7 @@ struct Case {
 
 // Columns count characters: the Japanese texts before a fault are one column
 // each, not three.
-const Case kCases[] = {
+const test_case kCases[] = {
     {"unknown style name", "D DIALOG 0, 0, 10, 10\nSTYLE WS_POPUP | WS_FOO\nBEGIN\nEND\n", 2, 18,
      "unknown name 'WS_FOO'"},
     {"column after multibyte text", "M MENU\nBEGIN\n  MENUITEM \"日付入力\", 2 junk\nEND\n", 3, 22,
@@ -92,11 +92,11 @@ const Case kCases[] = {
 };
 
 TEST_F(ZrcErrors, NameFileLineAndColumnAndFail) {
-    for (const Case& c : kCases) {
+    for (const test_case& c : kCases) {
         SCOPED_TRACE(c.what);
         const fs::path script = write("bad.rc", c.script);
         const fs::path output = dir_ / "out.cpp";
-        const ZrcRun run = run_zrc(script, output);
+        const zrc_run run = run_zrc(script, output);
         EXPECT_EQ(run.exit_code, 1);
         const std::string where = script.string() + ":" + std::to_string(c.line) + ":" +
                                   std::to_string(c.column) + ": error: ";
@@ -110,7 +110,7 @@ TEST_F(ZrcErrors, NameFileLineAndColumnAndFail) {
 // a fault inside it is reported at its own path, line and column; a header
 // that is missing or no regular file, holds more than #define lines, or
 // includes itself is refused where it goes wrong.
-struct IncludeCase {
+struct include_case {
     const char* what;
     const char* header;     // ids.h, beside the script (nullptr: none)
     const char* script;     // bad.rc
@@ -120,7 +120,7 @@ struct IncludeCase {
     const char* message;
 };
 
-const IncludeCase kIncludeCases[] = {
+const include_case kIncludeCases[] = {
     {"missing header", nullptr, "#include \"ids.h\"\n", "bad.rc", 1, 10,
      "cannot open included file 'ids.h'"},
     {"fault inside the header", "// ids\n#define A 1\n#define B (A +\n", "#include \"ids.h\"\n",
@@ -142,7 +142,7 @@ const IncludeCase kIncludeCases[] = {
 };
 
 TEST_F(ZrcErrors, IncludeFaultsNameTheirFileLineAndColumn) {
-    for (const IncludeCase& c : kIncludeCases) {
+    for (const include_case& c : kIncludeCases) {
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "ids.h");
         if (c.header != nullptr) {
@@ -150,7 +150,7 @@ TEST_F(ZrcErrors, IncludeFaultsNameTheirFileLineAndColumn) {
         }
         const fs::path script = write("bad.rc", c.script);
         const fs::path output = dir_ / "out.cpp";
-        const ZrcRun run = run_zrc(script, output);
+        const zrc_run run = run_zrc(script, output);
         EXPECT_EQ(run.exit_code, 1);
         const std::string where = (dir_ / c.fault_file).string() + ":" + std::to_string(c.line) +
                                   ":" + std::to_string(c.column) + ": error: ";
@@ -167,7 +167,7 @@ TEST_F(ZrcErrors, IncludedIdsCompileFromASubfolder) {
     const fs::path script =
         write("good.rc", "#include \"inc/more.h\"\nM MENU\nBEGIN\n MENUITEM \"a\", IDM_Y\nEND\n");
     const fs::path output = dir_ / "out.cpp";
-    const ZrcRun run = run_zrc(script, output);
+    const zrc_run run = run_zrc(script, output);
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     std::ifstream in(output);
     const std::string text(std::istreambuf_iterator<char>(in), {});
@@ -177,7 +177,7 @@ TEST_F(ZrcErrors, IncludedIdsCompileFromASubfolder) {
 TEST_F(ZrcErrors, CorruptBitmapFailsWithTheDecodersReason) {
     write("bad.bmp", std::string("BM") + std::string(20, '\0'));
     const fs::path script = write("pic.rc", "// a picture\nB BITMAP \"bad.bmp\"\n");
-    const ZrcRun run = run_zrc(script, dir_ / "out.cpp");
+    const zrc_run run = run_zrc(script, dir_ / "out.cpp");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.errors.rfind(script.string() + ":2:10: error: 'bad.bmp': not a usable bitmap", 0),
               0u)

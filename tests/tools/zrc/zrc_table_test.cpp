@@ -34,12 +34,12 @@ TEST(ZrcTable, MenuIsFlatWithPopupAndEndFlags) {
     ASSERT_EQ(zarimek_resources.menu_count, 1u);
     const auto& menu = zarimek_resources.menus[0];
     EXPECT_STREQ(menu.name, "MMENU");
-    struct Expected {
+    struct expected_resource {
         std::string_view text;
         unsigned id;
         unsigned flags;
     };
-    const Expected expected[] = {
+    const expected_resource expected[] = {
         {"&Y\x93\xfa\x95t\x93\xfc\x97\xcd", 2, 0},              // &Y日付入力, #define
         {"&C\xb6\xda\xdd\xc0\xde\x8fo\x97\xcd", 0, kMenuPopup}, // half-width kana
         {"&R\xbb\xde\xd8\xd2\xb8", 1, 0},                       // &Rｻﾞﾘﾒｸ
@@ -80,14 +80,14 @@ TEST(ZrcTable, ControlsGetTheirStatementsDefaultStyles) {
     const auto* d = find_dialog("YDIALOG");
     ASSERT_NE(d, nullptr);
     constexpr std::uint32_t child = WS_CHILD | WS_VISIBLE;
-    struct Expected {
+    struct expected_resource {
         std::string_view window_class;
         std::string_view text;
         int id;
         std::uint32_t style;
         int x, y, cx, cy;
     };
-    const Expected expected[] = {
+    const expected_resource expected[] = {
         {"STATIC", "\x8c\xa9\x82\xbd\x82\xa2\xb6\xda\xdd\xc0\xde", -1, child | WS_GROUP | SS_LEFT,
          10, 15, 48, 8},
         {"EDIT", "", 20, child | WS_BORDER | WS_TABSTOP | ES_RIGHT, 68, 14, 22, 11},
@@ -116,13 +116,14 @@ TEST(ZrcTable, ControlsGetTheirStatementsDefaultStyles) {
 
 TEST(ZrcTable, IconAndBitmapCarryTheFilesBytes) {
     ASSERT_EQ(zarimek_resources.binary_count, 2u);
-    struct Expected {
+    struct expected_resource {
         std::string_view name;
         zarimek::res::BinaryKind kind;
         std::string file;
     };
-    const Expected expected[] = {{"ICON_1", zarimek::res::BinaryKind::icon, "tiny.ico"},
-                                 {"BITMAP_1", zarimek::res::BinaryKind::bitmap, "tiny.bmp"}};
+    const expected_resource expected[] = {
+        {"ICON_1", zarimek::res::BinaryKind::icon, "tiny.ico"},
+        {"BITMAP_1", zarimek::res::BinaryKind::bitmap, "tiny.bmp"}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto& bin = zarimek_resources.binaries[i];
         const auto bytes = file_bytes(expected[i].file);
