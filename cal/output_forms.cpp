@@ -36,7 +36,10 @@ constexpr std::array table{
                     .usage_note = "   (YEAR MONTH also as YEAR-MONTH)",
                     .takes_with = true,
                     .write = &write_month},
-    output_form_row{.form = output_form::text, .name = "the year view", .write = &write_year},
+    output_form_row{.form = output_form::text,
+                    .name = "the year view",
+                    .year_alone = true,
+                    .write = &write_year},
     output_form_row{.form = output_form::text, .flag = "-3", .name = "-3", .write = &write_three},
     output_form_row{.form = output_form::json,
                     .flag = "--json",
@@ -115,9 +118,8 @@ const output_form_row& form_of(const request& req) {
             return row;
         }
         // The month view's three rows: -3, YEAR alone, one month.
-        if (req.three
-                ? row.flag == "-3"
-                : (req.asked == span::year) == (row.name == "the year view") && row.flag.empty()) {
+        if (req.three ? row.flag == "-3"
+                      : row.flag.empty() && row.year_alone == (req.asked == span::year)) {
             return row;
         }
     }

@@ -47,6 +47,8 @@ struct output_form_row {
     std::string_view name{};
     std::string_view group{};
     positional args = positional::months;
+    // The month view's row for YEAR alone (the year view).
+    bool year_alone = false;
     // Its line of the usage and of the head of --help, after "zarimek-cal "
     // ("--ics FROM [TO]"), and what the help adds after it; "" for a form
     // told by another row's line.

@@ -66,8 +66,6 @@ struct almanac_kind {
     // One character that tells its names from another kind's same name
     // ("直" in "直:危", "宿" in "宿:危").
     std::string_view tag{};
-    // What the manual and the README say it shows, in ASCII.
-    std::string_view about{};
     // Shown below a month and on a page when --with is not given.
     bool by_default = false;
     cell_form cell = cell_form::line;

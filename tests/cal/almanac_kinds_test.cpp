@@ -58,7 +58,6 @@ std::vector<almanac_kind> with_fixture() {
     table.push_back({.word = "fixture",
                      .heading = "試験",
                      .tag = "試",
-                     .about = "the days of the test",
                      .json = &fixture_json,
                      .json_null = ",\"fixture\":null",
                      .items = &fixture_items,
