@@ -327,7 +327,6 @@ TEST(FindExpression, AKindOfTheTableIsAKindOfNames) {
     table.push_back({.word = "fixture",
                      .heading = "試験",
                      .tag = "試",
-                     .about = "",
                      .json_null = "",
                      .items = &fixture_items,
                      .names = &fixture_names});
