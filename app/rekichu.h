@@ -1,7 +1,7 @@
 // rekichu.h -- 暦注 (rekichū), the almanac of a month as the dialog RCDIALOG
-// shows it under the current rules: the month's days with their solar term,
-// 雑節, 土用の丑 and moon phase, the 選日 by kind, and the era year in the
-// title.
+// shows it under the current rules: the month's days with their holiday,
+// solar term, 雑節, 土用の丑 and moon phase, the 候 that begin in it, the
+// 選日 and the 下段 days by kind, and the era year in the title.
 //
 // Two steps.  rekichu_month gathers the month's texts from the almanac of
 // each day (the one place that reads it); rekichu_layout places those texts
@@ -22,26 +22,35 @@ struct rule_set;
 
 namespace zarimek::rekichu {
 
-// The kinds of 選日, in the order the dialog lists them.
-inline constexpr int kKinds = 8;
+// The kinds of 選日 and then the 下段 days, in the order the dialog lists
+// them.
+inline constexpr int kKinds = 12;
 
 // One day of the month.
 struct day_entry {
     int dd = 0;            // 1..31
     std::int16_t code = 0; // colour code as in the calendars: 0 red, 6 blue, else black
     // What the day brings, in this order: the change of the era year (when
-    // it changes after the 1st), the term with its time, the 雑節, the
-    // 土用の丑, the moon phase with its time.  Empty: the day is not listed
-    // on the left.
+    // it changes after the 1st), the holiday's name ("（予定）" after it
+    // when foreseen), the term with its time, the 雑節, the 土用の丑, the
+    // moon phase with its time.  Empty: the day is not listed on the left.
     std::vector<std::string> events;
-    std::uint8_t kinds = 0; // bit k: the day is a 選日 of kind k
+    std::uint16_t kinds = 0; // bit k: the day is a 選日 of kind k
 };
 
-// A month: its title, every day in order, the names of the 選日 kinds.
+// A 候 that begins in the month: its day and its name.
+struct kou_entry {
+    int dd = 0;
+    std::string name; // "芹乃栄"
+};
+
+// A month: its title, every day in order, the names of the 選日 kinds, and
+// the 候 that begin in it, in order.
 struct month_entries {
     std::string title; // "令和８年 丙午 １２月"
     std::vector<day_entry> days;
     std::array<std::string, kKinds> kind_names;
+    std::vector<kou_entry> listed;
 };
 
 // The entries of a month by the rule set (for the current rules'
@@ -56,10 +65,16 @@ month_entries rekichu_month(const rule_set& rules, int yyyy, int mm);
 // button:
 //   left, from x 8, 32 cells wide: one line per day that has events, the
 //     day label (" ７ ", "２２") and the events one space apart; events that
-//     do not fit go on a following line under the first event;
+//     do not fit go on a following line under the first event; a 候 goes
+//     at the end of its day's line when it fits there, and the others follow
+//     the days, their day (half-width, right-aligned in 2 cells) and name
+//     (" 5芹乃栄"), three to a line, 11 cells apart;
 //   right, from x 272: one line per kind of 選日, its name and then the
 //     days (half-width, right-aligned in 2 cells, 3 cells apart), six to a
-//     line; the days go on under the first day; "－" for none.
+//     line, a run of three days or more as one "first～last" (" 5～14",
+//     seven cells); the days go on under the first day; "－" for none;
+//     then, under the kinds, the lines of 候 the left column had no room
+//     for, two to a line.
 inline constexpr int kClientWidth = 512;
 inline constexpr int kTitleY = 7;
 inline constexpr int kTitleHalfCell = 12;
@@ -73,6 +88,9 @@ inline constexpr int kRightX = 272;
 inline constexpr int kKindNameCells = 11;
 inline constexpr int kDayCells = 3;
 inline constexpr int kDaysPerLine = 6;
+inline constexpr int kListedCells = 11; // a 候: its day, its name, a space
+inline constexpr int kListedLeft = 3;   // to a line on the left
+inline constexpr int kListedRight = 2;  // on the right
 
 // One TextOut: a title text (title font, black) or a body text (cell font,
 // in the colour of its code).

@@ -8,10 +8,11 @@
 // Returns the title "令和８年 丙午 １２月" (the era year of the 1st, and when
 // the month ends in another era year "明治４５年・大正元年"; the year's sign;
 // the month), every day with its colour code (0 red on a Sunday or a public
-// holiday, 6 blue on a Saturday, otherwise the weekday), its events and its
-// 選日 bits, and the names of the 選日 kinds.  Numbers are full-width digits
-// as in the calendars' labels, the first year of an era "元年"; times are
-// half-width "HH:MM", JST, as the almanac rounds them to the minute.
+// holiday, 6 blue on a Saturday, otherwise the weekday), its events (the
+// holiday's name among them) and its 選日 bits, the names of the 選日 kinds
+// (the 下段 days after the eight), and the 候 that begin in the month.  Numbers are full-width
+// digits as in the calendars' labels, the first year of an era "元年"; times are half-width
+// "HH:MM", JST, as the almanac rounds them to the minute.
 #include "app/rekichu.h"
 
 #include "current/almanac.h"
@@ -77,10 +78,14 @@ const current::almanac_kind* table_kind() {
 // The day's events: the era year's change, then the items of the kinds the
 // dialog lists by the day, each its name and the time of a term or a phase
 // ("冬至 09:50", "一の丑").
-std::vector<std::string> events_of(const current::day_almanac& a, const std::string& era_change) {
+std::vector<std::string> events_of(const day_record& day, const current::day_almanac& a,
+                                   const std::string& era_change) {
     std::vector<std::string> events;
     if (!era_change.empty()) {
         events.push_back(era_change);
+    }
+    if (day.holiday_name != nullptr) {
+        events.push_back(shown(day.holiday_name) + (day.holiday_foreseen ? "（予定）" : ""));
     }
     for (const current::almanac_item& item :
          current::almanac_items(a, kinds_at(current::dialog_place::events))) {
@@ -90,8 +95,8 @@ std::vector<std::string> events_of(const current::day_almanac& a, const std::str
 }
 
 // Bit k: the day has name k of the kind (kind_names).
-std::uint8_t names_of_day(const current::day_almanac& a, const current::almanac_kind* kind,
-                          const std::vector<std::string>& names) {
+std::uint16_t names_of_day(const current::day_almanac& a, const current::almanac_kind* kind,
+                           const std::vector<std::string>& names) {
     unsigned bits = 0;
     if (kind == nullptr) {
         return 0;
@@ -101,7 +106,7 @@ std::uint8_t names_of_day(const current::day_almanac& a, const current::almanac_
         const auto k = static_cast<std::size_t>(at - names.begin());
         bits |= k < static_cast<std::size_t>(kKinds) ? 1u << k : 0u;
     }
-    return static_cast<std::uint8_t>(bits); // kKinds bits at most
+    return static_cast<std::uint16_t>(bits); // kKinds bits at most
 }
 
 } // namespace
@@ -129,8 +134,12 @@ month_entries rekichu_month(const rule_set& rules, int yyyy, int mm) {
         }
         last_era = era;
         month.days.push_back({day.dd, colour_code(day),
-                              events_of(*a, era_changed ? era_year_text(era) : std::string()),
+                              events_of(day, *a, era_changed ? era_year_text(era) : std::string()),
                               names_of_day(*a, by_name, names)});
+        for (const current::almanac_item& item :
+             current::almanac_items(*a, kinds_at(current::dialog_place::listed))) {
+            month.listed.push_back({day.dd, shown(item.brief.c_str())});
+        }
     }
     // The era years of the 1st and of the month's end.
     const std::vector<era_year> eras = era_years_of(days);

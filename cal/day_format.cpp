@@ -132,8 +132,12 @@ std::string moon_phase_of(const day_almanac& a) {
 std::string moon_phase_time_of(const day_almanac& a) {
     return a.moon_phase >= 0 ? current::clock_text(a.moon_phase_minute) : "";
 }
-std::string senjitsu_of(const day_almanac& a) {
-    return bit_names(a.senjitsu, current::kSenjitsuCount, &current::senjitsu_name);
+// The day's items of a table's kind (its --with word), as %{WORD} writes them.
+std::string kind_items(const current::almanac_kind& kind, const day_record& day);
+const current::almanac_kind* kind_worded(std::string_view word);
+std::string senjitsu_of(const day_record& day) {
+    const current::almanac_kind* kind = kind_worded("senjitsu");
+    return kind != nullptr ? kind_items(*kind, day) : "";
 }
 std::string tide_of(const day_almanac& a) {
     return current::tide_name(a.tide);
@@ -165,7 +169,7 @@ constexpr std::array<day_field, 24> fields = {{
     {'\0', "moon_age", "the moon's age at noon: 11.1", &of_almanac<moon_age_of>},
     {'\0', "moon_phase", "the phase that falls on the day: 満月", &of_almanac<moon_phase_of>},
     {'\0', "moon_phase_time", "its time, HH:MM", &of_almanac<moon_phase_time_of>},
-    {'\0', "senjitsu", "the 選日: 一粒万倍日, joined by ・", &of_almanac<senjitsu_of>},
+    {'\0', "senjitsu", "the 選日 and 下段 days: 一粒万倍日, joined by ・", &senjitsu_of},
     {'\0', "choku", "the 十二直: 成", &of_almanac<choku_of>},
     {'\0', "tide", "the 潮 by the lunisolar day: 大潮", &of_dated<tide_of>},
 }};

@@ -18,6 +18,10 @@ std::string rokuyo_letter(int rokuyo) {
     return rokuyo >= 0 && rokuyo < 6 ? std::string(letters[static_cast<std::size_t>(rokuyo)]) : "";
 }
 
+std::string holiday_shown(const day_record& day) {
+    return holiday_name(day) + (day.holiday_foreseen ? "（予定）" : "");
+}
+
 std::string holiday_name(const day_record& day) {
     return day.holiday_name != nullptr ? day.holiday_name : "";
 }

@@ -20,6 +20,9 @@ std::string rokuyo_letter(int rokuyo);
 
 // The holiday's name ("" when the day is none or the rules know no names).
 std::string holiday_name(const day_record& day);
+// The same as the lists and the printed cells show it: "（予定）" after the
+// name of a holiday that is foreseen, not yet announced.
+std::string holiday_shown(const day_record& day);
 
 // The lunisolar date of a dated day: "閏" before a leap month, then "M月D日"
 // ("11月8日", "閏5月1日").

@@ -262,6 +262,7 @@ std::vector<name_kind> second_part() {
                             names_of(&current::shuku28_name, 28), true, &shuku28_holds));
     kinds.push_back(kind_of("二十七宿", {"二十七宿", "shuku27"},
                             names_of(&current::shuku27_name, 27), true, &shuku27_holds));
+    kinds.back().bare = false;
     kinds.push_back(
         kind_of("潮", {"潮", "tide"}, names_of(&current::tide_name, 5), true, &tide_holds));
     kinds.push_back(kind_of("下段", {"下段", "gedan"},
@@ -294,13 +295,20 @@ vocabulary make_vocabulary(std::span<const current::almanac_kind> table) {
     for (const current::almanac_kind& row : table) {
         v.kinds.push_back(table_kind(row));
     }
-    // A kind of the second part joins unless the table names it already.
+    // A kind of the second part joins unless the table has it already: a row
+    // of its word, or one that names all its names (the 下段 days among the
+    // 選日).  The 二十七宿, written only with their word, stand beside the
+    // 二十八宿 whose names they share.
     const std::size_t table_to = v.kinds.size();
     for (name_kind& kind : second_part()) {
-        const bool in_table =
-            std::any_of(v.kinds.begin() + static_cast<std::ptrdiff_t>(table_from),
-                        v.kinds.begin() + static_cast<std::ptrdiff_t>(table_to),
-                        [&](const name_kind& other) { return has_name(other, kind.names[0]); });
+        const auto from = v.kinds.begin() + static_cast<std::ptrdiff_t>(table_from);
+        const auto to = v.kinds.begin() + static_cast<std::ptrdiff_t>(table_to);
+        const bool in_table = std::any_of(from, to, [&](const name_kind& other) {
+            return other.row->word == kind.qualifiers.back() ||
+                   (kind.bare &&
+                    std::all_of(kind.names.begin(), kind.names.end(),
+                                [&](const std::string& name) { return has_name(other, name); }));
+        });
         if (!in_table) {
             v.kinds.push_back(std::move(kind));
         }

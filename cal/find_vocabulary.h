@@ -9,9 +9,9 @@
 // 冬土用, 土用の丑 its ox days), and every kind of the table of the almanac's
 // kinds (current/almanac_kinds.h): its names are those the table gives,
 // qualified by its tag, its heading or its --with word, so a kind added
-// there is a kind here.  Until the table has the almanac's second part,
-// its kinds are rows here: the 候, the day's 九星, the 二十八宿 and 二十七宿,
-// the 下段 days, the old days and 行事, and the 潮 (大潮 ..).  The nine stars are also names
+// there is a kind here.  A kind the table has not (yet) is a row here: the
+// 二十七宿 and the 潮 (大潮 ..), and the 候, 九星, 二十八宿, 下段 days and
+// 行事 where a table lacks them.  The nine stars are also names
 // without their element (一白 for 一白水星).  A kind whose names are all
 // another kind's (the 二十七宿, of the 二十八宿) stands only with its word
 // ("二十七宿:角").  Names are UTF-8.

@@ -154,7 +154,7 @@ std::string month_blocks(const std::vector<month_record>& months, int per_row,
             for (const day_record& d : days) {
                 if (d.holiday_name != nullptr) {
                     holidays += std::to_string(days.mm) + "月" + std::to_string(d.dd) + "日 " +
-                                holiday_name(d) + "\n";
+                                holiday_shown(d) + "\n";
                 }
             }
             blocks.push_back(block(days, style));

@@ -6,7 +6,10 @@
 // calendar that matches events by UID updates them when the file is
 // imported again.  No METHOD: a plain published calendar needs none (and
 // METHOD:PUBLISH would want an ORGANIZER in every event).  A holiday's
-// DESCRIPTION says whether the law makes it a 祝日 or a 休日.  Only the
+// DESCRIPTION says whether the law makes it a 祝日 or a 休日, with
+// "（予定）" after it when the day is foreseen, not yet announced; an
+// almanac item's says its kind, its time and what more it has (the term
+// and place of a 候: "七十二候 啓蟄 末候"; the 遁 of a 九星).  Only the
 // current rules name their holidays, so only they have holiday events.
 #include "month_ics.h"
 
@@ -129,15 +132,18 @@ std::string ics_month(const month_record& days, const std::string& stamp, const 
         }
         if (what.holiday && d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
-                         holiday_word(d.holiday_kind));
+                         holiday_word(d.holiday_kind) + (d.holiday_foreseen ? "（予定）" : ""));
         }
         for (const current::almanac_item& item : almanac_items(d, what.kinds, table)) {
             const std::string category(item.kind->heading);
+            std::string description = category;
+            description += item.time.empty() ? "" : " " + item.time;
+            description += item.detail.empty() ? "" : " " + item.detail;
             ics_event e{date + "-" + item.key + "@zarimek",
                         {d.yyyy, d.mm, d.dd},
                         std::nullopt,
                         item.name,
-                        item.time.empty() ? category : category + " " + item.time,
+                        description,
                         category};
             if (what.timed && !item.time.empty()) {
                 e.at_utc = utc_instant(e.day, item.time);

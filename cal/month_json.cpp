@@ -47,7 +47,7 @@ void put_name(std::string& out, const char* name) {
 // One day's object of "days": the day's signs, era and solar month, and
 // the members of each kind of the table (null or empty on a day without an
 // almanac), then the lunisolar date, rokuyo and holiday of the record (null
-// when the day has none).
+// when the day has none) and whether that holiday is foreseen.
 void put_day(std::string& out, const day_record& d, std::span<const current::almanac_kind> kinds) {
     out += "{\"date\":\"";
     out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
@@ -91,6 +91,7 @@ void put_day(std::string& out, const day_record& d, std::span<const current::alm
     } else {
         out += "null";
     }
+    out += d.holiday_foreseen ? ",\"holiday_foreseen\":true" : ",\"holiday_foreseen\":false";
     out += "}";
 }
 

@@ -1,7 +1,8 @@
 // month_page.cpp -- month_page: a month's days as the printed page shows
 // them.  The drawing gets texts and places only; here they are chosen.
 //
-//   title     "2026年12月"
+//   title     "2026年12月", and under rules with an almanac the year's sign and
+//             the 九星 of the 立春 year of the 1st: "2027年3月 丁未 九紫火星"
 //   subtitle  the era year of the month's first and last day ("令和8年",
 //             "昭和64年–平成元年") and the lunisolar months its dated days
 //             fall in ("旧10月–11月", "旧閏5月"), joined by " · "
@@ -43,20 +44,42 @@ std::string lunar_month_name(int month, bool leap) {
 
 // The almanac's items of the kinds asked for, as each kind's row says
 // (current/almanac_kinds.h): the moon's phase beside its disc, the items of
-// a one-line kind (the senjitsu) together on one line, every other item a
-// line.
+// a one-line kind (the senjitsu) together on one line, those of the kinds
+// every day has (十二直, 九星, 宿) on one shared line by their short names
+// ("建 一白水星 女（壁）"; one alone by its name, "十二直 定"), every other
+// item a line.
 void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kinds) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
         print::moon_phase::last_quarter};
-    // The line each one-line kind has begun.
+    // The line each one-line kind has begun; the items on the shared line.
     std::vector<std::pair<const current::almanac_kind*, std::size_t>> lines;
-    for (const current::almanac_item& item : almanac_items(day, kinds)) {
+    std::vector<const current::almanac_item*> shared;
+    std::size_t shared_line = 0;
+    const std::vector<current::almanac_item> items = almanac_items(day, kinds);
+    for (const current::almanac_item& item : items) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
         const current::cell_form form = item.kind->cell;
         if (form == current::cell_form::moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
             cell.moon_text = text;
+            continue;
+        }
+        if (form == current::cell_form::shared) {
+            // One line for all the kinds of the form: the item's own name
+            // when it is alone there, else each by its short name.
+            if (shared.empty()) {
+                shared_line = cell.notes.size();
+                cell.notes.push_back(text);
+            } else {
+                std::string line;
+                for (const current::almanac_item* s : shared) {
+                    line += (s->short_name.empty() ? s->brief : s->short_name) + " ";
+                }
+                cell.notes[shared_line] =
+                    line + (item.short_name.empty() ? item.brief : item.short_name);
+            }
+            shared.push_back(&item);
             continue;
         }
         if (form == current::cell_form::one_line) {
@@ -86,7 +109,7 @@ print::printed_cell cell_of(const day_record& day, bool neighbour, kind_set kind
         cell.lunisolar = lunisolar_text(day.lunar_month, day.lunar_day, day.leap);
     }
     if (!neighbour) {
-        cell.holiday = holiday_name(day);
+        cell.holiday = holiday_shown(day);
         add_almanac(cell, day, kinds);
     }
     return cell;
@@ -146,6 +169,14 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
     print::printed_month page;
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
     const month_record days = ym2days(rules, ym.year, ym.month);
+    if (days.length > 0 && days.days[0].almanac) {
+        // The year's sign and the 九星 of the 立春 year of the 1st.
+        const current::day_almanac& first = *days.days[0].almanac;
+        page.title.append(" ")
+            .append(kanshi_text(first.year_kanshi))
+            .append(" ")
+            .append(current::kyusei_name(first.kyusei_year));
+    }
     std::vector<std::string> parts;
     if (std::string era = era_span(days); !era.empty()) {
         parts.push_back(std::move(era));

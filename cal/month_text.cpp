@@ -97,26 +97,55 @@ std::string holiday_lines(const month_record& days) {
     std::string lines;
     for (const day_record& d : days) {
         if (d.holiday_name != nullptr) {
-            lines +=
-                std::to_string(d.mm) + "月" + std::to_string(d.dd) + "日 " + holiday_name(d) + "\n";
+            lines += std::to_string(d.mm) + "月" + std::to_string(d.dd) + "日 " + holiday_shown(d) +
+                     "\n";
         }
     }
     return lines.empty() ? lines : "\n" + lines;
 }
 
 // The era years of the month's days, in order, each once ("令和8年", or
-// "昭和64年・平成元年"), and the year's sign after them; "" without an
-// almanac.
-std::string era_heading(const month_record& days) {
+// "昭和64年・平成元年"), the year's sign after them and the 九星 of the
+// 立春 year of the month's 1st ("令和9年 丁未 九紫火星"); with `month_stars`
+// the solar months' stars of the month's days after it, in parentheses
+// ("（月 五黄土星・四緑木星）"); "" without an almanac.
+std::string era_heading(const month_record& days, bool month_stars) {
     std::string eras;
     for (const era_year year : era_years_of(days)) {
         eras += (eras.empty() ? "" : "・") + era_year_text(year);
     }
     std::string sign;
+    std::string months;
+    int month_star = 0;
     for (const day_record& d : days) {
         sign = d.almanac ? kanshi_text(d.almanac->year_kanshi) : sign;
+        if (d.almanac && d.almanac->kyusei_month != month_star) {
+            month_star = d.almanac->kyusei_month;
+            months += (months.empty() ? "" : "・") + std::string(current::kyusei_name(month_star));
+        }
     }
-    return eras.empty() ? eras : "  " + eras + " " + sign;
+    if (eras.empty()) {
+        return eras;
+    }
+    std::string heading("  ");
+    heading.append(eras).append(" ").append(sign);
+    if (days.length > 0 && days.days[0].almanac) {
+        heading.append(" ").append(current::kyusei_name(days.days[0].almanac->kyusei_year));
+    }
+    if (month_stars && !months.empty()) {
+        heading.append("（月 ").append(months).append("）");
+    }
+    return heading;
+}
+
+// Whether the set holds the table's row of the 九星.
+bool with_kyusei(kind_set kinds, std::span<const current::almanac_kind> table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].word == "kyusei" && (kinds & current::kind_bit(i)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The almanac lines of the kinds asked for, one a day that has any, after
@@ -153,7 +182,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
     out.append("六曜  ")
         .append(year_text)
         .append(month_title)
-        .append(era_heading(days))
+        .append(era_heading(days, with_kyusei(kinds, table)))
         .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";

@@ -5,8 +5,12 @@
 //   sekki     the day's term with its time           "sekki":null|{"name","time"}
 //   zassetsu  the 雑節, then the doyo's ox day          "zassetsu":[..],"doyo":..,"ushi":N
 //   moon      the phase with its time                "moon_age":7.1,"moon_phase":..
-//   senjitsu  the 選日                                  "senjitsu":[..]
+//   senjitsu  the 選日, then the 下段 days              "senjitsu":[..]
 //   choku     the 十二直 of every day                   "choku":"建"
+//   kou       the 候 on the day it begins               "kou":{"index","name"}
+//   kyusei    the 九星 of the day                       "kyusei":{"year","month","day"}
+//   shuku     the 二十八宿 (二十七宿)                      "shuku28":"角","shuku27":"室"
+//   events    the old calendar's days and the 行事       "events":[..]
 //
 // Names come from almanac.h's name functions, UTF-8; JSON strings are
 // written by text/json_string.h.
@@ -148,18 +152,27 @@ std::vector<std::string> moon_names() {
 
 // --- senjitsu --------------------------------------------------------------------------
 
+// The eight 選日, then the 下段 days (八専, 十方暮, 天一天上, 庚申).
 void senjitsu_json(std::string& out, const day_almanac& a) {
     out += ",\"senjitsu\":";
-    put_bits(out, a.senjitsu, kSenjitsuCount, &senjitsu_name);
+    put_bits(out, a.senjitsu | static_cast<unsigned>(a.gedan) << kSenjitsuCount,
+             kSenjitsuCount + kGedanCount, [](int bit) {
+                 return bit < kSenjitsuCount ? senjitsu_name(bit)
+                                             : gedan_name(bit - kSenjitsuCount);
+             });
 }
 
 void senjitsu_items(std::vector<almanac_item>& out, const day_almanac& a,
                     const almanac_kind& self) {
     add_bits(out, self, a.senjitsu, kSenjitsuCount, &senjitsu_name, "senjitsu");
+    add_bits(out, self, a.gedan, kGedanCount, &gedan_name, "gedan");
 }
 
 std::vector<std::string> senjitsu_names() {
-    return names_of(0, kSenjitsuCount - 1, &senjitsu_name);
+    std::vector<std::string> names = names_of(0, kSenjitsuCount - 1, &senjitsu_name);
+    const std::vector<std::string> gedan = names_of(0, kGedanCount - 1, &gedan_name);
+    names.insert(names.end(), gedan.begin(), gedan.end());
+    return names;
 }
 
 // --- choku -------------------------------------------------------------------------------
@@ -176,6 +189,96 @@ void choku_items(std::vector<almanac_item>& out, const day_almanac& a, const alm
 
 std::vector<std::string> choku_names() {
     return names_of(0, 11, &choku_name);
+}
+
+// --- kou ------------------------------------------------------------------------------
+
+void kou_json(std::string& out, const day_almanac& a) {
+    out += ",\"kou\":{\"index\":" + std::to_string(a.kou) + ",\"name\":";
+    put_name(out, kou_name(a.kou));
+    out += "}";
+}
+
+// On the day it begins; "啓蟄 末候" tells the term it belongs to and its
+// place in it.
+void kou_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    static constexpr std::array<const char*, 3> kPlaces = {"初候", "次候", "末候"};
+    if (a.kou_begins) {
+        out.push_back({&self, std::string("七十二候 ") + kou_name(a.kou), "", "kou",
+                       kou_name(a.kou),
+                       std::string(sekki_name(kou_sekki(a.kou))) + " " +
+                           kPlaces[static_cast<std::size_t>(a.kou % 3)]});
+    }
+}
+
+std::vector<std::string> kou_names() {
+    return names_of(0, 71, &kou_name);
+}
+
+// --- kyusei ------------------------------------------------------------------------------
+
+void kyusei_json(std::string& out, const day_almanac& a) {
+    out += ",\"kyusei\":{\"year\":";
+    put_name(out, kyusei_name(a.kyusei_year));
+    out += ",\"month\":";
+    put_name(out, kyusei_name(a.kyusei_month));
+    out += ",\"day\":";
+    put_name(out, kyusei_name(a.kyusei_day));
+    out += "}";
+}
+
+void kyusei_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    out.push_back({&self, std::string("九星 ") + kyusei_name(a.kyusei_day), "", "kyusei",
+                   kyusei_name(a.kyusei_day), a.kyusei_yoton ? "陽遁" : "陰遁"});
+}
+
+std::vector<std::string> kyusei_names() {
+    return names_of(1, 9, &kyusei_name);
+}
+
+// --- shuku -------------------------------------------------------------------------------
+
+void shuku_json(std::string& out, const day_almanac& a) {
+    out += ",\"shuku28\":";
+    put_name(out, shuku28_name(a.shuku28));
+    out += ",\"shuku27\":";
+    if (a.shuku27 >= 0) {
+        put_name(out, shuku27_name(a.shuku27));
+    } else {
+        out += "null";
+    }
+}
+
+// "二十八宿 角（室）": the 二十七宿 in parentheses.
+void shuku_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    std::string name = std::string("二十八宿 ") + shuku28_name(a.shuku28);
+    if (a.shuku27 >= 0) {
+        name += std::string("（") + shuku27_name(a.shuku27) + "）";
+    }
+    std::string short_name = shuku28_name(a.shuku28);
+    if (a.shuku27 >= 0) {
+        short_name += std::string("（") + shuku27_name(a.shuku27) + "）";
+    }
+    out.push_back({&self, name, "", "shuku", shuku28_name(a.shuku28), "", short_name});
+}
+
+std::vector<std::string> shuku_names() {
+    return names_of(0, 27, &shuku28_name);
+}
+
+// --- events ------------------------------------------------------------------------------
+
+void events_json(std::string& out, const day_almanac& a) {
+    out += ",\"events\":";
+    put_bits(out, a.events, kEventCount, &event_name);
+}
+
+void events_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    add_bits(out, self, a.events, kEventCount, &event_name, "event");
+}
+
+std::vector<std::string> events_names() {
+    return names_of(0, kEventCount - 1, &event_name);
 }
 
 // --- the table -------------------------------------------------------------------------
@@ -221,10 +324,43 @@ constexpr std::array table{
     almanac_kind{.word = "choku",
                  .heading = "十二直",
                  .tag = "直",
+                 .cell = cell_form::shared,
                  .json = &choku_json,
                  .json_null = ",\"choku\":null",
                  .items = &choku_items,
                  .names = &choku_names},
+    almanac_kind{.word = "kou",
+                 .heading = "七十二候",
+                 .tag = "候",
+                 .dialog = dialog_place::listed,
+                 .json = &kou_json,
+                 .json_null = ",\"kou\":null",
+                 .items = &kou_items,
+                 .names = &kou_names},
+    almanac_kind{.word = "kyusei",
+                 .heading = "九星",
+                 .tag = "星",
+                 .cell = cell_form::shared,
+                 .json = &kyusei_json,
+                 .json_null = ",\"kyusei\":null",
+                 .items = &kyusei_items,
+                 .names = &kyusei_names},
+    almanac_kind{.word = "shuku",
+                 .heading = "二十八宿",
+                 .tag = "宿",
+                 .cell = cell_form::shared,
+                 .json = &shuku_json,
+                 .json_null = ",\"shuku28\":null,\"shuku27\":null",
+                 .items = &shuku_items,
+                 .names = &shuku_names},
+    almanac_kind{.word = "events",
+                 .heading = "行事",
+                 .tag = "行",
+                 .by_default = true,
+                 .json = &events_json,
+                 .json_null = ",\"events\":[]",
+                 .items = &events_items,
+                 .names = &events_names},
 };
 
 } // namespace

@@ -5,7 +5,8 @@
 // events, the cells of a printed page and the window's 暦注 dialog.
 //
 //   almanac_kinds()  the table, a row a kind, in the order every view lists
-//                    them (sekki, zassetsu, moon, senjitsu, choku)
+//                    them (sekki, zassetsu, moon, senjitsu, choku, kou, kyusei,
+//                    shuku, events)
 //   kind_set         a set of the table's rows: bit i stands for row i
 //   almanac_items(a, kinds, table)
 //                    the items of a day's almanac of the kinds in the set,
@@ -38,15 +39,19 @@ struct almanac_item {
     const almanac_kind* kind = nullptr; // its row
     std::string
         name; // as the month view and the export show it: "冬至", "夏土用 一の丑", "十二直 定"
-    std::string time;  // "HH:MM" of a term or a phase, else ""
-    std::string key;   // unique within the day, for the iCalendar UID: "sekki", "zassetsu-6"
-    std::string brief; // the name alone, as current/ gives it: "冬至", "一の丑", "定"
+    std::string time;        // "HH:MM" of a term or a phase, else ""
+    std::string key;         // unique within the day, for the iCalendar UID: "sekki", "zassetsu-6"
+    std::string brief;       // the name alone, as current/ gives it: "冬至", "一の丑", "定"
+    std::string detail = {}; // more for a description ("啓蟄 末候" of a 候), or ""
+    std::string short_name = {}; // where a cell is short of room ("女（壁）"); "": the brief
 };
 
 // How a printed cell shows a kind's items.
 enum class cell_form {
     line,     // a line each
     one_line, // the day's items of the kind together on one line
+    shared,   // with the items of every kind of this form on one line, each by its
+              // short name (the kinds every day has: "建 一白水星 女（壁）")
     moon,     // beside the cell's drawn moon (the day's phase)
 };
 
@@ -55,6 +60,7 @@ enum class dialog_place {
     none,   // not at all
     events, // on the day's line on the left, "brief HH:MM"
     table,  // on the right, a line for each of the kind's names with its days
+    listed, // after the days on the left, each item with its day, three to a line
 };
 
 struct almanac_kind {

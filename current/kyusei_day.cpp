@@ -17,21 +17,41 @@
 // a 陰遁 (2008-12-20), so that the star of the 甲午 repeats that of the
 // day before.
 //
-// Calls: last_sun_event_by (event_lookup.cpp), day_kanshi (kanshi.cpp).
+// The switch days are listed once, on the first call, from the table's
+// solstices (the initialisation of a function-local static is thread-safe);
+// a day's star is then one binary search away.
+//
+// Calls: sun_events (terms_table.cpp), day_kanshi (kanshi.cpp).
 #include "current/almanac_rules.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace zarimek::current {
 namespace {
 
-bool is_solstice(int longitude) {
-    return longitude == 90 || longitude == 270;
+struct switch_day {
+    std::int32_t jdn = 0;
+    bool yoton = false; // a 冬至's: the 陽遁 begins
+};
+
+// The switch day of a solstice's day.
+std::int32_t switch_of(std::int32_t solstice_day) {
+    const int sign = day_kanshi(solstice_day);
+    return sign < 30 ? solstice_day - sign : solstice_day + 60 - sign;
 }
 
-// The switch day of a solstice.
-std::int32_t switch_day(const sun_event& solstice) {
-    const std::int32_t day = solstice.at.jdn;
-    const int sign = day_kanshi(day);
-    return sign < 30 ? day - sign : day + 60 - sign;
+const std::vector<switch_day>& switch_days() {
+    static const std::vector<switch_day> days = [] {
+        std::vector<switch_day> v;
+        for (const sun_event& e : sun_events()) {
+            if (e.longitude == 90 || e.longitude == 270) {
+                v.push_back({switch_of(e.at.jdn), e.longitude == 270});
+            }
+        }
+        return v;
+    }();
+    return days;
 }
 
 int star_wrapped(int n) {
@@ -41,32 +61,27 @@ int star_wrapped(int n) {
 } // namespace
 
 kyusei_of_day kyusei_day_of(std::int32_t jdn) {
-    // A switch lies at most 30 days after its solstice: the latest
-    // solstice up to 30 days on is the day's, or the one before it.
-    const sun_event* solstice = last_sun_event_by(jdn + 30, is_solstice);
-    if (solstice != nullptr && switch_day(*solstice) > jdn) {
-        solstice = last_sun_event_by(solstice->at.jdn - 1, is_solstice);
-    }
-    if (solstice == nullptr) {
+    const std::vector<switch_day>& switches = switch_days();
+    const auto after =
+        std::upper_bound(switches.begin(), switches.end(), jdn,
+                         [](std::int32_t day, const switch_day& s) { return day < s.jdn; });
+    if (after == switches.begin()) {
         return {};
     }
-    const std::int32_t from = switch_day(*solstice);
-    const int n = jdn - from; // days since the switch
-    const bool yoton = solstice->longitude == 270;
+    const switch_day& from = *(after - 1);
+    const int n = jdn - from.jdn; // days since the switch
     if (n >= 210) {
-        // The next solstice lies 175..190 days after this one.
-        const sun_event* next = last_sun_event_by(solstice->at.jdn + 200, is_solstice);
-        if (next == nullptr || next == solstice) {
-            return {};
+        if (after == switches.end()) {
+            return {}; // the span's length is beyond the table
         }
-        if (switch_day(*next) - from == 240) {
+        if (after->jdn - from.jdn == 240) {
             const int m = n - 210; // days into the other count
-            return yoton ? kyusei_of_day{star_wrapped(3 - m), false}
-                         : kyusei_of_day{star_wrapped(7 + m), true};
+            return from.yoton ? kyusei_of_day{star_wrapped(3 - m), false}
+                              : kyusei_of_day{star_wrapped(7 + m), true};
         }
     }
-    return yoton ? kyusei_of_day{star_wrapped(1 + n), true}
-                 : kyusei_of_day{star_wrapped(9 - n), false};
+    return from.yoton ? kyusei_of_day{star_wrapped(1 + n), true}
+                      : kyusei_of_day{star_wrapped(9 - n), false};
 }
 
 } // namespace zarimek::current

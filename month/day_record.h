@@ -41,6 +41,7 @@ struct day_record {
     bool holiday = false;
     const char* holiday_name = nullptr; // UTF-8; nullptr when none or the rules know no names
     current::holiday_kind holiday_kind = current::holiday_kind::none; // 祝日, 祭日 or 休日
+    bool holiday_foreseen = false; // the holiday is reckoned ahead of its announcement
     // The almanac of the day, under rules that have one (the current rules)
     // and within its years; else empty.
     std::optional<current::day_almanac> almanac;

@@ -41,6 +41,9 @@ struct rule_set {
     // What the law calls the day's holiday (祝日, 祭日 or 休日), or none when
     // the day is none or the rules know no names.
     current::holiday_kind (*holiday_kind)(time_parameter ad_tbl);
+    // Whether the day's holiday is foreseen rather than announced (its day
+    // reckoned ahead of the gazette), or nullptr when the rules foresee none.
+    bool (*holiday_foreseen)(time_parameter ad_tbl);
     // The almanac of a day (a Julian Day Number), or nullptr when the rules
     // have none.
     std::optional<current::day_almanac> (*almanac)(std::int32_t jdn);

@@ -65,6 +65,7 @@ month_record ym2days(const rule_set& rules, int yyyy, int mm, bool with_almanac)
         day.holiday = rules.holiday(ad_tbl) == 1;
         day.holiday_name = rules.holiday_name(ad_tbl);
         day.holiday_kind = rules.holiday_kind(ad_tbl);
+        day.holiday_foreseen = rules.holiday_foreseen != nullptr && rules.holiday_foreseen(ad_tbl);
         if (with_almanac && rules.almanac != nullptr) {
             day.almanac = rules.almanac(civil::to_jdn({ad_tbl.yyyy, ad_tbl.mm, d}));
         }

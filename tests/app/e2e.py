@@ -739,7 +739,8 @@ def december_2026_kinds(lunar_day_of_8th):
     10/29 or 10/30)."""
     branches = "子丑寅卯辰巳午未申酉戌亥"
     kinds = {name: [] for name in ("一粒万倍日", "天赦日", "不成就日", "三隣亡", "寅の日",
-                                   "巳の日", "己巳の日", "甲子の日")}
+                                   "巳の日", "己巳の日", "甲子の日", "八専", "十方暮", "天一天上",
+                                   "庚申")}
     for d in range(1, 32):
         day = datetime.date(2026, 12, d)
         sign = (day.toordinal() + 1721425 + 49) % 60
@@ -762,15 +763,33 @@ def december_2026_kinds(lunar_day_of_8th):
             kinds["己巳の日"].append(d)
         if sign == 0:
             kinds["甲子の日"].append(d)
+        # the 下段 days by the sign
+        if 48 <= sign <= 59 and sign not in (49, 52, 54, 58):
+            kinds["八専"].append(d)
+        if 20 <= sign <= 29:
+            kinds["十方暮"].append(d)
+        if 29 <= sign <= 44:
+            kinds["天一天上"].append(d)
+        if sign == 56:
+            kinds["庚申"].append(d)
     return kinds
+
+
+# The 候 beginning in December 2026 (the Sun at 240, 245, ... deg): 橘始黄
+# 12-02, 閉塞成冬 with 大雪 12-07, 熊蟄穴, 鱖魚群 (〓 for 鱖, which
+# Shift-JIS lacks), 乃東生 with 冬至 12-22, 麋角解.
+DECEMBER_2026_KOU = {2: "橘始黄", 7: "閉塞成冬", 12: "熊蟄穴", 17: "〓魚群", 22: "乃東生",
+                     27: "麋角解"}
 
 
 @case
 def almanac_december_2026():
     """December 2026 under the current rules: the title centred in the
     calendars' title font, black; on the left the days with a term or a
-    phase, on the right each kind of 選日 with its days, in the cell font and
-    each day's colour, six days to a line; the same again after a repaint."""
+    phase and the 候 that begin in the month, on the right each kind of 選日
+    and of the 下段 days with its days, in the cell font and each day's
+    colour, six days to a line, a run as "first～last"; the same again after
+    a repaint."""
     r = run(REKICHU_KEYS + ["repaint"] + DISMISS + KYUREKI_KEYS + DISMISS, today="2026-12-20",
             args=CURRENT)
     check_each_ended(r, ["RCDIALOG", "KDIALOG"])
@@ -787,11 +806,20 @@ def almanac_december_2026():
     lines = {}
     for e in body:
         lines.setdefault((e["x"] >= 272, e["y"]), []).append(e)
-    # The left: one line per day, its label at x 8, its events from x 48.
+    # The left: one line per day, its label at x 8, its events from x 48, a
+    # 候 at the end of its day's line where it fits; then the other 候, each
+    # its day and name, 88 apart.
     full = "０１２３４５６７８９"
     listed = {}
+    kou = {}
     for (right, y), line in sorted(lines.items()):
         if right:
+            continue
+        entries = [re.fullmatch(r"([ 0-9][0-9])(\D+)", e["text"]) for e in line]
+        if all(entries):
+            for k, (e, m) in enumerate(zip(line, entries)):
+                check(e["x"] == 8 + 88 * k and e["color"] == "000000", "a 候 listed: %s" % e, r)
+                kou[int(m.group(1))] = m.group(2)
             continue
         label = line[0]["text"]
         check(line[0]["x"] == 8 and re.fullmatch(r" [０-９] |[０-９]{2}", label) and
@@ -801,6 +829,9 @@ def almanac_december_2026():
         check(all(e["color"] == colour for e in line), "day %d drawn in %s" % (d, colour), r)
         check(line[1]["x"] == 48, "the events from x 48", r)
         listed[d] = [e["text"] for e in line[1:]]
+        if listed[d][-1] == DECEMBER_2026_KOU.get(d):
+            kou[d] = listed[d].pop()
+    check(kou == DECEMBER_2026_KOU, "the 候 of December 2026: %s" % kou, r)
     for d, name in [(7, "大雪"), (9, "新月"), (22, "冬至"), (24, "満月")]:
         check(any(re.fullmatch(name + r" \d\d:\d\d", t) for t in listed.get(d, [])),
               "%d December lists %s with its time: %s" % (d, name, listed.get(d)), r)
@@ -826,9 +857,17 @@ def almanac_december_2026():
             got[kind] = []
             line = line[1:]
         check(len(line) <= 6, "six days to a line", r)
-        for k, e in enumerate(line):
-            check(e["x"] == 360 + 24 * k, "days 24 apart from x 360: %s" % e, r)
+        x = 360
+        for e in line:
+            # a day, 24 apart from x 360, or a run of three or more, 56 wide
+            check(e["x"] == x, "days 24 apart from x 360: %s" % e, r)
+            x += 8 * (len(e["text"].encode("cp932")) + 1)
             if e["text"] == "－":
+                continue
+            span = re.fullmatch(r" ?([0-9]+)～([0-9]+)", e["text"])
+            if span:
+                check(e["color"] == "000000", "a run is black: %s" % e, r)
+                got[kind] += list(range(int(span.group(1)), int(span.group(2)) + 1))
                 continue
             d = int(e["text"])
             check(e["color"] == weekday_colour(datetime.date(2026, 12, d)),

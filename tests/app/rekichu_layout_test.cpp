@@ -19,8 +19,8 @@ using zarimek::rekichu::text_out;
 month_entries sample_month() {
     month_entries m;
     m.title = "令和８年 丙午 １２月"; // 20 bytes
-    m.kind_names = {"一粒万倍日", "天赦日", "不成就日", "三隣亡",
-                    "寅の日",     "巳の日", "己巳の日", "甲子の日"};
+    m.kind_names = {"一粒万倍日", "天赦日",   "不成就日", "三隣亡", "寅の日",   "巳の日",
+                    "己巳の日",   "甲子の日", "八専",     "十方暮", "天一天上", "庚申"};
     for (int dd = 1; dd <= 31; ++dd) {
         day_entry d;
         d.dd = dd;
@@ -162,16 +162,94 @@ TEST(RekichuLayout, FitsUpToFourteenLinesAColumn) {
         const page p = zarimek::rekichu::rekichu_layout(m);
         EXPECT_EQ(p.fits, listed <= 14);
     }
-    // The right column too: a kind on every day takes six lines; a second
-    // kind on twelve days two more, with the other six: 14; on thirteen: 15.
-    for (const int second : {12, 13}) {
+    // The right column too: twelve kinds a line each; a kind on the sixteen
+    // odd days takes three lines: 14; a second one on seven of them two: 15.
+    for (const int second : {0, 7}) {
         SCOPED_TRACE(second);
         month_entries m = sample_month();
         for (day_entry& d : m.days) {
-            d.kinds = static_cast<std::uint8_t>(0x01 | (d.dd <= second ? 0x02 : 0));
+            const bool odd = d.dd % 2 == 1;
+            d.kinds = static_cast<std::uint16_t>((odd ? 0x01 : 0) |
+                                                 (odd && d.dd <= 2 * second ? 0x02 : 0));
         }
-        EXPECT_EQ(zarimek::rekichu::rekichu_layout(m).fits, second == 12);
+        EXPECT_EQ(zarimek::rekichu::rekichu_layout(m).fits, second == 0);
     }
+}
+
+// A run of three days or more of a kind is one "first～last" of seven cells;
+// two days in a row stay two days.
+TEST(RekichuLayout, RunsOfDaysAsRanges) {
+    month_entries m = sample_month();
+    for (day_entry& d : m.days) {
+        d.kinds = 0;
+    }
+    for (int dd : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20}) {
+        m.days[static_cast<std::size_t>(dd - 1)].kinds = 0x400; // 天一天上, the 11th kind
+    }
+    const page p = zarimek::rekichu::rekichu_layout(m);
+    const std::vector<text_out> line = at_y(p, 40 + 16 * 10, true);
+    ASSERT_EQ(line.size(), 5u);
+    EXPECT_EQ(line[0].text, "天一天上");
+    EXPECT_EQ(line[1].text, " 2");
+    EXPECT_EQ(line[2].text, " 3");
+    EXPECT_EQ(line[3].text, " 5～14");
+    EXPECT_EQ(line[3].x, 360 + 8 * 6);
+    EXPECT_EQ(line[3].code, 1);
+    EXPECT_EQ(line[4].text, "20");
+    EXPECT_EQ(line[4].x, 360 + 8 * 13);
+    EXPECT_EQ(at_y(p, 40 + 16 * 11, true).front().text, "庚申");
+}
+
+// A 候 goes at the end of its day's line when it fits there (the 7th's),
+// else it is listed after the days (the 22nd's would pass the 32 cells).
+TEST(RekichuLayout, KouOnItsDaysLineWhenItFits) {
+    month_entries m = sample_month();
+    m.listed = {{7, "閉塞成冬"}, {22, "乃東生"}};
+    const page p = zarimek::rekichu::rekichu_layout(m);
+    const std::vector<text_out> seventh = at_y(p, 40, false);
+    ASSERT_EQ(seventh.size(), 3u);
+    EXPECT_EQ(seventh[2].text, "閉塞成冬");
+    EXPECT_EQ(seventh[2].x, 8 + 8 * 16);
+    EXPECT_EQ(seventh[2].code, m.days[6].code);
+    const std::vector<text_out> after = at_y(p, 40 + 16 * 3, false);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].text, "22乃東生");
+}
+
+// The 候 follow the days on the left, three to a line; those the left has no
+// room for go under the kinds on the right, two to a line.
+TEST(RekichuLayout, KouAfterTheDaysThenOnTheRight) {
+    month_entries m = sample_month(); // days on three lines
+    // (days without a line of their own)
+    m.listed = {{1, "芹乃栄"},  {5, "水泉動"},    {11, "雉始〓"},
+                {17, "款冬華"}, {21, "水沢腹堅"}, {27, "鶏始乳"}};
+    page p = zarimek::rekichu::rekichu_layout(m);
+    std::vector<text_out> line = at_y(p, 40 + 16 * 3, false);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[0].text, " 1芹乃栄");
+    EXPECT_EQ(line[0].x, 8);
+    EXPECT_EQ(line[2].x, 8 + 8 * 22);
+    EXPECT_EQ(at_y(p, 40 + 16 * 4, false).back().text, "27鶏始乳");
+    EXPECT_TRUE(p.fits);
+
+    // Thirteen lines of days leave one for three 候; the other three go right.
+    for (day_entry& d : m.days) {
+        d.events.clear();
+    }
+    for (int k = 0; k < 13; ++k) {
+        m.days[static_cast<std::size_t>(2 * k + 1)].events = {"上弦 01:02"};
+    }
+    p = zarimek::rekichu::rekichu_layout(m);
+    line = at_y(p, 40 + 16 * 13, false);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[2].text, "11雉始〓");
+    const std::vector<text_out> right = at_y(p, 40 + 16 * 12, true);
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(right[0].text, "17款冬華");
+    EXPECT_EQ(right[0].x, 272);
+    EXPECT_EQ(right[1].x, 272 + 8 * 11);
+    EXPECT_EQ(at_y(p, 40 + 16 * 13, true).front().text, "27鶏始乳");
+    EXPECT_TRUE(p.fits);
 }
 
 } // namespace

@@ -98,7 +98,10 @@ const event_case kEvents[] = {
     {2026, 5, 2, {"八十八夜"}, nullptr},
     {2026, 6, 11, {"入梅"}, nullptr},
     {2026, 7, 2, {"半夏生"}, nullptr},
-    {2026, 7, 20, {"夏土用入り"}, nullptr},
+    {2026, 7, 20, {"海の日", "夏土用入り"}, nullptr}, // the holiday first
+    {2026, 11, 23, {"勤労感謝の日"}, nullptr},
+    {2028, 3, 20, {"春分の日（予定）", "春分 *"}, nullptr}, // foreseen: after 2027
+    {2027, 3, 21, {"春分の日", "春分 *"}, nullptr},
     {2026, 7, 26, {"一の丑"}, nullptr},
     {2026, 9, 1, {"二百十日"}, nullptr},
     {2026, 12, 7, {"大雪 *"}, nullptr},
@@ -108,7 +111,7 @@ const event_case kEvents[] = {
     {2026, 12, 24, {}, "満月 *"},
     {1912, 7, 30, {"大正元年"}, nullptr},
     {1989, 1, 8, {"平成元年"}, nullptr},
-    {2019, 5, 1, {}, nullptr}, // the 1st: the title says it
+    {2019, 5, 1, {"天皇の即位の日"}, nullptr}, // the era: the title says it
     {1872, 2, 9, {"明治５年"}, nullptr},
 };
 
@@ -145,7 +148,8 @@ TEST_F(CurrentRules, December2026ListsEachKindsDays) {
     const month_entries m = zarimek::rekichu::rekichu_month(rules, 2026, 12);
     ASSERT_EQ(m.days.size(), 31u);
     const std::vector<std::string> names = {"一粒万倍日", "天赦日", "不成就日", "三隣亡",
-                                            "寅の日",     "巳の日", "己巳の日", "甲子の日"};
+                                            "寅の日",     "巳の日", "己巳の日", "甲子の日",
+                                            "八専",       "十方暮", "天一天上", "庚申"};
     for (std::size_t k = 0; k < names.size(); ++k) {
         EXPECT_EQ(m.kind_names[k], names[k]);
     }
@@ -158,7 +162,15 @@ TEST_F(CurrentRules, December2026ListsEachKindsDays) {
                                              {6, 18, 30},
                                              {9, 21},
                                              {21},
-                                             {16}};
+                                             {16},
+                                             // 八専 壬子 (12-04) .. 癸亥 but the 間日
+                                             {4, 6, 7, 9, 11, 12, 13, 15},
+                                             // 十方暮 甲申 .. 癸巳 (11-05 .. 11-14) and
+                                             // 天一天上 癸巳 .. 戊申 (11-14 .. 11-29):
+                                             // none in December
+                                             {},
+                                             {},
+                                             {12}}; // 庚申
     for (std::size_t k = 0; k < want.size(); ++k) {
         SCOPED_TRACE(names[k]);
         std::set<int> got;
@@ -174,6 +186,20 @@ TEST_F(CurrentRules, December2026ListsEachKindsDays) {
     EXPECT_EQ(day_of(m, 20).code, 0);
     EXPECT_EQ(day_of(m, 5).code, 6);
     EXPECT_EQ(day_of(m, 16).code, 3);
+    // The 候 that begin in it, every fifth day or so: 橘始黄 (小雪's last),
+    // 閉塞成冬 (12-07, with 大雪), 熊蟄穴, 鱖魚群, 乃東生 (12-22, with 冬至),
+    // 麋角解.
+    ASSERT_EQ(m.listed.size(), 6u);
+    const std::vector<int> kou_days = {2, 7, 12, 17, 22, 27};
+    for (std::size_t k = 0; k < kou_days.size(); ++k) {
+        EXPECT_EQ(m.listed[k].dd, kou_days[k]);
+    }
+    EXPECT_EQ(m.listed[0].name, "橘始黄");
+    EXPECT_EQ(m.listed[1].name, "閉塞成冬");
+    EXPECT_EQ(m.listed[4].name, "乃東生");
+    // 鱖魚群 (62), with 〓 for 鱖, which Shift-JIS lacks.
+    EXPECT_EQ(m.listed[3].name, sjis(zarimek::current::kou_name(62)));
+    EXPECT_EQ(m.listed[3].name, "〓魚群");
 }
 
 std::string hh_mm(int minute) {
@@ -183,8 +209,10 @@ std::string hh_mm(int minute) {
 }
 
 // Every month of the current rules: its page fits the dialog, every text
-// within its column; every day's events are its almanac's, in order; the
-// era year's change is listed on its day and nowhere else.
+// within its column; every day's events are its holiday and its almanac's,
+// in order; the era year's change is listed on its day and nowhere else;
+// its 選日 and 下段 days are the almanac's; the 候 that begin in it are
+// listed, each once on the page.
 TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
     int longest_left = 0;
     for (int yyyy = zarimek::current::kFirstYear; yyyy <= zarimek::current::kLastYear; ++yyyy) {
@@ -206,6 +234,7 @@ TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
                 }
             }
             int previous_year = -1;
+            std::vector<std::pair<int, std::string>> want_listed;
             for (const zarimek::day_record& r : record) {
                 const zarimek::current::day_almanac& a = r.almanac.value();
                 std::vector<std::string> want;
@@ -214,6 +243,9 @@ TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
                     want.push_back(sjis(zarimek::current::era_name(a.era)) + "*");
                 }
                 previous_year = era_year;
+                if (r.holiday_name != nullptr) {
+                    want.push_back(sjis(r.holiday_name) + (r.holiday_foreseen ? "（予定）" : ""));
+                }
                 if (a.sekki >= 0) {
                     want.push_back(sjis(zarimek::current::sekki_name(a.sekki)) + " " +
                                    hh_mm(a.sekki_minute));
@@ -240,8 +272,28 @@ TEST_F(CurrentRules, EveryMonthFitsAndListsItsDaysAlmanac) {
                         EXPECT_EQ(got.events[k], want[k]) << r.dd;
                     }
                 }
-                EXPECT_EQ(got.kinds, a.senjitsu);
+                EXPECT_EQ(got.kinds, a.senjitsu | a.gedan << zarimek::current::kSenjitsuCount);
+                if (a.kou_begins) {
+                    want_listed.emplace_back(r.dd, sjis(zarimek::current::kou_name(a.kou)));
+                }
                 EXPECT_EQ(got.code, r.holiday ? 0 : r.weekday);
+            }
+            ASSERT_EQ(m.listed.size(), want_listed.size());
+            for (std::size_t k = 0; k < want_listed.size(); ++k) {
+                EXPECT_EQ(m.listed[k].dd, want_listed[k].first);
+                EXPECT_EQ(m.listed[k].name, want_listed[k].second);
+                // placed: on its day's line, or listed once with its day
+                char day[16];
+                std::snprintf(day, sizeof day, "%2d", want_listed[k].first);
+                const std::string with_day = day + want_listed[k].second;
+                const auto listed =
+                    std::count_if(p.texts.begin(), p.texts.end(),
+                                  [&](const text_out& t) { return t.text == with_day; });
+                const auto on_line =
+                    std::count_if(p.texts.begin(), p.texts.end(), [&](const text_out& t) {
+                        return t.text == want_listed[k].second && t.x < zarimek::rekichu::kRightX;
+                    });
+                EXPECT_TRUE(listed == 1 || (listed == 0 && on_line >= 1)) << want_listed[k].first;
             }
         }
     }

@@ -121,9 +121,10 @@ TEST(AlmanacKinds, AFixtureRowShowsInEveryViewWithoutOtherEdits) {
 
     // --help names it among the kinds; the real help does not.
     const std::string help = zarimek::cal::help_text_of(table);
-    EXPECT_NE(help.find("--ics: of sekki,zassetsu,moon,senjitsu,choku,\n"), std::string::npos)
+    EXPECT_NE(help.find("--ics: of sekki,zassetsu,moon,senjitsu,choku,kou,kyusei,shuku,\n"),
+              std::string::npos)
         << help;
-    EXPECT_NE(help.find("\n                     fixture, all or none\n"), std::string::npos)
+    EXPECT_NE(help.find("\n                     events,fixture, all or none\n"), std::string::npos)
         << help;
     EXPECT_EQ(count(zarimek::cal::help_text(), "fixture"), 0u);
     // Every line of the help stays within 84 columns however many kinds.

@@ -45,7 +45,8 @@ def days_by_date(months):
 
 
 KEYS = ["date", "kanshi", "year_kanshi", "era", "setsugetsu", "sekki", "zassetsu", "doyo",
-        "ushi", "moon_age", "moon_phase", "senjitsu", "choku", "lunisolar", "rokuyo", "holiday"]
+        "ushi", "moon_age", "moon_phase", "senjitsu", "choku", "kou", "kyusei", "shuku28",
+        "shuku27", "events", "lunisolar", "rokuyo", "holiday", "holiday_foreseen"]
 
 # --- the JSON of 2026 ----------------------------------------------------------
 # (read by every group: the month view and the export are checked against it)
@@ -94,6 +95,22 @@ FACTS = [  # date, field, value (a field of a dict as "field.key"; "in" for a li
     ("2026-12-20", "sekki", None),
     ("2026-12-20", "holiday", None),
     ("2026-11-03", "holiday", "文化の日"),
+    ("2026-11-03", "holiday_foreseen", False),
+    ("2026-02-04", "kou", {"index": 0, "name": "東風解凍"}),
+    ("2026-02-03", "kou", {"index": 71, "name": "鶏始乳"}),
+    ("2026-02-04", "kyusei", {"year": "一白水星", "month": "八白土星", "day": "一白水星"}),
+    ("2026-02-03", "kyusei.year", "二黒土星"),
+    ("2026-08-13", "shuku28", "井"),
+    ("2026-02-17", "shuku27", "室"),
+    ("2026-02-17", "events", ["旧正月"]),
+    ("2026-08-19", "events", ["伝統的七夕"]),
+    ("2026-09-25", "events", ["十五夜"]),
+    ("2026-11-15", "events", ["七五三"]),
+    ("2026-12-31", "events", ["大晦日"]),
+    ("2026-12-16", "senjitsu", ["一粒万倍日", "天赦日", "甲子の日"]),
+    ("2026-12-04", "senjitsu in", "八専"),
+    ("2026-12-12", "senjitsu in", "庚申"),
+    ("2026-12-12", "senjitsu in", "八専"),
 ]
 
 
@@ -135,6 +152,9 @@ if group("json"):
         y, m = obj["year"], obj["month"]
         _, text, _ = run(EXE, ["--rules=current", "--with=none", str(y), str(m)])
         listed = dict(re.findall(r"^[0-9]+月([0-9]+)日 (\S+)$", text, re.M))
+        # a foreseen holiday is listed with （予定） after its name
+        foreseen = {day for day, name in listed.items() if name.endswith("（予定）")}
+        listed = {day: name.removesuffix("（予定）") for day, name in listed.items()}
         check(len(obj["days"]) == len(cells), f"{y}-{m}: {len(obj['days'])} days")
         for d in obj["days"]:
             day = int(d["date"][8:])
@@ -144,6 +164,12 @@ if group("json"):
             check(d["lunisolar"] == want, f"{d['date']}: lunisolar {d['lunisolar']} for {want}")
             check(d["rokuyo"] == (rokuyo or None), f"{d['date']}: rokuyo {d['rokuyo']}")
             check(d["holiday"] == listed.get(str(day)), f"{d['date']}: holiday {d['holiday']}")
+            check(d["holiday_foreseen"] == (str(day) in foreseen),
+                  f"{d['date']}: holiday_foreseen {d['holiday_foreseen']}")
+            check(d["holiday_foreseen"] == (y > 2027 and d["holiday"] in ("春分の日", "秋分の日")
+                                            or d["holiday_foreseen"] and d["holiday"] in
+                                            ("振替休日", "国民の休日")),
+                  f"{d['date']}: {d['holiday']} foreseen {d['holiday_foreseen']}")
             check(d["holiday"] is None or colour == 0, f"{d['date']}: a holiday not red")
 
     # outside the years of the almanac: "days" with every field empty (a range of
@@ -158,6 +184,14 @@ if group("json"):
 
 
 # --- the month view ---------------------------------------------------------------
+# The 候 of each day's day before (a 候 is an item on the day it begins).
+previous_kou = {}
+_before = json_months((2025, 12), (2025, 12))[0]["days"][-1]["kou"]
+for _date in sorted(days):
+    previous_kou[_date] = _before
+    _before = days[_date]["kou"]
+
+
 def items_of(day, kinds):
     """The almanac items of a JSON day for a set of kinds, as the month view
     and --ics name them: (kind, name, time, key)."""
@@ -175,26 +209,46 @@ def items_of(day, kinds):
         items.append(("moon", day["moon_phase"]["name"], day["moon_phase"]["time"], "moon"))
     if "senjitsu" in kinds:
         for name in day["senjitsu"]:
-            items.append(("senjitsu", name, "", f"senjitsu-{SENJITSU.index(name)}"))
+            items.append(("senjitsu", name, "", senjitsu_key(name)))
     if "choku" in kinds:
         items.append(("choku", f"十二直 {day['choku']}", "", "choku"))
+    if "kou" in kinds and day["kou"] != previous_kou.get(day["date"]):
+        items.append(("kou", f"七十二候 {day['kou']['name']}", "", "kou"))
+    if "kyusei" in kinds:
+        items.append(("kyusei", f"九星 {day['kyusei']['day']}", "", "kyusei"))
+    if "shuku" in kinds:
+        items.append(("shuku", f"二十八宿 {day['shuku28']}（{day['shuku27']}）", "", "shuku"))
+    if "events" in kinds:
+        for name in day["events"]:
+            items.append(("events", name, "", f"event-{EVENTS.index(name)}"))
     return items
+
+
+def senjitsu_key(name):
+    if name in SENJITSU:
+        return f"senjitsu-{SENJITSU.index(name)}"
+    return f"gedan-{GEDAN.index(name)}"
 
 
 ZASSETSU = ["節分", "彼岸入り", "彼岸明け", "春社日", "秋社日", "八十八夜", "入梅", "半夏生",
             "春土用入り", "夏土用入り", "秋土用入り", "冬土用入り", "二百十日", "二百二十日"]
 SENJITSU = ["一粒万倍日", "天赦日", "不成就日", "三隣亡", "寅の日", "巳の日", "己巳の日",
             "甲子の日"]
-ALL = ["sekki", "zassetsu", "moon", "senjitsu", "choku"]
+GEDAN = ["八専", "十方暮", "天一天上", "庚申"]
+EVENTS = ["旧正月", "十五夜", "十三夜", "伝統的七夕", "人日の節句", "桃の節句", "端午の節句",
+          "七夕", "重陽の節句", "七五三", "大晦日"]
+ALL = ["sekki", "zassetsu", "moon", "senjitsu", "choku", "kou", "kyusei", "shuku", "events"]
 WITH = [  # the --with value (None: not given), the kinds shown
-    (None, ["sekki", "zassetsu", "moon"]),
+    (None, ["sekki", "zassetsu", "moon", "events"]),
     ("all", ALL),
     ("none", []),
     ("sekki", ["sekki"]),
     ("moon,sekki", ["sekki", "moon"]),
     ("senjitsu", ["senjitsu"]),
     ("choku,zassetsu", ["zassetsu", "choku"]),
-    ("sekki,zassetsu,moon,senjitsu,choku", ALL),
+    ("sekki,zassetsu,moon,senjitsu,choku,kou,kyusei,shuku,events", ALL),
+    ("kou", ["kou"]),
+    ("events,kyusei,shuku", ["kyusei", "shuku", "events"]),
 ]
 
 
@@ -239,16 +293,26 @@ if group("month_view"):
         _, text, _ = run(EXE, ["--rules=current"] + args)
         check(any(got.startswith(line) for got in text.splitlines()), f"{args}: no line {line!r}")
 
-HEADINGS = [  # year, month, the first title line
-    (2026, 12, "六曜  2026年１２月  令和8年 丙午"),
-    (2019, 5, "六曜  2019年 ５ 月  令和元年 己亥"),
-    (2019, 4, "六曜  2019年 ４ 月  平成31年 己亥"),
-    (1989, 1, "六曜  1989年 １ 月  昭和64年・平成元年 己巳"),
-    (1912, 7, "六曜  1912年 ７ 月  明治45年・大正元年 壬子"),
-    (1871, 2, "六曜  1871年 ２ 月  明治3年・明治4年 辛未"),
-    (1870, 1, "六曜  1870年 １ 月  明治2年 庚午"),
+HEADINGS = [  # year, month, the first title line (with the 九星 of the 1st's 立春 year)
+    (2026, 12, "六曜  2026年１２月  令和8年 丙午 一白水星"),
+    (2027, 3, "六曜  2027年 ３ 月  令和9年 丁未 九紫火星"),
+    (2027, 1, "六曜  2027年 １ 月  令和9年 丁未 一白水星"),
+    (2019, 5, "六曜  2019年 ５ 月  令和元年 己亥 八白土星"),
+    (2019, 4, "六曜  2019年 ４ 月  平成31年 己亥 八白土星"),
+    (1989, 1, "六曜  1989年 １ 月  昭和64年・平成元年 己巳 三碧木星"),
+    (1912, 7, "六曜  1912年 ７ 月  明治45年・大正元年 壬子 七赤金星"),
+    (1871, 2, "六曜  1871年 ２ 月  明治3年・明治4年 辛未 四緑木星"),
+    (1870, 1, "六曜  1870年 １ 月  明治2年 庚午 五黄土星"),
+]
+# with the 九星 kind the solar months' stars follow, in order
+HEADINGS_KYUSEI = [
+    (2027, 3, "六曜  2027年 ３ 月  令和9年 丁未 九紫火星（月 五黄土星・四緑木星）"),
+    (2027, 1, "六曜  2027年 １ 月  令和9年 丁未 一白水星（月 七赤金星・六白金星）"),
 ]
 if group("month_view"):
+    for y, m, heading in HEADINGS_KYUSEI:
+        _, text, _ = run(EXE, ["--rules=current", "--with=kyusei", str(y), str(m)])
+        check(text.split("\n")[0] == heading, f"{y}-{m}: heading {text.split(chr(10))[0]!r}")
     for y, m, heading in HEADINGS:
         _, text, _ = run(EXE, ["--rules=current", str(y), str(m)])
         check(text.split("\n")[0] == heading, f"{y}-{m}: heading {text.split(chr(10))[0]!r}")
@@ -266,7 +330,37 @@ if group("month_view"):
 
 # --- the iCalendar export -------------------------------------------------------------
 CATEGORY = {"sekki": "二十四節気", "zassetsu": "雑節", "moon": "月相", "senjitsu": "選日",
-            "choku": "十二直"}
+            "choku": "十二直", "kou": "七十二候", "kyusei": "九星", "shuku": "二十八宿",
+            "events": "行事"}
+TERMS = ["春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑",
+         "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒", "立春",
+         "雨水", "啓蟄"]
+
+
+def detail_of(kind, day):
+    """What the DESCRIPTION tells of an item besides its kind and time."""
+    if kind == "kou":
+        k = day["kou"]["index"]
+        return f"{TERMS[(21 + k // 3) % 24]} {['初候', '次候', '末候'][k % 3]}"
+    if kind == "kyusei":
+        return "陽遁" if yoton[day["date"]] else "陰遁"
+    return ""
+
+
+# 陽遁 while the day's star counts up from the day before's, 陰遁 down; on a
+# repeated star (a switch of 遁) the new count shows on the day after.
+STARS = ["一白水星", "二黒土星", "三碧木星", "四緑木星", "五黄土星", "六白金星", "七赤金星",
+         "八白土星", "九紫火星"]
+yoton = {}
+_dates = sorted(days)
+for _i, _date in enumerate(_dates):
+    _star = STARS.index(days[_date]["kyusei"]["day"])
+    _next = STARS.index(days[_dates[_i + 1]]["kyusei"]["day"]) if _i + 1 < len(_dates) else None
+    _prev = STARS.index(days[_dates[_i - 1]]["kyusei"]["day"]) if _i > 0 else None
+    if _next is not None and _next != _star:
+        yoton[_date] = _next == (_star + 1) % 9
+    else:
+        yoton[_date] = _star == ((_prev or 0) + 1) % 9
 if group("ics"):
     env = {"SOURCE_DATE_EPOCH": "1790000000"}
     plain = run(EXE, ["--rules=current", "--ics", "2026"], env)[1]
@@ -293,8 +387,10 @@ if group("ics"):
         want = {}
         for date, d in days.items():
             for kind, name, time, key in items_of(d, kinds):
+                detail = detail_of(kind, d)
                 want[f"{date.replace('-', '')}-{key}@zarimek"] = (
-                    name, CATEGORY[kind] + (" " + time if time else ""), CATEGORY[kind])
+                    name, CATEGORY[kind] + (" " + time if time else "") + (" " + detail if detail else ""),
+                    CATEGORY[kind])
         check(got == want, f"--with={value}: {len(got)} events, {len(want)} wanted; e.g. "
               f"{sorted(set(got.items()) ^ set(want.items()))[:2]}")
         if value == "sekki":

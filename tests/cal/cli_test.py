@@ -262,7 +262,7 @@ if group("help_version"):
                      "sekki,zassetsu,moon,senjitsu,choku", "all", "none"):
             check(word in out, f"{args}: help without {word}")
         # (a line for each form, one or two for each option of the table)
-        check(len(out.split("\n")) < 40, "help is a few lines")
+        check(len(out.split("\n")) < 38, "help is a few lines")
         check(re.search(r"current \(the default", out) and "classic (the program's own" in out,
               f"{args}: help names the default rules")
     status, out, err = run(EXE, ["--version"])

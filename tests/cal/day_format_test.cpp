@@ -61,7 +61,7 @@ TEST(DayFormat, TheDaysFieldsByNameAndLetter) {
         {"%{weekday} %{era_name} %{era_year} %{year_kanshi}", "火 令和 9 丁未"},
         {"%{sekki} %{sekki_time}", "小寒 23:10"},
         {"[%{zassetsu}][%{doyo}][%{ushi}]", "[][][]"},
-        {"%{senjitsu}|%{choku}|%{setsugetsu}", "|危|12"},
+        {"%{senjitsu}|%{choku}|%{setsugetsu}", "十方暮|危|12"}, // 甲申 begins the 十方暮
         {"%{moon_phase}%{moon_phase_time}", ""},
         {"%{holiday}", ""},
         {"%5K|%05{lunar_day}|%_3{lunar_month}", "   友引|00028| 11"},

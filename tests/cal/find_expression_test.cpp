@@ -270,7 +270,8 @@ TEST(FindExpression, TheAlmanacsNames) {
     a.sekki = -1;
     a.moon_phase = 2; // 満月
     a.era = 4;
-    a.kou = 0;        // 東風解凍
+    a.kou = 0; // 東風解凍, which begins on the day
+    a.kou_begins = true;
     a.kyusei_day = 2; // 二黒土星
     a.shuku28 = 10;   // 虚
     a.shuku27 = 3;    // 房

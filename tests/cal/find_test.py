@@ -574,14 +574,18 @@ if group("feeds"):
     ics = lambda *args: run(EXE, ["--ics"] + list(args), env)[1]
     plain = ics("2027")
     check(ics("--only=rokuyo,holiday", "2027") == plain, "--only=rokuyo,holiday is the plain export")
-    every = events_of(ics("--with=all", "2027"))
-    for kinds, keys in (("rokuyo", ("rokuyo",)), ("holiday", ("holiday",)),
-                        ("sekki,zassetsu", ("sekki", "zassetsu", "ushi")),
-                        ("moon", ("moon",)), ("senjitsu,choku", ("senjitsu", "choku"))):
-        raw = ics(f"--only={kinds}", "2027")
-        got = events_of(raw)
-        want = {uid: e for uid, e in every.items() if re.search(r"-(%s)(-\d+)?@" % "|".join(keys), uid)}
-        check(got == want and got, f"--only={kinds}: {len(got)} events, {len(want)} of --with=all")
+    # --only=KINDS: the events of --with=KINDS but the day events and holidays
+    day_events = re.compile(r"-(rokuyo|holiday)@")
+    for kinds in ("sekki,zassetsu", "moon", "senjitsu,choku", "kou,kyusei,shuku,events"):
+        got = events_of(ics(f"--only={kinds}", "2027"))
+        want = {uid: e for uid, e in events_of(ics(f"--with={kinds}", "2027")).items()
+                if not day_events.search(uid)}
+        check(got == want and got, f"--only={kinds}: {len(got)} events, {len(want)} of --with")
+    plain_events = events_of(plain)
+    for kind in ("rokuyo", "holiday"):
+        got = events_of(ics(f"--only={kind}", "2027"))
+        want = {uid: e for uid, e in plain_events.items() if f"-{kind}@" in uid}
+        check(got == want and got, f"--only={kind}: {len(got)} events, {len(want)} of --ics")
     # -o FILE: the same bytes in the file, put in place whole; a folder refused
     with tempfile.TemporaryDirectory() as folder:
         for args in (["--only=sekki,zassetsu", "2027"], ["--with=moon", "2027-05"]):

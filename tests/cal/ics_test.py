@@ -128,15 +128,22 @@ def compare(rules, first, last, ics_args):
         rest_day = summary in ("振替休日", "国民の休日") or date in ONE_OFF_REST_DAYS
         # the decrees before the law of 1948 named their rites (…祭) 祭日
         rite = date < datetime.date(1948, 7, 20) and summary.endswith("祭")
-        check(description == ("休日" if rest_day else "祭日" if rite else "祝日"),
+        # after the year whose equinox days are announced (2027) the equinox
+        # holidays, and a rest day they bring, are foreseen
+        foreseen = description.endswith("（予定）")
+        check(not foreseen or date.year > 2027, f"{name} {date}: {summary} foreseen")
+        check(foreseen or date.year <= 2027 or summary not in ("春分の日", "秋分の日"),
+              f"{name} {date}: {summary} not foreseen")
+        check(description.removesuffix("（予定）") == ("休日" if rest_day else "祭日" if rite else "祝日"),
               f"{name} {date}: {summary} described as {description!r}")
     for y, m in months_between(first, last):
         # (without the almanac's lines, which follow the holidays')
         _, text, _ = run(EXE, [f"--rules={rules}", "--with=none", str(y), str(m)])
         listed = {(int(a), int(b), c) for a, b, c in
                   re.findall(r"^([0-9]+)月([0-9]+)日 (\S+)$", text, re.M)}
-        events = {(d.month, d.day, s) for d, (s, _) in holiday_events.items()
-                  if (d.year, d.month) == (y, m)}
+        # the list marks a foreseen holiday as the description does
+        events = {(d.month, d.day, s + ("（予定）" if e.endswith("（予定）") else ""))
+                  for d, (s, e) in holiday_events.items() if (d.year, d.month) == (y, m)}
         check(listed == events, f"{name} {y}-{m}: holidays listed {listed} and exported {events}")
     return raw, rokuyo_events, holiday_events
 

@@ -56,6 +56,21 @@ def check(condition, what):
         failures.append(what)
 
 
+STEMS, BRANCHES = "甲乙丙丁戊己庚辛壬癸", "子丑寅卯辰巳午未申酉戌亥"
+STARS = ["一白水星", "二黒土星", "三碧木星", "四緑木星", "五黄土星", "六白金星", "七赤金星",
+         "八白土星", "九紫火星"]
+
+
+def title_of(year, month):
+    """The page's title under the current rules: the month, the year's sign,
+    the 九星 of the 立春 year of the 1st (the year before for January and
+    February, whose 1st comes before 立春)."""
+    sign = STEMS[(year - 4) % 10] + BRANCHES[(year - 4) % 12]
+    risshun_year = year - 1 if month <= 2 else year
+    star = (11 - risshun_year % 9) % 9 or 9
+    return f"{year}年{month}月 {sign} {STARS[star - 1]}"
+
+
 def tool(*args):
     r = subprocess.run(list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
@@ -210,9 +225,12 @@ FACTS = [  # (year, month, day, rokuyo, old-calendar text, holiday)
     (2033, 12, 23, "赤口", "旧閏11/2", None),
 ]
 if group("texts"):
-    for year, month, titles in [(2026, 12, ["2026年12月", "令和8年 · 旧10月–11月"]),
-                                (2026, 5, ["2026年5月", "令和8年 · 旧3月–4月"]),
-                                (2033, 12, ["2033年12月", "令和15年 · 旧11月–閏11月"])]:
+    check(title_of(2027, 3) == "2027年3月 丁未 九紫火星" and
+          title_of(2027, 1) == "2027年1月 丁未 一白水星", "title_of")
+    for year, month, titles in [(2026, 12, ["2026年12月 丙午 一白水星", "令和8年 · 旧10月–11月"]),
+                                (2026, 5, ["2026年5月 丙午 一白水星", "令和8年 · 旧3月–4月"]),
+                                (2033, 12, ["2033年12月 癸丑 三碧木星", "令和15年 · 旧11月–閏11月"]),
+                                (2027, 3, [title_of(2027, 3)])]:
         pdf = path(f"{year}-{month}.pdf")
         status, _, err = run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
         check(status == 0, f"--pdf {year}-{month}: {err}")
@@ -301,7 +319,13 @@ WITH = [  # (--with, day of 2026-12, texts that must be in its cell, texts that 
     ("none", 24, [], ["満月"]),
     ("moon", 24, ["満月"], []),
     ("moon", 22, [], ["冬至"]),
-    ("all", 22, ["冬至", "十二直"], []),
+    # with the other kinds every day has, the 十二直 shares one line by its
+    # short name (破 on the 22nd: 庚午, solar month 11), with the day's star
+    # and lodges; the 候 乃東生 begins with 冬至
+    ("all", 22, ["冬至", "破", "七十二候", "乃東生"], ["十二直"]),
+    ("choku,kyusei", 22, ["破"], ["十二直", "九星"]),
+    ("kou", 22, ["七十二候", "乃東生"], ["冬至"]),
+    ("events", 31, ["大晦日"], []),
 ]
 if group("almanac"):
     days, _ = expected_month(2026, 12)
@@ -325,7 +349,7 @@ if group("almanac"):
         pdf = path("era.pdf")
         run(EXE, ["--pdf", f"{year}-{month}", "-o", pdf])
         _, layout, _ = tool("pdftotext", "-layout", pdf, "-")
-        check(re.search(rf"{year}年{month}月\s+{era} · 旧", layout) is not None,
+        check(re.search(rf"{title_of(year, month)}\s+{era} · 旧", layout) is not None,
               f"{year}-{month}: era {era} not in {layout[:80]!r}")
 
 # --- pixels: the PNG output and the PDF through pdftoppm
@@ -435,7 +459,7 @@ if group("svg"):
           f"SVG width {root.get('width')}")
     texts = [t.text for t in root.iter("{http://www.w3.org/2000/svg}text")]
     check("令和8年 · 旧10月–11月" in texts, f"SVG: no subtitle among {texts[:3]}")
-    for want in ["2026年12月"] + [str(d) for d in days] + \
+    for want in [title_of(2026, 12)] + [str(d) for d in days] + \
             [d[2] for d in days.values()] + [d[3] for d in days.values()]:
         check(want in texts, f"SVG: {want!r} not among its texts")
     root = ET.parse(os.path.join(svg_dir, "zarimek-2027-01.svg")).getroot()

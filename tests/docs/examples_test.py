@@ -150,7 +150,7 @@ def count_of(line_pattern, n):
     return test
 
 
-DECEMBER_2026 = "六曜  2026年１２月  令和8年 丙午"  # the current rules' title, with the era
+DECEMBER_2026 = "六曜  2026年１２月  令和8年 丙午 一白水星"  # the current rules' title, with the era
 CLASSIC_HINT = ("zarimek-cal: the classic rules cannot date days before 1870-02-01 or after "
                 "2020-12-14 (the end of their new-moon table); --rules=current dates every day "
                 "of 1870-2100\n")
@@ -179,7 +179,7 @@ EXAMPLES = {
                            "zarimek-cal: the current rules date the days of 1870-2100 only\n",
                            None, []),
     "zarimek-cal 12 2026": (2, [lines_in_order([""])], None, None, []),
-    "zarimek-cal 2019 5": (0, [lines_in_order(["六曜  2019年 ５ 月  令和元年 己亥",
+    "zarimek-cal 2019 5": (0, [lines_in_order(["六曜  2019年 ５ 月  令和元年 己亥 八白土星",
                                                 "旧暦  2019年 ５ 月    旧  弥生"])],
                            "", None, []),
     "zarimek-cal --rules=classic 2019 5": (0, [lines_in_order(["六曜  2019年 ５ 月",
@@ -206,7 +206,7 @@ EXAMPLES = {
     "zarimek-cal --rules=current 2026 12": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
     "zarimek-cal --rules=current --with=senjitsu,choku 2026 12 | grep '^12月16日'": (0, [], "", None,
                                                                                   []),
-    "zarimek-cal --rules=current --with=all 2026 12": (0, [lines_in_order([DECEMBER_2026])], "",
+    "zarimek-cal --rules=current --with=all 2026 12": (0, [lines_in_order([DECEMBER_2026 + "（月 八白土星・七赤金星）"])], "",
                                                        None, []),
     "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
         0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),

@@ -59,6 +59,7 @@ constexpr zarimek::rule_set scripted_rules = {.name = "scripted",
                                               .holiday = &scripted_holiday,
                                               .holiday_name = &scripted_holiday_name,
                                               .holiday_kind = &scripted_holiday_kind,
+                                              .holiday_foreseen = nullptr,
                                               .almanac = nullptr,
                                               .first_year = 1,
                                               .last_year = 9999,
@@ -209,7 +210,9 @@ bool same_almanac(const std::optional<zarimek::current::day_almanac>& a,
     const auto fields = [](const zarimek::current::day_almanac& x) {
         return std::tie(x.kanshi, x.year_kanshi, x.era, x.era_year, x.setsugetsu, x.sekki,
                         x.sekki_minute, x.zassetsu, x.doyo, x.ushi, x.moon_age_tenths, x.moon_phase,
-                        x.moon_phase_minute, x.senjitsu, x.choku);
+                        x.moon_phase_minute, x.senjitsu, x.choku, x.kou, x.kou_begins,
+                        x.kyusei_year, x.kyusei_month, x.kyusei_day, x.kyusei_yoton, x.shuku28,
+                        x.shuku27, x.gedan, x.events);
     };
     return a && b && fields(*a) == fields(*b);
 }
@@ -233,6 +236,7 @@ TEST(Ym2days, EveryDayOfTheCurrentRulesIsThatDaysOwn) {
                                   r.leap == (q.uruu == 'Y') && r.rokuyo == (q.mm + q.dd - 1) % 6 &&
                                   r.holiday == (name != nullptr) && r.holiday_name == name &&
                                   r.holiday_kind == zarimek::current::holiday_kind_of(at) &&
+                                  r.holiday_foreseen == zarimek::current::holiday_foreseen(at) &&
                                   same_almanac(r.almanac, zarimek::current::almanac_of(jdn));
                 if (!same && ++mismatches <= 10) {
                     ADD_FAILURE() << y << "-" << m << "-" << r.dd;

@@ -182,8 +182,9 @@
         }
     }
 
-    // The title: the month, the era years of its days ("明治45年・大正元年")
-    // and the year's sign, as zarimek-cal heads a month.
+    // The title: the month, the era years of its days ("明治45年・大正元年"),
+    // the year's sign and the 九星 of the 立春 year of the 1st, as
+    // zarimek-cal heads a month.
     function draw_title(data) {
         const eras = [];
         let sign = "";
@@ -197,7 +198,8 @@
             }
         }
         $("title-month").textContent = `${data.year}年${data.month}月`;
-        $("title-year").textContent = `${eras.join("・")} ${sign}`.trim();
+        const star = data.days.length > 0 && data.days[0].kyusei ? data.days[0].kyusei.year : "";
+        $("title-year").textContent = `${eras.join("・")} ${sign} ${star}`.trim();
         document.title = `${data.year}年${data.month}月 — ザリメク`;
     }
 
