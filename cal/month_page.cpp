@@ -46,8 +46,8 @@ std::string lunar_month_name(int month, bool leap) {
 // (current/almanac_kinds.h): the moon's phase beside its disc, the items of
 // a one-line kind (the senjitsu) together on one line, those of the kinds
 // every day has (十二直, 九星, 宿) on one shared line by their short names
-// ("建 一白水星 女（壁）"; one alone by its name, "十二直 定"), every other
-// item a line.
+// ("建 一白水星 女（壁）"; one alone by its name, "十二直 定"), a 候 at the
+// end of its day's term line ("処暑 11:19 綿柎開"), every other item a line.
 void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kinds) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
@@ -56,6 +56,7 @@ void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kind
     std::vector<std::pair<const current::almanac_kind*, std::size_t>> lines;
     std::vector<const current::almanac_item*> shared;
     std::size_t shared_line = 0;
+    std::size_t timed_line = std::string::npos; // the line of the day's timed item
     const std::vector<current::almanac_item> items = almanac_items(day, kinds);
     for (const current::almanac_item& item : items) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
@@ -63,6 +64,10 @@ void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kind
         if (form == current::cell_form::moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
             cell.moon_text = text;
+            continue;
+        }
+        if (form == current::cell_form::timed && timed_line != std::string::npos) {
+            cell.notes[timed_line] += " " + item.brief;
             continue;
         }
         if (form == current::cell_form::shared) {
@@ -91,6 +96,9 @@ void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kind
                 continue;
             }
             lines.emplace_back(item.kind, cell.notes.size());
+        }
+        if (!item.time.empty() && timed_line == std::string::npos) {
+            timed_line = cell.notes.size();
         }
         cell.notes.push_back(text);
     }

@@ -332,6 +332,7 @@ constexpr std::array table{
     almanac_kind{.word = "kou",
                  .heading = "七十二候",
                  .tag = "候",
+                 .cell = cell_form::timed,
                  .dialog = dialog_place::listed,
                  .json = &kou_json,
                  .json_null = ",\"kou\":null",

@@ -53,6 +53,8 @@ enum class cell_form {
     shared,   // with the items of every kind of this form on one line, each by its
               // short name (the kinds every day has: "建 一白水星 女（壁）")
     moon,     // beside the cell's drawn moon (the day's phase)
+    timed,    // at the end of the line of the day's timed item (its term) by its
+              // brief name when there is one ("処暑 11:19 綿柎開"), else a line
 };
 
 // Where the window's 暦注 dialog lists a kind's items.

@@ -321,8 +321,10 @@ WITH = [  # (--with, day of 2026-12, texts that must be in its cell, texts that 
     ("moon", 22, [], ["冬至"]),
     # with the other kinds every day has, the 十二直 shares one line by its
     # short name (破 on the 22nd: 庚午, solar month 11), with the day's star
-    # and lodges; the 候 乃東生 begins with 冬至
-    ("all", 22, ["冬至", "破", "七十二候", "乃東生"], ["十二直"]),
+    # and lodges; the 候 乃東生 begins with 冬至, on its line; the 候 of a day
+    # without a term on a line of its own (熊蟄穴, 12-12)
+    ("all", 22, ["冬至", "破", "乃東生"], ["十二直", "七十二候"]),
+    ("all", 12, ["七十二候", "熊蟄穴"], []),
     ("choku,kyusei", 22, ["破"], ["十二直", "九星"]),
     ("kou", 22, ["七十二候", "乃東生"], ["冬至"]),
     ("events", 31, ["大晦日"], []),
