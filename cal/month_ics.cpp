@@ -15,6 +15,7 @@
 
 #include "day_text.h"
 #include "ics_lines.h"
+#include "sky_days.h"
 #include "today.h"
 
 #include "calendar/calendar.h"
@@ -122,19 +123,46 @@ std::string ics_begin(std::string_view name) {
 }
 
 std::string ics_month(const month_record& days, const std::string& stamp, const ics_selection& what,
-                      std::span<const current::almanac_kind> table) {
+                      std::span<const current::almanac_kind> table, const sky::place* place) {
     std::string out;
+    // A kind told in the rokuyo event's description is an event of its own
+    // in a feed without the rokuyo (--only=tide).
+    const auto in_description = [&](const current::almanac_item& item) {
+        return item.kind->in_description && what.rokuyo;
+    };
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
+        const std::vector<current::almanac_item> items = almanac_items(d, what.kinds, table);
         if (what.rokuyo && d.dated) {
+            // The date, then a line for each kind told in the description.
+            std::string description = "旧暦 " + lunar_date(d);
+            const current::almanac_kind* line_kind = nullptr;
+            for (const current::almanac_item& item : items) {
+                if (!in_description(item)) {
+                    continue;
+                }
+                if (item.kind != line_kind) {
+                    description += '\n';
+                    description += item.kind->over_place && place != nullptr
+                                       ? place_title(*place)
+                                       : std::string(item.kind->heading);
+                    line_kind = item.kind;
+                }
+                description += ' ';
+                description += item.name;
+                description += item.time.empty() ? "" : " " + item.time;
+            }
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
-                         "旧暦 " + lunar_date(d));
+                         description);
         }
         if (what.holiday && d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(d.holiday_kind) + (d.holiday_foreseen ? "（予定）" : ""));
         }
-        for (const current::almanac_item& item : almanac_items(d, what.kinds, table)) {
+        for (const current::almanac_item& item : items) {
+            if (in_description(item)) {
+                continue;
+            }
             const std::string category(item.kind->heading);
             std::string description = category;
             description += item.time.empty() ? "" : " " + item.time;
@@ -155,10 +183,10 @@ std::string ics_month(const month_record& days, const std::string& stamp, const 
 }
 
 std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
-                      std::span<const current::almanac_kind> table) {
+                      std::span<const current::almanac_kind> table, const sky::place* place) {
     ics_selection what;
     what.kinds = kinds;
-    return ics_month(days, stamp, what, table);
+    return ics_month(days, stamp, what, table, place);
 }
 
 std::string ics_end() {

@@ -299,7 +299,7 @@ ERRORS = [
     (["--today", "2027"], "unexpected argument"),
     (["--only=sekki", "2027"], "--only goes with --ics"),
     (["--timed", "--json", "2027"], "--timed goes with --ics"),
-    (["--ics", "--only=sekki,tide", "2027"], "\"tide\" is no kind"),
+    (["--ics", "--only=sekki,tides", "2027"], "\"tides\" is no kind"),
     (["--ics", "--only=", "2027"], "an empty kind"),
     (["--ics", "--only=sekki", "--with=moon", "2027"], "--only and --with exclude each other"),
     (["--find", "大安", "--ics", "--only=sekki", "2027"], "--only goes with --ics"),
