@@ -193,6 +193,23 @@ bool read_months(const std::vector<std::string>& pos, const std::vector<std::siz
     return true;
 }
 
+// The positional dates with each YEAR MONTH pair written YEAR-MONTH, as
+// the one grammar reads them (date_bounds.h), for the readers of days.
+std::vector<std::string> joined_months(const std::vector<std::string>& pos) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < pos.size(); ++at) {
+        const bool bare_year = is_number_within(pos[at], 1, 9999);
+        if (bare_year && at + 1 < pos.size() && pos[at + 1].size() <= 2 &&
+            is_number_within(pos[at + 1], 1, 12)) {
+            out.push_back(pos[at] + "-" + pos[at + 1]);
+            ++at;
+        } else {
+            out.push_back(pos[at]);
+        }
+    }
+    return out;
+}
+
 // The name of the pages: the default one, standard output for "-", and
 // no name whose extension is another form's.
 bool check_output(const output_form_row& form, request& req, parse_result& result) {
@@ -218,6 +235,66 @@ bool check_output(const output_form_row& form, request& req, parse_result& resul
         return false;
     }
     return true;
+}
+
+// Whether a form is one of the pages to print (its row says so).
+bool is_print(output_form form) {
+    for (const output_form_row& row : output_forms()) {
+        if (row.form == form && row.prints) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What goes with --find, --first, --today, --date, --format, --only and
+// --timed: "" when the line is sound, else the error.
+std::string days_conflict(const request& req, const std::vector<std::string>& positional) {
+    const days_request& days = req.days;
+    const char* form = req.form == output_form::json  ? "--json"
+                       : req.form == output_form::ics ? "--ics"
+                                                      : "--pdf, --svg or --png";
+    if (days.find && days.one_day()) {
+        return "--find and --today, --date or --format exclude each other";
+    }
+    if (days.first && !days.find) {
+        return "--first goes with --find";
+    }
+    if ((days.only || days.timed) && (req.form != output_form::ics || days.find)) {
+        return std::string(days.only ? "--only" : "--timed") +
+               " goes with --ics (the events of every day), not with " +
+               (days.find                      ? "--find"
+                : req.form == output_form::ics ? ""
+                                               : "this form");
+    }
+    if (days.only && req.with) {
+        return "--only and --with exclude each other (--only=rokuyo,holiday,KIND: the day "
+               "events and the kind's)";
+    }
+    if (!days.find && !days.one_day()) {
+        return "";
+    }
+    const char* name = days.find    ? "--find"
+                       : days.today ? "--today"
+                       : days.date  ? "--date"
+                                    : "--format";
+    if (is_print(req.form) || (days.one_day() && req.form == output_form::ics)) {
+        return std::string(name) + " does not go with " + form;
+    }
+    if (req.three || req.one) {
+        return std::string(req.three ? "-3" : "-1") + " does not go with " + name;
+    }
+    if (req.with) {
+        return std::string("--with does not go with ") + name;
+    }
+    if (days.format && req.form == output_form::json) {
+        return "--format and --json exclude each other";
+    }
+    if (days.one_day() && !positional.empty()) {
+        return "unexpected argument " + quoted(positional[0]) + " (" + name +
+               " takes no date; --date=YYYY-MM-DD is a day)";
+    }
+    return "";
 }
 
 } // namespace
@@ -246,6 +323,26 @@ parse_result parse_arguments(const std::vector<std::string>& args, year_month to
     }
     if (req.help || req.version || req.list_places) {
         result.ok = req; // answered whatever else the line holds
+        return result;
+    }
+    // -o (and --force) go with the files: the pages, or an iCalendar file.
+    if (req.print.output && !is_print(req.form) && req.form != output_form::ics) {
+        result.error = "-o goes with --ics, --pdf, --svg or --png";
+        return result;
+    }
+    if (req.print.force && !req.print.output && !is_print(req.form)) {
+        result.error = "--force goes with -o";
+        return result;
+    }
+    if (const std::string why = days_conflict(req, positional); !why.empty()) {
+        result.error = why;
+        return result;
+    }
+    if (req.days.find || req.days.one_day()) {
+        // Read once today is known (day_span.h), by the one rule of dates:
+        // a bare 1-12 right after a bare year is its month.
+        req.days.bounds = joined_months(positional);
+        result.ok = req;
         return result;
     }
     // What goes with the form is its row's (output_forms.h).

@@ -88,8 +88,8 @@ CAL = [
      "  -y                 this year",
      "  -y                 今年"),
     ("zarimek-cal", ["--help"], {}, "stdout",
-     "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.",
-     "終了ステータス: 0 正常、1 朔日表がない または書き込みの失敗、2 引数の誤り。"),
+     "Exit status: 0 done, 1 no new-moon table, a failed write or no day --find found,",
+     "終了ステータス: 0 正常、1 朔日表がない、書き込みの失敗、または --find で日が見つからない、"),
 ]
 
 GROUPS = {"window": WINDOW, "cal": CAL}
