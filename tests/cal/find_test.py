@@ -567,6 +567,18 @@ if group("day_format"):
                                          got[len(fields):]):
             check(value == want.get(name), f"{date} %{letter}: {value!r}, the JSON {want.get(name)!r}")
 
+    # the sky's kinds over the place (東京, or --place): as --json --with gives them
+    for place in ([], ["--place=札幌"]):
+        status, out, err = run(EXE, ["--json", "--with=sun,moonrise", "2027", "3"] + place)
+        sky_days = json.loads(out)["days"]
+        for day in sky_days[::5]:
+            status, out, err = run(EXE, [f"--date={day['date']}", "--format=%{sun}|%{moonrise}"] + place)
+            sun = "・".join(f"{word} {day['sun'][key]}" for word, key in
+                           (("日の出", "rise"), ("南中", "transit"), ("日の入", "set")) if day["sun"][key])
+            moon = "・".join(f"{word} {day[key]}" for word, key in
+                            (("月の出", "moonrise"), ("月の入", "moonset")) if day[key])
+            check(out == f"{sun}|{moon}\n", f"{day['date']} {place}: {out!r}, the JSON {sun}|{moon}")
+
 # --- gregorian_fields: date(1)'s own, for the day at midnight ------------------------
 GREGORIAN = ("%a %A %b %B %c %C %d %D %e %F %g %G %h %H %I %j %k %l %m %M %p %P %q %r %R %s %S "
              "%T %u %U %V %w %W %x %X %y %Y %z %Z %N %% %-d %-m %_m %05d %^a %#b %10A %n%t|")
