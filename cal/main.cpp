@@ -138,9 +138,18 @@ kind_set kinds_of(const request& req, const output_form_row& form) {
     const kind_set form_default = form.takes_with && form.form != output_form::ics
                                       ? zarimek::current::default_kinds()
                                       : kinds_none;
+    // --only's kinds are shown too, and the sky's that a --format names.
+    kind_set asked = req.days.only ? req.days.only->kinds : kinds_none;
+    const auto table = zarimek::current::almanac_kinds();
+    for (std::size_t i = 0; i < table.size() && req.days.format; ++i) {
+        const std::string field = "%{" + std::string(table[i].word) + "}";
+        asked |= table[i].over_place && req.days.format->find(field) != std::string::npos
+                     ? zarimek::current::kind_bit(i)
+                     : kinds_none;
+    }
     return req.with.value_or(form_default |
                              (req.place ? zarimek::current::place_kinds() : kinds_none)) |
-           (req.days.only ? req.days.only->kinds : kinds_none); // --only's kinds are shown too
+           asked;
 }
 
 // The known places, a line each: the name, LAT,LON and the prefecture.
