@@ -255,21 +255,21 @@ std::string days_conflict(const request& req, const std::vector<std::string>& po
                        : req.form == output_form::ics ? "--ics"
                                                       : "--pdf, --svg or --png";
     if (days.find && days.one_day()) {
-        return "--find and --today, --date or --format exclude each other";
+        return tr("--find and --today, --date or --format exclude each other");
     }
     if (days.first && !days.find) {
-        return "--first goes with --find";
+        return tr("--first goes with --find");
     }
     if ((days.only || days.timed) && (req.form != output_form::ics || days.find)) {
-        return std::string(days.only ? "--only" : "--timed") +
-               " goes with --ics (the events of every day), not with " +
-               (days.find                      ? "--find"
-                : req.form == output_form::ics ? ""
-                                               : "this form");
+        return fill(tr("{1} goes with --ics (the events of every day), not with {2}"),
+                    {days.only ? "--only" : "--timed", days.find ? "--find"
+                                                       : req.form == output_form::ics
+                                                           ? ""
+                                                           : tr("this form")});
     }
     if (days.only && req.with) {
-        return "--only and --with exclude each other (--only=rokuyo,holiday,KIND: the day "
-               "events and the kind's)";
+        return tr("--only and --with exclude each other (--only=rokuyo,holiday,KIND: the day "
+                  "events and the kind's)");
     }
     if (!days.find && !days.one_day()) {
         return "";
@@ -279,20 +279,20 @@ std::string days_conflict(const request& req, const std::vector<std::string>& po
                        : days.date  ? "--date"
                                     : "--format";
     if (is_print(req.form) || (days.one_day() && req.form == output_form::ics)) {
-        return std::string(name) + " does not go with " + form;
+        return fill(tr("{1} does not go with {2}"), {name, form});
     }
     if (req.three || req.one) {
-        return std::string(req.three ? "-3" : "-1") + " does not go with " + name;
+        return fill(tr("{1} does not go with {2}"), {req.three ? "-3" : "-1", name});
     }
     if (req.with) {
-        return std::string("--with does not go with ") + name;
+        return fill(tr("{1} does not go with {2}"), {"--with", name});
     }
     if (days.format && req.form == output_form::json) {
-        return "--format and --json exclude each other";
+        return tr("--format and --json exclude each other");
     }
     if (days.one_day() && !positional.empty()) {
-        return "unexpected argument " + quoted(positional[0]) + " (" + name +
-               " takes no date; --date=YYYY-MM-DD is a day)";
+        return fill(tr("unexpected argument {1} ({2} takes no date; --date=YYYY-MM-DD is a day)"),
+                    {quoted(positional[0]), name});
     }
     return "";
 }
@@ -327,11 +327,11 @@ parse_result parse_arguments(const std::vector<std::string>& args, year_month to
     }
     // -o (and --force) go with the files: the pages, or an iCalendar file.
     if (req.print.output && !is_print(req.form) && req.form != output_form::ics) {
-        result.error = "-o goes with --ics, --pdf, --svg or --png";
+        result.error = tr("-o goes with --ics, --pdf, --svg or --png");
         return result;
     }
     if (req.print.force && !req.print.output && !is_print(req.form)) {
-        result.error = "--force goes with -o";
+        result.error = tr("--force goes with -o");
         return result;
     }
     if (const std::string why = days_conflict(req, positional); !why.empty()) {

@@ -215,8 +215,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (req.place && rules.almanac == nullptr) {
-        say("--place: the " + std::string(rules.name) +
-            " rules have no almanac (--rules=current has)");
+        say(zarimek::text::fill(
+            zarimek::text::tr("--place: the {1} rules have no almanac (--rules=current has)"),
+            {rules.name}));
         return 2;
     }
     // The place, when a kind over a place is shown (or --place is given, to

@@ -184,7 +184,7 @@ bool set_dpi(request& req, std::string_view, std::string_view value, std::string
 
 bool set_find(request& req, std::string_view, std::string_view value, std::string& error) {
     if (req.days.find) {
-        error = "--find given twice (one expression: its words must all hold)";
+        error = text::tr("--find given twice (one expression: its words must all hold)");
         return false;
     }
     req.days.find = std::string(value);
@@ -195,7 +195,8 @@ bool set_first(request& req, std::string_view, std::string_view value, std::stri
     std::size_t n = 0;
     const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (value.empty() || code != std::errc{} || end != value.data() + value.size() || n == 0) {
-        error = "--first " + quoted(value) + " is not a number of days, 1 or more";
+        error =
+            text::fill(text::tr("--first {1} is not a number of days, 1 or more"), {quoted(value)});
         return false;
     }
     req.days.first = n;
@@ -209,7 +210,7 @@ bool set_today(request& req, std::string_view, std::string_view, std::string&) {
 
 bool set_date(request& req, std::string_view, std::string_view value, std::string& error) {
     if (!civil::parse_iso_date(value)) {
-        error = "--date " + quoted(value) + " is not a day YYYY-MM-DD";
+        error = text::fill(text::tr("--date {1} is not a day YYYY-MM-DD"), {quoted(value)});
         return false;
     }
     req.days.date = std::string(value);
