@@ -219,8 +219,9 @@ async function check_cells(page, json, what) {
 // --- the groups --------------------------------------------------------------
 
 // The first Gregorian month, a leap month's start (閏11月 of 2033), a month
-// with 振替休日 and 国民の休日 (and a change of era), the first and last.
-const MONTHS = ["1870-01", "1873-01", "2033-12", "2019-05", "2100-12"];
+// with 振替休日 and 国民の休日 (and a change of era), the first and last; a
+// foreseen equinox day.
+const MONTHS = ["1870-01", "1873-01", "2033-12", "2019-05", "2100-12", "2030-03"];
 
 async function months({ browser, server }) {
     const page = await browser.newPage();
@@ -234,7 +235,11 @@ async function months({ browser, server }) {
         const shown = await page.$$eval("td[data-date]", (tds) =>
             tds.map((td) => [td.querySelector(".rokuyo")?.textContent ?? null, td.querySelector(".holiday")?.textContent ?? null]),
         );
-        check_equal(shown, json.days.map((d) => [d.rokuyo, d.holiday]), `${ym}: the cells show the rokuyo and the holiday`);
+        check_equal(
+            shown,
+            json.days.map((d) => [d.rokuyo, d.holiday && (d.holiday_foreseen ? `${d.holiday}（予定）` : d.holiday)]),
+            `${ym}: the cells show the rokuyo and the holiday (（予定） when foreseen)`,
+        );
     }
     // The title: the month, the era years and the sign of zarimek-cal's
     // heading ("六曜  1912年 ７ 月  明治45年・大正元年 壬子").
@@ -296,12 +301,18 @@ function record_words(day) {
         moon_phase: timed(day.moon_phase),
         senjitsu: list(day.senjitsu),
         choku: day.choku ?? "—",
+        ...("kou" in day && {
+            kou: day.kou ? day.kou.name : "—",
+            kyusei: day.kyusei ? `年 ${day.kyusei.year}、月 ${day.kyusei.month}、日 ${day.kyusei.day}` : "—",
+            events: list(day.events),
+            holiday_foreseen: day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : "—",
+        }),
     };
 }
 
 // A term and a full moon, a holiday, a leap month's day, an ox day of a
-// doyo, the first day of all.
-const RECORD_DAYS = ["2033-11-07", "2019-05-01", "2033-12-22", "2026-07-26", "1870-01-01"];
+// doyo, the first day of all; 十五夜, a foreseen holiday.
+const RECORD_DAYS = ["2033-11-07", "2019-05-01", "2033-12-22", "2026-07-26", "1870-01-01", "2027-09-15", "2030-03-20"];
 
 async function record({ browser, server }) {
     const page = await browser.newPage();

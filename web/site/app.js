@@ -79,7 +79,8 @@
     const lunar_date = (l) => `${l.leap ? "閏" : ""}${l.month}月${l.day}日`;
 
     // The almanac items the month view shows by default (--with
-    // sekki,zassetsu,moon): the term, the zassetsu and the ox day, the phase.
+    // sekki,zassetsu,moon,events): the term, the zassetsu and the ox day,
+    // the phase, the old calendar's days and the 行事.
     function almanac_items(day) {
         const items = [];
         if (day.sekki) {
@@ -93,6 +94,9 @@
         }
         if (day.moon_phase) {
             items.push({ name: day.moon_phase.name, time: day.moon_phase.time });
+        }
+        for (const e of day.events ?? []) {
+            items.push({ name: e, time: "" });
         }
         return items;
     }
@@ -116,7 +120,7 @@
     // (the field's name is the row's data-field), "—" for none; a field
     // without its own words follows, labelled by its name, as plain_text.
     function record_rows(day) {
-        const rows = worded_rows(day);
+        const rows = worded_rows(day).filter(([field]) => field in day);
         const worded = new Set(rows.map(([field]) => field));
         for (const field of Object.keys(day)) {
             if (!worded.has(field)) {
@@ -150,6 +154,16 @@
             ["moon_phase", "月相", timed(day.moon_phase)],
             ["senjitsu", "選日", list(day.senjitsu)],
             ["choku", "十二直", day.choku || ""],
+            ["kou", "七十二候", day.kou ? day.kou.name : ""],
+            [
+                "kyusei",
+                "九星",
+                day.kyusei ? `年 ${day.kyusei.year}、月 ${day.kyusei.month}、日 ${day.kyusei.day}` : "",
+            ],
+            ["shuku28", "二十八宿", day.shuku28 || ""],
+            ["shuku27", "二十七宿", day.shuku27 || ""],
+            ["events", "行事", list(day.events ?? [])],
+            ["holiday_foreseen", "祝日の予定", day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : ""],
         ];
     }
 
@@ -256,7 +270,7 @@
             line("kyureki", l.day === 1 ? `旧${l.leap ? "閏" : ""}${l.month}月` : `旧${td.dataset.kyureki}`);
         }
         if (day.holiday) {
-            line("holiday", day.holiday);
+            line("holiday", day.holiday_foreseen ? `${day.holiday}（予定）` : day.holiday);
         }
         const items = almanac_items(day);
         if (items.length) {
