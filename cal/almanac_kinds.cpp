@@ -44,7 +44,9 @@ std::string replaced(std::string text, std::string_view name, const std::string&
 std::optional<kind_set> parse_kinds(std::string_view list, std::string& error,
                                     std::span<const current::almanac_kind> table) {
     if (list == "all") {
-        return current::every_kind(table);
+        // "all" is the day's own almanac: the sky needs a place, and is asked
+        // for by name (or by --place).
+        return current::every_kind(table) & ~current::place_kinds(table);
     }
     if (list == "none") {
         return kinds_none;

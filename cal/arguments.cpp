@@ -285,7 +285,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             given_at.push_back(at);
         }
     }
-    if (req.help || req.version) {
+    if (req.help || req.version || req.list_places) {
         result.ok = req; // answered whatever else the line holds
         return result;
     }
@@ -322,9 +322,20 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
             result.hint = swapped_hint(args, given_at[0], given_at[1]);
         }
     }
-    if (ok && req.with && !form_of(req).takes_with) {
-        result.error =
-            "--with goes with " + with_forms() + ", not with " + std::string(form_of(req).name);
+    // --json takes the kinds over a place only: its days carry the rest always.
+    const kind_set over_place = current::place_kinds();
+    const bool json = req.form == output_form::json;
+    if (ok && req.with && !form_of(req).takes_with && !(json && (*req.with & ~over_place) == 0)) {
+        result.error = "--with goes with " + with_forms() + ", not with " +
+                       std::string(form_of(req).name) +
+                       (json ? " (which takes " +
+                                   kind_words(current::almanac_kinds(), ", ", over_place) + " only)"
+                             : std::string());
+        return result;
+    }
+    if (ok && req.place && !form_of(req).takes_with && !json) {
+        result.error = "--place goes with --json, " + with_forms() + ", not with " +
+                       std::string(form_of(req).name);
         return result;
     }
     if (ok) {

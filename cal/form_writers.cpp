@@ -9,6 +9,7 @@
 #include "month_json.h"
 #include "month_text.h"
 #include "output.h"
+#include "sky_days.h"
 #include "terminal.h"
 
 #include "month/day_record.h"
@@ -62,11 +63,14 @@ view_result write_blocks(const view_context& run, bool year_view) {
 view_result write_month(const view_context& run) {
     view_result result;
     const year_month ym = run.months.front();
-    const month_record days = ym2days(run.rules, ym.year, ym.month);
+    month_record days = ym2days(run.rules, ym.year, ym.month);
+    if (run.place != nullptr) {
+        fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
+    }
     const civil_date today = run.today;
     const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
-    put(from_utf8(month_text(run.rules, days, use_colour(run.req.colour), today_day,
-                             run.req.with.value_or(current::default_kinds())),
+    put(from_utf8(month_text(run.rules, days, use_colour(run.req.colour), today_day, run.kinds,
+                             current::almanac_kinds(), run.place),
                   text_charset()));
     result.undated = any_undated(days);
     return result;
@@ -85,7 +89,10 @@ view_result write_three(const view_context& run) {
 view_result write_json(const view_context& run) {
     std::string out;
     for (const year_month ym : run.months) {
-        out = month_json(run.rules, ym.year, ym.month);
+        const month_sky sky =
+            run.place != nullptr ? sky_of_month(*run.place, ym.year, ym.month) : month_sky{};
+        out = month_json(run.rules, ym.year, ym.month, current::almanac_kinds(),
+                         run.place != nullptr ? &sky : nullptr, run.kinds);
         out += '\n';
         if (!put(out)) {
             break;
@@ -96,15 +103,18 @@ view_result write_json(const view_context& run) {
 
 view_result write_ics(const view_context& run) {
     view_result result;
-    const kind_set kinds = run.req.with.value_or(kinds_none);
+    const kind_set kinds = run.kinds;
     const std::string stamp = ics_stamp_text(run.stamp);
     if (!put(ics_begin())) {
         return result;
     }
     for (const year_month ym : run.months) {
-        const month_record days = ym2days(run.rules, ym.year, ym.month, kinds != 0);
+        month_record days = ym2days(run.rules, ym.year, ym.month, kinds != 0);
         result.undated = result.undated || any_undated(days);
-        if (!put(ics_month(days, stamp, kinds))) {
+        if (run.place != nullptr) {
+            fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
+        }
+        if (!put(ics_month(days, stamp, kinds, current::almanac_kinds(), run.place))) {
             return result;
         }
     }

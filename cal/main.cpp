@@ -18,11 +18,15 @@
 // /dev/null first, so that no file the run opens takes their number and
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
+#include "charset.h"
 #include "export_stamp.h"
 #include "options.h"
 #include "output.h"
 #include "output_forms.h"
+#include "place_choice.h"
 #include "print_program.h"
+#include "settings_file.h"
+#include "sky_days.h"
 #include "today.h"
 #include "view.h"
 
@@ -30,6 +34,7 @@
 #include "month/day_record.h"
 #include "month/month.h"
 #include "month/rules.h"
+#include "sky/places.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -108,6 +113,27 @@ std::vector<year_month> months_of(const request& req, year_month current) {
     return months;
 }
 
+// The almanac's kinds a form shows: --with, else the form's default (its
+// table's for a month and a page, none for --ics and --json); and --place
+// without --with asks for the kinds over a place too.
+kind_set kinds_of(const request& req, const output_form_row& form) {
+    const kind_set form_default = form.takes_with && form.form != output_form::ics
+                                      ? zarimek::current::default_kinds()
+                                      : kinds_none;
+    return req.with.value_or(form_default |
+                             (req.place ? zarimek::current::place_kinds() : kinds_none));
+}
+
+// The known places, a line each: the name, LAT,LON and the prefecture.
+std::string places_list() {
+    std::string out;
+    for (const zarimek::sky::known_place& p : zarimek::sky::known_places()) {
+        out.append(p.name).append("\t").append(place_title({"", p.lat, p.lon}));
+        out.append("\t").append(p.prefecture).append("\n");
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +152,10 @@ int main(int argc, char** argv) {
     const request& req = *parsed.ok;
     if (req.help || req.version) {
         put(req.help ? help_text() : "zarimek-cal " ZARIMEK_VERSION "\n");
+        return finish_output();
+    }
+    if (req.list_places) {
+        put(from_utf8(places_list(), text_charset()));
         return finish_output();
     }
     // The form's row (output_forms.h) says what goes with it.
@@ -147,6 +177,38 @@ int main(int argc, char** argv) {
         say("--with: the " + std::string(rules.name) +
             " rules have no almanac (--rules=current has)");
         return 2;
+    }
+    if (req.place && rules.almanac == nullptr) {
+        say("--place: the " + std::string(rules.name) +
+            " rules have no almanac (--rules=current has)");
+        return 2;
+    }
+    // The place, when a kind over a place is shown (or --place is given, to
+    // check it): --place, ZARIMEK_PLACE, the settings file, else 東京.
+    // Neither the file nor the variable is read otherwise, so that neither
+    // can stop a run that shows no sky.
+    const kind_set kinds = rules.almanac != nullptr ? kinds_of(req, form) : kinds_none;
+    const bool over_place = (kinds & zarimek::current::place_kinds()) != 0;
+    std::optional<zarimek::sky::place> place;
+    if (over_place || req.place) {
+        place_sources from;
+        from.option = req.place;
+        from.variable = std::getenv("ZARIMEK_PLACE");
+        if (!req.place && (from.variable == nullptr || from.variable[0] == '\0')) {
+            from.file_path = settings_path(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+            if (from.file_path) {
+                from.file_text = read_text_file(*from.file_path);
+            }
+        }
+        const place_choice chosen = choose_place(from);
+        for (const std::string& line : chosen.warnings) {
+            say(line);
+        }
+        if (!chosen.error.empty()) {
+            say(chosen.error);
+            return 2;
+        }
+        place = chosen.at;
     }
 
     std::string warning;
@@ -183,7 +245,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_result result = form.write(view_context{req, rules, months, today, stamp});
+    const view_result result = form.write(view_context{req, rules, months, today, stamp, kinds,
+                                                       place && over_place ? &*place : nullptr});
     for (const std::string& line : result.messages) {
         say(line);
     }

@@ -15,6 +15,7 @@
 
 #include "day_text.h"
 #include "ics_lines.h"
+#include "sky_days.h"
 #include "today.h"
 
 #include "calendar/calendar.h"
@@ -84,19 +85,41 @@ std::string ics_begin() {
 }
 
 std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
-                      std::span<const current::almanac_kind> table) {
+                      std::span<const current::almanac_kind> table, const sky::place* place) {
     std::string out;
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
+        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
         if (d.dated) {
+            // The date, then a line for each kind told in the description.
+            std::string description = "旧暦 " + lunar_date(d);
+            const current::almanac_kind* line_kind = nullptr;
+            for (const current::almanac_item& item : items) {
+                if (!item.kind->in_description) {
+                    continue;
+                }
+                if (item.kind != line_kind) {
+                    description += '\n';
+                    description += item.kind->over_place && place != nullptr
+                                       ? place_title(*place)
+                                       : std::string(item.kind->heading);
+                    line_kind = item.kind;
+                }
+                description += ' ';
+                description += item.name;
+                description += item.time.empty() ? "" : " " + item.time;
+            }
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
-                         "旧暦 " + lunar_date(d));
+                         description);
         }
         if (d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(d.holiday_kind) + (d.holiday_foreseen ? "（予定）" : ""));
         }
-        for (const current::almanac_item& item : almanac_items(d, kinds, table)) {
+        for (const current::almanac_item& item : items) {
+            if (item.kind->in_description) {
+                continue;
+            }
             const std::string category(item.kind->heading);
             std::string description = category;
             description += item.time.empty() ? "" : " " + item.time;

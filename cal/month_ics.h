@@ -1,6 +1,8 @@
 // month_ics.h -- the iCalendar export of zarimek-cal.
 #pragma once
 
+#include "sky/sky.h"
+
 #include "almanac_kinds.h"
 
 #include "month/day_record.h"
@@ -23,8 +25,13 @@ std::string ics_begin();
 // SUMMARY its name, DESCRIPTION its kind's heading
 // and time ("二十四節気 09:50"), CATEGORIES its category, UID YYYYMMDD-KEY@zarimek
 // ("-sekki", "-moon", "-zassetsu-6", "-ushi", "-senjitsu-1", "-choku").
+// The kinds whose row says in_description (tide, sun, moonrise) are no
+// events of their own: each is a line of the rokuyo event's DESCRIPTION,
+// after the date, its heading or, for the sky over a place, the place's
+// name, then its items ("東京 日の出 06:50 南中 11:44 日の入 16:38", "潮 大潮").
 std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds = 0,
-                      std::span<const current::almanac_kind> table = current::almanac_kinds());
+                      std::span<const current::almanac_kind> table = current::almanac_kinds(),
+                      const sky::place* place = nullptr);
 std::string ics_end();
 
 } // namespace zarimek::cal

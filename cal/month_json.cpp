@@ -10,6 +10,7 @@
 #include "text/cp932.h"
 #include "text/json_string.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace zarimek::cal {
@@ -48,7 +49,8 @@ void put_name(std::string& out, const char* name) {
 // the members of each kind of the table (null or empty on a day without an
 // almanac), then the lunisolar date, rokuyo and holiday of the record (null
 // when the day has none) and whether that holiday is foreseen.
-void put_day(std::string& out, const day_record& d, std::span<const current::almanac_kind> kinds) {
+void put_day(std::string& out, const day_record& d, std::span<const current::almanac_kind> kinds,
+             kind_set shown) {
     out += "{\"date\":\"";
     out += civil::format_iso_date({d.yyyy, d.mm, d.dd});
     out += "\"";
@@ -62,13 +64,17 @@ void put_day(std::string& out, const day_record& d, std::span<const current::alm
         put_name(out, current::era_name(a.era));
         out += ",\"year\":" + std::to_string(a.era_year) + "}";
         out += ",\"setsugetsu\":" + std::to_string(a.setsugetsu);
-        for (const current::almanac_kind& kind : kinds) {
-            kind.json(out, a);
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if ((shown & current::kind_bit(i)) != 0) {
+                kinds[i].json(out, a);
+            }
         }
     } else {
         out += ",\"kanshi\":null,\"year_kanshi\":null,\"era\":null,\"setsugetsu\":null";
-        for (const current::almanac_kind& kind : kinds) {
-            out += kind.json_null;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if ((shown & current::kind_bit(i)) != 0) {
+                out += kinds[i].json_null;
+            }
         }
     }
     out += ",\"lunisolar\":";
@@ -95,11 +101,47 @@ void put_day(std::string& out, const day_record& d, std::span<const current::alm
     out += "}";
 }
 
+// Degrees to six decimals (0.1 m), without the zeros after the last digit.
+std::string degrees_text(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    std::string s = text;
+    while (s.back() == '0') {
+        s.pop_back();
+    }
+    if (s.back() == '.') {
+        s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+// ,"place":{"name":..|null,"lat":..,"lon":..}
+void put_place(std::string& out, const sky::place& at) {
+    out += ",\"place\":{\"name\":";
+    if (at.name.empty()) {
+        out += "null";
+    } else {
+        text::append_json_string(out, at.name);
+    }
+    out += ",\"lat\":";
+    out += degrees_text(at.lat);
+    out += ",\"lon\":";
+    out += degrees_text(at.lon);
+    out += "}";
+}
+
 } // namespace
 
 std::string month_json(const rule_set& rules, int year, int month,
-                       std::span<const current::almanac_kind> kinds) {
-    const month_record days = ym2days(rules, year, month);
+                       std::span<const current::almanac_kind> kinds, const month_sky* sky,
+                       kind_set asked) {
+    month_record days = ym2days(rules, year, month);
+    // Every kind's members but the sky's, which only when asked for and given.
+    kind_set shown = current::every_kind(kinds) & ~current::place_kinds(kinds);
+    if (sky != nullptr) {
+        fill_sky(days, *sky);
+        shown |= asked & current::place_kinds(kinds);
+    }
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -121,10 +163,13 @@ std::string month_json(const rule_set& rules, int year, int month,
         bool first = true;
         for (const day_record& d : days) {
             out += first ? "" : ",";
-            put_day(out, d, kinds);
+            put_day(out, d, kinds, shown);
             first = false;
         }
         out += "]";
+        if (sky != nullptr && sky->at != nullptr) {
+            put_place(out, *sky->at);
+        }
     }
     out += "}";
     return out;

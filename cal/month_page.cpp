@@ -18,6 +18,8 @@
 //             moon's phase with its time goes beside its disc ("満月 12:28")
 #include "month_page.h"
 
+#include "sky_days.h"
+
 #include "colour.h"
 #include "day_text.h"
 
@@ -47,7 +49,8 @@ std::string lunar_month_name(int month, bool leap) {
 // a one-line kind (the senjitsu) together on one line, those of the kinds
 // every day has (十二直, 九星, 宿) on one shared line by their short names
 // ("建 一白水星 女（壁）"; one alone by its name, "十二直 定"), a 候 at the
-// end of its day's term line ("処暑 11:19 綿柎開"), every other item a line.
+// end of its day's term line ("処暑 11:19 綿柎開"), a small kind's line (the
+// sky over the place) in the cell's smaller type, every other item a line.
 void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kinds) {
     static constexpr std::array<print::moon_phase, 4> phases = {
         print::moon_phase::new_moon, print::moon_phase::first_quarter, print::moon_phase::full_moon,
@@ -61,6 +64,15 @@ void add_almanac(print::printed_cell& cell, const day_record& day, kind_set kind
     for (const current::almanac_item& item : items) {
         const std::string text = item.time.empty() ? item.name : item.name + " " + item.time;
         const current::cell_form form = item.kind->cell;
+        if (form == current::cell_form::small) {
+            // The kind's own short line, once for the day's items.
+            const std::string line = item.kind->cell_line(*day.almanac);
+            if (!line.empty() &&
+                std::find(cell.sky.begin(), cell.sky.end(), line) == cell.sky.end()) {
+                cell.sky.push_back(line);
+            }
+            continue;
+        }
         if (form == current::cell_form::moon) {
             cell.moon = phases[static_cast<std::size_t>(day.almanac->moon_phase) % 4];
             cell.moon_text = text;
@@ -176,7 +188,7 @@ std::string lunisolar_text(int month, int day, bool leap) {
 print::printed_month month_page(const rule_set& rules, year_month ym, const page_request& request) {
     print::printed_month page;
     page.title = std::to_string(ym.year) + "年" + std::to_string(ym.month) + "月";
-    const month_record days = ym2days(rules, ym.year, ym.month);
+    month_record days = ym2days(rules, ym.year, ym.month);
     if (days.length > 0 && days.days[0].almanac) {
         // The year's sign and the 九星 of the 立春 year of the 1st.
         const current::day_almanac& first = *days.days[0].almanac;
@@ -191,6 +203,10 @@ print::printed_month month_page(const rule_set& rules, year_month ym, const page
     }
     if (std::string span = lunar_span(days); !span.empty()) {
         parts.push_back(std::move(span));
+    }
+    if (request.place != nullptr && (request.kinds & current::place_kinds()) != 0) {
+        fill_sky(days, sky_of_month(*request.place, ym.year, ym.month));
+        parts.push_back(place_title(*request.place));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         page.subtitle += (i == 0 ? "" : " · ") + parts[i];

@@ -143,7 +143,8 @@ view_result write_print(const view_context& run) {
     page_request page;
     page.monday = req.print.monday;
     page.fill = req.print.fill;
-    page.kinds = req.with.value_or(current::default_kinds());
+    page.kinds = run.kinds;
+    page.place = run.place;
     page.foot =
         "zarimek-cal " ZARIMEK_VERSION " · rules: " + std::string(run.rules.name) + " · " + range;
     print::print_job job;

@@ -8,6 +8,7 @@
 
 #include "colour.h"
 #include "day_text.h"
+#include "sky_days.h"
 
 #include "month/day_record.h"
 #include "month/month.h"
@@ -171,7 +172,8 @@ std::string almanac_lines(const month_record& days, kind_set kinds,
 } // namespace
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
-                       kind_set kinds, std::span<const current::almanac_kind> table) {
+                       kind_set kinds, std::span<const current::almanac_kind> table,
+                       const sky::place* place) {
     const rokuyo_calendar r = ym2rcal(days);
     const kyureki_calendar k = ym2kcal(rules, days);
 
@@ -183,6 +185,7 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
         .append(year_text)
         .append(month_title)
         .append(era_heading(days, with_kyusei(kinds, table)))
+        .append(place != nullptr ? "  " + place_title(*place) : "")
         .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";

@@ -5,6 +5,7 @@
 
 #include "month/day_record.h"
 #include "month/rules.h"
+#include "sky/sky.h"
 
 #include <string>
 
@@ -24,8 +25,11 @@ namespace zarimek::cal {
 // kinds in `kinds` (rows of the table of kinds, current/almanac_kinds.h)
 // follows, after a blank line, one
 // line a day that has any: "12月22日 冬至 09:50、…".
+// With a place (the kinds sun or moonrise shown, their times filled into
+// the records: sky_days.h) the first title ends with its name ("  東京").
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
                        kind_set kinds = 0,
-                       std::span<const current::almanac_kind> table = current::almanac_kinds());
+                       std::span<const current::almanac_kind> table = current::almanac_kinds(),
+                       const sky::place* place = nullptr);
 
 } // namespace zarimek::cal

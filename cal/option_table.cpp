@@ -60,6 +60,16 @@ bool set_with(request& req, std::string_view, std::string_view value, std::strin
     return req.with.has_value();
 }
 
+bool set_place(request& req, std::string_view, std::string_view value, std::string&) {
+    req.place = std::string(value);
+    return true;
+}
+
+bool set_places(request& req, std::string_view, std::string_view, std::string&) {
+    req.list_places = true;
+    return true;
+}
+
 // --color alone is --color=always.
 bool set_colour(request& req, std::string_view arg, std::string_view value, std::string& error) {
     if (arg == "--color" || value == "always") {
@@ -160,10 +170,17 @@ constexpr std::array table{
            .takes = value_form::required,
            .value = "LIST",
            .needs = ": {kinds}, all or none",
-           .help = "the almanac (current rules) below a month, on a page and in\n"
-                   "--ics: of {kinds}, all or none\n"
-                   "(default {default_kinds}; for --ics none)",
+           .help = "{kinds},\n"
+                   "all or none of the almanac (default {default_kinds})",
            .set = set_with},
+    option{.names = {"--places"}, .set = set_places},
+    option{.names = {"--place"},
+           .takes = value_form::required,
+           .value = "PLACE",
+           .needs = ": a name of --places, or LAT,LON",
+           .label = "--place, --places",
+           .help = "sun, moonrise over --place=P: a name (--places lists) or LAT,LON",
+           .set = set_place},
     option{.names = {"--color"},
            .takes = value_form::attached,
            .value = "WHEN",

@@ -66,6 +66,8 @@ struct request {
     bool one = false;                 // -1 given (one month, the default)
     std::optional<std::string> rules; // the value of --rules, when given
     std::optional<kind_set> with;     // --with=LIST: rows of the table of kinds, when given
+    std::optional<std::string> place; // --place=PLACE, as written (sky::place_of reads it)
+    bool list_places = false;         // --places: list the known places
     span asked = span::current_month;
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year

@@ -3,8 +3,9 @@
 // pages to print.
 //
 //   view_context  the request, the rule set it chose, the months it covers,
-//                 today and the exports' stamp: everything main found out
-//                 before the form writes
+//                 today, the exports' stamp, the almanac's kinds shown and
+//                 the place of the sky: everything main found out before
+//                 the form writes
 //   view_result   the form's exit status, whether a day it showed has no
 //                 lunisolar date (main then says which days the rules
 //                 date), and the lines it has to say on standard error
@@ -18,6 +19,7 @@
 #include "today.h"
 
 #include "month/rules.h"
+#include "sky/sky.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +32,12 @@ struct view_context {
     std::vector<year_month> months; // in order, at least one
     civil_date today;
     export_stamp stamp; // for the forms that stamp their output
+    // The almanac's kinds the form shows (rows of current/almanac_kinds.h:
+    // --with, else the form's default, and those over a place when --place
+    // asks for them).
+    kind_set kinds = kinds_none;
+    // The place of the sky, when a kind over a place is shown; else nullptr.
+    const sky::place* place = nullptr;
 };
 
 struct view_result {

@@ -138,6 +138,10 @@ struct day_almanac {
     std::uint8_t gedan = 0;     // gedan_bit
     std::uint16_t events = 0;   // event_bit
     int tide = 0; // 潮 by the lunisolar day: 0 大潮, 1 中潮, 2 小潮, 3 長潮, 4 若潮
+    // The sky over a place, minutes after midnight JST, -1 for none: not
+    // reckoned here (it needs a place, sky/sky.h); a view that shows the
+    // kinds sun or moonrise fills them in (cal/sky_days.h).
+    int sunrise = -1, transit = -1, sunset = -1, moonrise = -1, moonset = -1;
 };
 
 // The almanac of a JST day (a Julian Day Number, as civil::to_jdn gives), or

@@ -11,6 +11,12 @@
 //   kyusei    the 九星 of the day                       "kyusei":{"year","month","day"}
 //   shuku     the 二十八宿 (二十七宿)                      "shuku28":"角","shuku27":"室"
 //   events    the old calendar's days and the 行事       "events":[..]
+//   tide      the 潮 by the lunisolar day                "tide":"大潮"
+//   sun       日の出, 南中, 日の入 over a place            "sun":{"rise","transit","set"}
+//   moonrise  月の出, 月の入 over a place                  "moonrise":..,"moonset":..
+//
+// The rows of the sky over a place (over_place) read the times a view put
+// into day_almanac (cal/sky_days.h); their times are "HH:MM" or null.
 //
 // Names come from almanac.h's name functions, UTF-8; JSON strings are
 // written by text/json_string.h.
@@ -281,6 +287,106 @@ std::vector<std::string> events_names() {
     return names_of(0, kEventCount - 1, &event_name);
 }
 
+// --- tide --------------------------------------------------------------------------------
+
+void tide_json(std::string& out, const day_almanac& a) {
+    out += ",\"tide\":";
+    put_name(out, tide_name(a.tide));
+}
+
+void tide_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    out.push_back({&self, tide_name(a.tide), "", "tide", tide_name(a.tide)});
+}
+
+std::vector<std::string> tide_names() {
+    return names_of(0, 4, &tide_name);
+}
+
+// --- sun, moonrise: the sky over a place ---------------------------------------------
+
+// "HH:MM", or null for none (-1).
+void put_clock(std::string& out, int minute) {
+    if (minute < 0) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    out += clock_text(minute);
+    out += '"';
+}
+
+// A time without the hour's leading zero, "6:51", joined to its name by a
+// no-break space, so that a narrow cell breaks between two of them.
+std::string short_timed(const char* name, int minute) {
+    std::string text = name;
+    text += "\u00a0";
+    text += std::to_string(minute / 60);
+    text += minute % 60 < 10 ? ":0" : ":";
+    text += std::to_string(minute % 60);
+    return text;
+}
+
+std::string pair_line(const char* first_name, int first, const char* second_name, int second) {
+    std::string line = first >= 0 ? short_timed(first_name, first) : "";
+    if (second >= 0) {
+        line += line.empty() ? "" : " ";
+        line += short_timed(second_name, second);
+    }
+    return line;
+}
+
+void add_timed(std::vector<almanac_item>& out, const almanac_kind& self, const char* name,
+               int minute, const char* key) {
+    if (minute >= 0) {
+        out.push_back({&self, name, clock_text(minute), key, name});
+    }
+}
+
+void sun_json(std::string& out, const day_almanac& a) {
+    out += ",\"sun\":{\"rise\":";
+    put_clock(out, a.sunrise);
+    out += ",\"transit\":";
+    put_clock(out, a.transit);
+    out += ",\"set\":";
+    put_clock(out, a.sunset);
+    out += "}";
+}
+
+void sun_items(std::vector<almanac_item>& out, const day_almanac& a, const almanac_kind& self) {
+    add_timed(out, self, "日の出", a.sunrise, "sunrise");
+    add_timed(out, self, "南中", a.transit, "transit");
+    add_timed(out, self, "日の入", a.sunset, "sunset");
+}
+
+std::vector<std::string> sun_names() {
+    return {"日の出", "南中", "日の入"};
+}
+
+std::string sun_cell(const day_almanac& a) {
+    return pair_line("日の出", a.sunrise, "日の入", a.sunset);
+}
+
+void moonrise_json(std::string& out, const day_almanac& a) {
+    out += ",\"moonrise\":";
+    put_clock(out, a.moonrise);
+    out += ",\"moonset\":";
+    put_clock(out, a.moonset);
+}
+
+void moonrise_items(std::vector<almanac_item>& out, const day_almanac& a,
+                    const almanac_kind& self) {
+    add_timed(out, self, "月の出", a.moonrise, "moonrise");
+    add_timed(out, self, "月の入", a.moonset, "moonset");
+}
+
+std::vector<std::string> moonrise_names() {
+    return {"月の出", "月の入"};
+}
+
+std::string moonrise_cell(const day_almanac& a) {
+    return pair_line("月の出", a.moonrise, "月の入", a.moonset);
+}
+
 // --- the table -------------------------------------------------------------------------
 
 constexpr std::array table{
@@ -362,6 +468,36 @@ constexpr std::array table{
                  .json_null = ",\"events\":[]",
                  .items = &events_items,
                  .names = &events_names},
+    almanac_kind{.word = "tide",
+                 .heading = "潮",
+                 .tag = "潮",
+                 .json = &tide_json,
+                 .json_null = ",\"tide\":null",
+                 .items = &tide_items,
+                 .names = &tide_names,
+                 .in_description = true},
+    almanac_kind{.word = "sun",
+                 .heading = "日の出・日の入",
+                 .tag = "日",
+                 .cell = cell_form::small,
+                 .json = &sun_json,
+                 .json_null = ",\"sun\":{\"rise\":null,\"transit\":null,\"set\":null}",
+                 .items = &sun_items,
+                 .names = &sun_names,
+                 .over_place = true,
+                 .in_description = true,
+                 .cell_line = &sun_cell},
+    almanac_kind{.word = "moonrise",
+                 .heading = "月の出・月の入",
+                 .tag = "出",
+                 .cell = cell_form::small,
+                 .json = &moonrise_json,
+                 .json_null = ",\"moonrise\":null,\"moonset\":null",
+                 .items = &moonrise_items,
+                 .names = &moonrise_names,
+                 .over_place = true,
+                 .in_description = true,
+                 .cell_line = &moonrise_cell},
 };
 
 } // namespace
@@ -393,6 +529,14 @@ kind_set bit_of(const almanac_kind& kind, std::span<const almanac_kind> kinds) {
         }
     }
     return 0;
+}
+
+kind_set place_kinds(std::span<const almanac_kind> kinds) {
+    kind_set set = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        set |= kinds[i].over_place ? kind_bit(i) : 0;
+    }
+    return set;
 }
 
 std::vector<almanac_item> almanac_items(const day_almanac& a, kind_set set,

@@ -6,7 +6,7 @@
 //
 //   almanac_kinds()  the table, a row a kind, in the order every view lists
 //                    them (sekki, zassetsu, moon, senjitsu, choku, kou, kyusei,
-//                    shuku, events)
+//                    shuku, events, tide, sun, moonrise)
 //   kind_set         a set of the table's rows: bit i stands for row i
 //   almanac_items(a, kinds, table)
 //                    the items of a day's almanac of the kinds in the set,
@@ -55,6 +55,7 @@ enum class cell_form {
     moon,     // beside the cell's drawn moon (the day's phase)
     timed,    // at the end of the line of the day's timed item (its term) by its
               // brief name when there is one ("処暑 11:19 綿柎開"), else a line
+    small,    // the row's cell_line, in a smaller type (two times fit a line)
 };
 
 // Where the window's 暦注 dialog lists a kind's items.
@@ -88,6 +89,15 @@ struct almanac_kind {
                   const almanac_kind& self) = nullptr;
     // Every brief name its items can have, in order (repeats allowed).
     std::vector<std::string> (*names)() = nullptr;
+    // Its items are the sky over a place (day_almanac's sunrise .. moonset,
+    // which a view that shows the kind fills in): not in --with=all, and
+    // in the JSON only when asked for.
+    bool over_place = false;
+    // In --ics a line of the rokuyo event's DESCRIPTION, not events of its
+    // own.
+    bool in_description = false;
+    // The line of a cell_form::small cell ("日の出 6:51 日の入 16:38"), "" for none.
+    std::string (*cell_line)(const day_almanac& a) = nullptr;
 };
 
 std::span<const almanac_kind> almanac_kinds();
@@ -103,6 +113,8 @@ kind_set every_kind(std::span<const almanac_kind> table = almanac_kinds());
 kind_set default_kinds(std::span<const almanac_kind> table = almanac_kinds());
 // The bit of a row of the table (0 when it is not one of its rows).
 kind_set bit_of(const almanac_kind& kind, std::span<const almanac_kind> table = almanac_kinds());
+// The rows of the sky over a place (over_place).
+kind_set place_kinds(std::span<const almanac_kind> table = almanac_kinds());
 
 std::vector<almanac_item> almanac_items(const day_almanac& a, kind_set kinds,
                                         std::span<const almanac_kind> table = almanac_kinds());

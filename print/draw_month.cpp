@@ -17,7 +17,9 @@
 // A cell: the day number at its top left; at its top right the rokuyo and,
 // below it, the old-calendar date (which goes under the number instead when
 // the two do not fit side by side); under the number, a line each: the
-// holiday, the almanac's notes (one wider than the cell breaks at a space),
+// holiday, the sky's lines over the place (in a smaller type, so that both
+// times of the Sun fit a line), the almanac's notes (one wider than the
+// cell breaks at a space),
 // and the moon's phase as a disc with its text.  When the lines outnumber
 // the room, the notes share the last line that fits, the moon's line always
 // kept.
@@ -174,7 +176,12 @@ void draw_rules(cairo_t* cr, const page_layout& l) {
 struct cell_line {
     std::string text;
     rgb colour;
+    double size = 0.0; // the type's size
 };
+
+// The sky's lines are set 0.7 of the notes' size: two times and their
+// names then fit one line of the narrowest cell (A4, portrait or not).
+constexpr double kSkyScale = 0.7;
 
 void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed_cell& cell,
                const box& b) {
@@ -202,29 +209,36 @@ void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed
             text.draw(cell.lunisolar, note_family, note, colour, side_left, b.y + pad + line_height,
                       side, align::right);
         } else {
-            lines.push_back({cell.lunisolar, colour});
+            lines.push_back({cell.lunisolar, colour, note});
         }
     }
     if (!cell.holiday.empty()) {
-        lines.push_back({cell.holiday, colour_of(cell.colour == ink::grey ? ink::grey : ink::red)});
+        lines.push_back(
+            {cell.holiday, colour_of(cell.colour == ink::grey ? ink::grey : ink::red), note});
     }
     const rgb notes_colour = colour_of(cell.colour == ink::grey ? ink::grey : ink::black);
-    for (const std::string& n : cell.notes) {
-        // A note wider than the cell breaks at its last space that fits.
+    // A line wider than the cell breaks at its last space that fits.
+    const auto add_broken = [&](const std::string& n, double size) {
         std::string rest = n;
-        while (text.measure(rest, note_family, note).width > inner) {
+        while (text.measure(rest, note_family, size).width > inner) {
             std::size_t space = rest.rfind(' ');
             while (space != std::string::npos && space > 0 &&
-                   text.measure(rest.substr(0, space), note_family, note).width > inner) {
+                   text.measure(rest.substr(0, space), note_family, size).width > inner) {
                 space = rest.rfind(' ', space - 1);
             }
             if (space == std::string::npos || space == 0) {
                 break; // one word too wide: its ellipsis
             }
-            lines.push_back({rest.substr(0, space), notes_colour});
+            lines.push_back({rest.substr(0, space), notes_colour, size});
             rest.erase(0, space + 1);
         }
-        lines.push_back({rest, notes_colour});
+        lines.push_back({rest, notes_colour, size});
+    };
+    for (const std::string& n : cell.sky) {
+        add_broken(n, note * kSkyScale);
+    }
+    for (const std::string& n : cell.notes) {
+        add_broken(n, note);
     }
 
     double y = b.y + pad / 2 + number.height;
@@ -241,7 +255,9 @@ void draw_cell(cairo_t* cr, page_text& text, const page_layout& l, const printed
         lines.erase(last + 1, lines.end());
     }
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < room; ++i) {
-        text.draw(lines[i].text, note_family, note, lines[i].colour, left, y, inner, align::left);
+        const double size = lines[i].size;
+        text.draw(lines[i].text, note_family, size, lines[i].colour, left, y + (note - size) / 2,
+                  inner, align::left);
         y += line_height;
     }
     if (moon && y + line_height <= bottom + 1e-9) {

@@ -36,6 +36,7 @@ struct printed_cell {
     std::string rokuyo;      // "大安"; empty for a day the rules cannot date
     std::string lunisolar; // the old-calendar date as printed: "旧8日", "旧11月", "旧閏5月"
     std::string holiday;   // the holiday's name, drawn red; empty for none
+    std::vector<std::string> sky; // the sky's lines ("日の出 6:51 日の入 16:38"), in a smaller type
     std::vector<std::string> notes; // the almanac's lines (term with time, 雑節, ...)
     moon_phase moon = moon_phase::none;
     std::string moon_text; // beside the disc: "満月 12:28"

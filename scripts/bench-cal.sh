@@ -27,3 +27,9 @@ printf 'zarimek-cal --rules=classic --ics 1870 2020         %s s\n' \
     "$(time_of "$exe" --rules=classic --ics 1870 2020)"
 printf 'zarimek-cal --rules=current --ics --with=all 1870 2100   %s s\n' \
     "$(time_of "$exe" --rules=current --ics --with=all 1870 2100)"
+printf 'zarimek-cal --rules=current --json --with=sun,moonrise 2027   %s s (a year of the sky)\n' \
+    "$(time_of "$exe" --rules=current --json --with=sun,moonrise 2027)"
+printf 'zarimek-cal --rules=current --with=sun,moonrise 2027 1   %s s (a month of the sky)\n' \
+    "$(time_of "$exe" --rules=current --with=sun,moonrise 2027 1)"
+printf 'zarimek-cal --rules=current 2027 1                       %s s (the same without)\n' \
+    "$(time_of "$exe" --rules=current 2027 1)"

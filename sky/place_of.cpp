@@ -11,7 +11,6 @@
 // Calls: find_place.
 #include "sky/places.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
@@ -28,32 +27,40 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// A plain decimal number: an optional sign, digits, an optional fraction.
+// A plain decimal number: an optional sign, digits, an optional fraction
+// (read digit by digit: no locale's decimal sign, and no "1e5", "inf" or
+// "nan" as strtod or from_chars would take).
 std::optional<double> decimal(std::string_view s) {
     s = trimmed(s);
-    std::size_t i = s.empty() || (s[0] != '-' && s[0] != '+') ? 0 : 1;
-    const std::size_t digits_from = i;
+    double sign = 1.0;
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+        sign = s[0] == '-' ? -1.0 : 1.0;
+        s.remove_prefix(1);
+    }
+    double whole = 0.0;
+    double fraction = 0.0;
+    double scale = 1.0;
     bool any = false;
     bool point = false;
-    for (; i < s.size(); ++i) {
-        if (s[i] >= '0' && s[i] <= '9') {
+    for (const char c : s) {
+        if (c >= '0' && c <= '9') {
             any = true;
-        } else if (s[i] == '.' && !point) {
+            if (point) {
+                fraction = fraction * 10.0 + (c - '0');
+                scale *= 10.0;
+            } else {
+                whole = whole * 10.0 + (c - '0');
+            }
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             return std::nullopt;
         }
     }
-    if (!any) {
+    if (!any || !std::isfinite(whole) || !std::isfinite(scale)) {
         return std::nullopt;
     }
-    double value = 0.0;
-    const char* first = s.data() + digits_from;
-    const auto [end, error] = std::from_chars(first, s.data() + s.size(), value);
-    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return s[0] == '-' ? -value : value;
+    return sign * (whole + fraction / scale);
 }
 
 place_or_error failure(std::initializer_list<std::string_view> parts) {

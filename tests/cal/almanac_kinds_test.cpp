@@ -11,6 +11,7 @@
 #include "month_json.h"
 #include "month_text.h"
 #include "options.h"
+#include "sky_days.h"
 
 #include "current/almanac_kinds.h"
 #include "month/day_record.h"
@@ -121,11 +122,10 @@ TEST(AlmanacKinds, AFixtureRowShowsInEveryViewWithoutOtherEdits) {
 
     // --help names it among the kinds; the real help does not.
     const std::string help = zarimek::cal::help_text_of(table);
-    EXPECT_NE(help.find("--ics: of sekki,zassetsu,moon,senjitsu,choku,kou,kyusei,shuku,\n"),
+    EXPECT_NE(help.find("--with=LIST        sekki,zassetsu,moon,senjitsu,choku,"),
               std::string::npos)
         << help;
-    EXPECT_NE(help.find("\n                     events,fixture, all or none\n"), std::string::npos)
-        << help;
+    EXPECT_NE(help.find(",fixture,\n                     all or none"), std::string::npos) << help;
     EXPECT_EQ(count(zarimek::cal::help_text(), "fixture"), 0u);
     // Every line of the help stays within 84 columns however many kinds.
     std::vector<almanac_kind> many = table;
@@ -167,9 +167,17 @@ TEST(AlmanacKinds, EachItemsBriefNameIsOneItsKindLists) {
     }
     std::vector<std::set<std::string>> seen(kinds.size());
     const zarimek::rule_set& rules = zarimek::current_rules();
+    // The kinds over a place show what a view filled in: every time, here.
+    zarimek::cal::month_sky sky;
+    sky.days.resize(31);
+    for (zarimek::sky::day_sky& s : sky.days) {
+        s = {0, 6 * 60, 11 * 60 + 44, 17 * 60, 0, 12 * 60};
+    }
     for (int y = 1870; y <= 2100; y += 1) {
         for (int m = 1; m <= 12; ++m) {
-            for (const zarimek::day_record& d : zarimek::ym2days(rules, y, m)) {
+            zarimek::month_record month = zarimek::ym2days(rules, y, m);
+            zarimek::cal::fill_sky(month, sky);
+            for (const zarimek::day_record& d : month) {
                 for (const almanac_item& item :
                      zarimek::cal::almanac_items(d, zarimek::current::every_kind())) {
                     const auto row = static_cast<std::size_t>(item.kind - kinds.data());

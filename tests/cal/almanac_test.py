@@ -2,8 +2,11 @@
 """zarimek-cal's almanac under the current rules: the "days" of the JSON lines
 (the known facts of 2026 and the eras, their shape, and the record's date,
 rokuyo and holiday against the cells of the same line), the month view's
-heading and almanac lines for each --with list (against the JSON), and the
-iCalendar events of --with (read by python3-icalendar, against the JSON).
+heading and almanac lines for each --with list (against the JSON), the
+iCalendar events of --with (read by python3-icalendar, against the JSON),
+and the sky over a place in each form (the JSON's times against the month
+view's, the pins of 東京, the place from --place, ZARIMEK_PLACE and the
+settings file, and their errors).
 
 usage: almanac_test.py [--list | --group NAME...] ZARIMEK_CAL"""
 import datetime
@@ -11,6 +14,7 @@ import json
 import os
 import re
 import sys
+import tempfile
 
 import icalendar
 
@@ -23,6 +27,7 @@ group = Groups([
     "json",
     "month_view",
     "ics",
+    "sky",
 ])
 EXE = sys.argv[1]
 failures = []
@@ -46,7 +51,7 @@ def days_by_date(months):
 
 KEYS = ["date", "kanshi", "year_kanshi", "era", "setsugetsu", "sekki", "zassetsu", "doyo",
         "ushi", "moon_age", "moon_phase", "senjitsu", "choku", "kou", "kyusei", "shuku28",
-        "shuku27", "events", "lunisolar", "rokuyo", "holiday", "holiday_foreseen"]
+        "shuku27", "events", "tide", "lunisolar", "rokuyo", "holiday", "holiday_foreseen"]
 
 # --- the JSON of 2026 ----------------------------------------------------------
 # (read by every group: the month view and the export are checked against it)
@@ -221,6 +226,17 @@ def items_of(day, kinds):
     if "events" in kinds:
         for name in day["events"]:
             items.append(("events", name, "", f"event-{EVENTS.index(name)}"))
+    if "tide" in kinds:
+        items.append(("tide", day["tide"], "", "tide"))
+    if "sun" in kinds:
+        for name, key, field_name in (("日の出", "sunrise", "rise"), ("南中", "transit", "transit"),
+                                      ("日の入", "sunset", "set")):
+            if day["sun"][field_name]:
+                items.append(("sun", name, day["sun"][field_name], key))
+    if "moonrise" in kinds:
+        for name, key in (("月の出", "moonrise"), ("月の入", "moonset")):
+            if day[key]:
+                items.append(("moonrise", name, day[key], key))
     return items
 
 
@@ -237,7 +253,10 @@ SENJITSU = ["一粒万倍日", "天赦日", "不成就日", "三隣亡", "寅の
 GEDAN = ["八専", "十方暮", "天一天上", "庚申"]
 EVENTS = ["旧正月", "十五夜", "十三夜", "伝統的七夕", "人日の節句", "桃の節句", "端午の節句",
           "七夕", "重陽の節句", "七五三", "大晦日"]
-ALL = ["sekki", "zassetsu", "moon", "senjitsu", "choku", "kou", "kyusei", "shuku", "events"]
+ALL = ["sekki", "zassetsu", "moon", "senjitsu", "choku", "kou", "kyusei", "shuku", "events",
+       "tide"]
+# The kinds that are lines of the rokuyo event's DESCRIPTION in --ics.
+IN_DESCRIPTION = ("sun", "moonrise", "tide")
 WITH = [  # the --with value (None: not given), the kinds shown
     (None, ["sekki", "zassetsu", "moon", "events"]),
     ("all", ALL),
@@ -246,9 +265,10 @@ WITH = [  # the --with value (None: not given), the kinds shown
     ("moon,sekki", ["sekki", "moon"]),
     ("senjitsu", ["senjitsu"]),
     ("choku,zassetsu", ["zassetsu", "choku"]),
-    ("sekki,zassetsu,moon,senjitsu,choku,kou,kyusei,shuku,events", ALL),
+    ("sekki,zassetsu,moon,senjitsu,choku,kou,kyusei,shuku,events,tide", ALL),
     ("kou", ["kou"]),
     ("events,kyusei,shuku", ["kyusei", "shuku", "events"]),
+    ("tide", ["tide"]),
 ]
 
 
@@ -377,6 +397,12 @@ if group("ics"):
             uid = str(event["UID"])
             start = event.decoded("DTSTART")
             check(event.decoded("DTEND") - start == datetime.timedelta(days=1), f"{uid}: DTEND")
+            if uid.endswith("-rokuyo@zarimek"):
+                date = f"{uid[:4]}-{uid[4:6]}-{uid[6:8]}"
+                tide = days[date]["tide"]
+                description = str(event["DESCRIPTION"])
+                check(description.endswith(f"\n潮 {tide}") == ("tide" in kinds),
+                      f"--with={value}: {uid} DESCRIPTION {description!r}")
             if uid.endswith("-rokuyo@zarimek") or uid.endswith("-holiday@zarimek"):
                 base += 1
                 continue
@@ -387,6 +413,8 @@ if group("ics"):
         want = {}
         for date, d in days.items():
             for kind, name, time, key in items_of(d, kinds):
+                if kind in IN_DESCRIPTION:
+                    continue
                 detail = detail_of(kind, d)
                 want[f"{date.replace('-', '')}-{key}@zarimek"] = (
                     name, CATEGORY[kind] + (" " + time if time else "") + (" " + detail if detail else ""),
@@ -400,6 +428,135 @@ if group("ics"):
     b = run(EXE, ["--rules=current", "--ics", "--with=all", "2026-12"], {"SOURCE_DATE_EPOCH": "2"})[1]
     check(re.findall("UID:.*", a) == re.findall("UID:.*", b) and a != b, "UIDs stable")
     check("UID:20261222-sekki@zarimek" in a and "UID:20261216-senjitsu-1@zarimek" in a, "UIDs")
+
+
+# --- the sky over a place -----------------------------------------------------------
+TOKYO = {"name": "東京", "lat": 35.657694, "lon": 139.741464}
+SKY_KEYS = ["sun", "moonrise", "moonset"]
+CLOCK = r"([01][0-9]|2[0-3]):[0-5][0-9]"
+
+
+def sky_json(args, env=None):
+    status, out, err = run(EXE, ["--rules=current", "--json"] + args, env)
+    return status, [json.loads(line) for line in out.splitlines()] if status == 0 else [], err
+
+
+if group("sky"):
+    # Asked for: each day's sun and moon, each line's place; the default place 東京.
+    status, months, err = sky_json(["--with=sun,moonrise", "2027", "1", "2027", "12"])
+    check(status == 0 and err == "" and len(months) == 12, f"--json --with=sun,moonrise: {status} {err!r}")
+    moonless = 0
+    for obj in months:
+        check(obj.get("place") == TOKYO, f"{obj['year']}-{obj['month']}: place {obj.get('place')}")
+        for d in obj["days"]:
+            keys = list(d)
+            check(keys[keys.index("tide") + 1:keys.index("tide") + 4] == SKY_KEYS,
+                  f"{d['date']}: keys {keys}")
+            check(list(d["sun"]) == ["rise", "transit", "set"], f"{d['date']}: sun {d['sun']}")
+            for t in list(d["sun"].values()):
+                check(re.fullmatch(CLOCK, t or ""), f"{d['date']}: sun {d['sun']}")
+            for t in (d["moonrise"], d["moonset"]):
+                check(t is None or re.fullmatch(CLOCK, t), f"{d['date']}: moon {t!r}")
+            check(d["sun"]["rise"] < d["sun"]["transit"] < d["sun"]["set"], f"{d['date']}: order")
+            moonless += d["moonrise"] is None
+    # About one day a lunation has no 月の出: null, never a time of the next day.
+    check(11 <= moonless <= 14, f"2027: {moonless} days without a moonrise")
+    jan1 = months[0]["days"][0]
+    check(jan1["sun"] == {"rise": "06:50", "transit": "11:44", "set": "16:38"}
+          and jan1["moonrise"] == "00:46" and jan1["moonset"] == "11:44", f"2027-01-01: {jan1}")
+    check(months[5]["days"][20]["sun"]["rise"] == "04:25"
+          and months[5]["days"][20]["sun"]["set"] == "19:00", f"2027-06-21: {months[5]['days'][20]}")
+    # The month view's lines hold the same times as the JSON.
+    for obj in (months[0], months[6]):
+        y, m = obj["year"], obj["month"]
+        _, text, err = run(EXE, ["--rules=current", "--with=sun,moonrise,tide", str(y), str(m)])
+        check(text.split("\n")[0].endswith("  東京") and err == "", f"{y}-{m}: title {text[:40]!r}")
+        for d in obj["days"]:
+            d = dict(d, tide=days_by_date([obj])[d["date"]]["tide"])
+        want = [f"{m}月{int(d['date'][8:])}日 " + "、".join(
+            name + (" " + time if time else "") for _, name, time, _ in
+            items_of(d, ["sun", "moonrise", "tide"])) for d in obj["days"]]
+        check(almanac_lines(text) == want, f"{y}-{m}: {almanac_lines(text)[:2]} want {want[:2]}")
+    # --with=sun alone: the sun, not the moon; not asked for: neither, nor the place.
+    _, only_sun, _ = sky_json(["--with=sun", "2027", "1"])
+    check("sun" in only_sun[0]["days"][0] and "moonrise" not in only_sun[0]["days"][0], "--with=sun")
+    _, plain, _ = sky_json(["2027", "1"])
+    check(all(k not in plain[0]["days"][0] for k in SKY_KEYS) and "place" not in plain[0]
+          and plain[0]["days"][0]["tide"] == "小潮", f"plain JSON {plain[0]['days'][0]}")
+    # The text view without a sky kind names no place.
+    _, text, _ = run(EXE, ["--rules=current", "2027", "1"])
+    check(not text.split("\n")[0].endswith("東京"), f"title {text[:40]!r}")
+
+    # The place: --place (a name implies sun and moonrise), LAT,LON, the
+    # variable, the settings file; --place over the variable over the file.
+    def place_of(args, env=None):
+        status, lines, err = sky_json(args + ["2027", "1"], env)
+        return (lines[0].get("place") if lines else None), err
+    got, err = place_of(["--place=札幌"])
+    check(got == {"name": "札幌", "lat": 43.0642, "lon": 141.3469} and err == "", f"--place=札幌: {got}")
+    got, _ = place_of(["--place=-33.87,151.21"])
+    check(got == {"name": None, "lat": -33.87, "lon": 151.21}, f"--place=LAT,LON: {got}")
+    folder = tempfile.mkdtemp()
+    os.makedirs(os.path.join(folder, "zarimek"))
+    conf = os.path.join(folder, "zarimek", "zarimek.conf")
+    with open(conf, "w", encoding="utf-8") as f:
+        f.write("# where I live\nplace = 那覇\nnonsense\n")
+    file_env = {"XDG_CONFIG_HOME": folder}
+    got, err = place_of(["--with=sun"], file_env)
+    check(got and got["name"] == "那覇", f"the settings file: {got}")
+    check(err == f"zarimek-cal: {conf}:3: not \"key = value\"; the line is ignored\n", f"{err!r}")
+    got, err = place_of(["--with=sun"], dict(file_env, ZARIMEK_PLACE="仙台"))
+    check(got and got["name"] == "仙台" and err == "", f"ZARIMEK_PLACE over the file: {got} {err!r}")
+    got, _ = place_of(["--place=福岡"], dict(file_env, ZARIMEK_PLACE="仙台"))
+    check(got and got["name"] == "福岡", f"--place over ZARIMEK_PLACE: {got}")
+    home = tempfile.mkdtemp()
+    os.makedirs(os.path.join(home, ".config", "zarimek"))
+    with open(os.path.join(home, ".config", "zarimek", "zarimek.conf"), "w", encoding="utf-8") as f:
+        f.write("place = 35,135\n")
+    got, _ = place_of(["--with=sun"], {"HOME": home, "XDG_CONFIG_HOME": ""})
+    check(got == {"name": None, "lat": 35, "lon": 135}, f"~/.config without XDG_CONFIG_HOME: {got}")
+    # Neither read where no sky is shown.
+    status, _, err = run(EXE, ["--rules=current", "2027", "1"], dict(file_env, ZARIMEK_PLACE="x"))
+    check(status == 0 and err == "", f"no sky, no place read: {status} {err!r}")
+
+    # Errors: one line, exit 2, nothing on standard output.
+    ERRORS = [
+        (["--place=91,0", "2027", "1"], {}, "--place: latitude 91 is outside -90..90"),
+        (["--place=0,-180.5", "2027", "1"], {}, "--place: longitude -180.5 is outside -180..180"),
+        (["--place=Atlantis", "2027", "1"], {},
+         "--place: unknown place \"Atlantis\" (--places lists the names; or give LAT,LON)"),
+        (["--place=1e3,5", "2027", "1"], {},
+         "--place: \"1e3,5\" is not LAT,LON in decimal degrees (e.g. 35.68,139.77)"),
+        (["--with=sun", "2027", "1"], {"ZARIMEK_PLACE": "nowhere"},
+         "ZARIMEK_PLACE: unknown place \"nowhere\" (--places lists the names; or give LAT,LON)"),
+        (["--place=91,0", "--with=tide", "2027", "1"], {}, "--place: latitude 91 is outside -90..90"),
+        (["--rules=classic", "--place=東京", "2019", "1"], {},
+         "--place: the classic rules have no almanac (--rules=current has)"),
+    ]
+    for args, env, line in ERRORS:
+        status, out, err = run(EXE, ["--rules=current"] + args, env)
+        check(status == 2 and out == "" and err == f"zarimek-cal: {line}\n",
+              f"{args}: {status} {out[:20]!r} {err!r}")
+    for args in (["--place=東京", "2027"], ["--place=東京", "-3", "2027", "1"],
+                 ["--json", "--with=sekki", "2027", "1"]):
+        status, out, err = run(EXE, ["--rules=current"] + args)
+        check(status == 2 and out == "" and err.count("\n") == 2, f"{args}: {status} {err!r}")
+
+    # --places: every name a line, 東京 first, each a place --place takes.
+    status, out, err = run(EXE, ["--places"])
+    names = [line.split("\t")[0] for line in out.splitlines()]
+    check(status == 0 and err == "" and len(names) == 48 and names[0] == "東京", f"--places: {names[:3]}")
+    check(out.splitlines()[1] == "札幌\t43.0642,141.3469\t北海道", f"--places: {out.splitlines()[1]!r}")
+
+    # --ics: the sky in the rokuyo event's DESCRIPTION, no event of its own.
+    status, raw, err = run(EXE, ["--rules=current", "--ics", "--with=sun,moonrise", "2027-01"],
+                           {"SOURCE_DATE_EPOCH": "1"})
+    events = {str(e["UID"]): e for e in icalendar.Calendar.from_ical(raw).walk("VEVENT")}
+    description = str(events["20270101-rokuyo@zarimek"]["DESCRIPTION"])
+    check(description == "旧暦 11月24日\n東京 日の出 06:50 南中 11:44 日の入 16:38\n"
+          "東京 月の出 00:46 月の入 11:44", f"--ics DESCRIPTION {description!r}")
+    check(not any(u.split("@")[0].endswith(("sunrise", "moonrise", "tide")) for u in events),
+          "--ics: no sky events")
 
 check(not group.unasked(), f"groups listed but never asked for: {group.unasked()}")
 

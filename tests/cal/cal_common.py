@@ -15,8 +15,10 @@ ESCAPE = re.compile(r"\x1b\[[0-9;]*m")
 def environment(extra=None, drop=()):
     env = {k: v for k, v in os.environ.items()
            if k not in ("ZARIMEK_RULES", "NO_COLOR", "COLUMNS", "ZARIMEK_TODAY",
-                        "SOURCE_DATE_EPOCH", "LC_ALL", "LC_CTYPE", "LANG")}
+                        "SOURCE_DATE_EPOCH", "LC_ALL", "LC_CTYPE", "LANG", "ZARIMEK_PLACE")}
     env["TERM"] = "xterm"
+    # No settings file of the user's: a folder that does not exist.
+    env["XDG_CONFIG_HOME"] = "/nonexistent/zarimek-test-config"
     for name in drop:
         env.pop(name, None)
     env.update(extra or {})

@@ -93,7 +93,13 @@ TEST(OutputForms, ErrorsNameTheFormsOfTheTable) {
     EXPECT_EQ(error_of({"--paper=a3", "2026", "12"}), "--paper goes with --pdf, --svg or --png");
     const std::string with = "--with goes with one month's view, --ics or the pages to print, "
                              "not with ";
-    EXPECT_EQ(error_of({"--with=sekki", "--json", "2026"}), with + "--json");
+    EXPECT_EQ(error_of({"--with=sekki", "--json", "2026"}),
+              with + "--json (which takes sun, moonrise only)");
+    EXPECT_TRUE(zarimek::cal::parse_arguments({"--with=sun,moonrise", "--json", "2026"}).ok);
+    EXPECT_EQ(error_of({"--place=東京", "2026"}),
+              "--place goes with --json, one month's view, --ics or the pages to print, not "
+              "with the year view");
+    EXPECT_TRUE(zarimek::cal::parse_arguments({"--place=東京", "--json", "2026"}).ok);
     EXPECT_EQ(error_of({"--with=sekki", "2026"}), with + "the year view");
     EXPECT_EQ(error_of({"--with=sekki", "-3"}), with + "-3");
     // And where a row takes it, it goes.

@@ -208,6 +208,15 @@ EXAMPLES = {
                                                                                   []),
     "zarimek-cal --rules=current --with=all 2026 12": (0, [lines_in_order([DECEMBER_2026 + "（月 八白土星・七赤金星）"])], "",
                                                        None, []),
+    "zarimek-cal --places": (0, [lines_in_order(["東京\t35.657694,139.741464\t東京都",
+                                                  "那覇\t26.2124,127.6809\t沖縄県"])], "", None, []),
+    "zarimek-cal --json --with=sun,moonrise 2027": (0, [count_of(r'^\{"year":2027,.*"place":\{"name":"東京".*\}\}$', 12)],
+                                                   "", None, []),
+    "zarimek-cal --with=sun,moonrise": (0, [lines_in_order([DECEMBER_2026 + "  東京"])], "", None,
+                                        []),
+    "zarimek-cal --rules=current --with=sun,moonrise,tide 2027 1 | grep '^1月29日'": (
+        0, [lines_in_order(["1月29日 小潮、日の出 06:44、南中 11:54、日の入 17:05、月の入 10:15"])],
+        "", None, []),
     "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
         0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),
     # the pages to print
@@ -292,7 +301,7 @@ def main():
                                                          "MFLAGS", "MAKELEVEL")}
     env.update(PATH=build + os.pathsep + env.get("PATH", ""), LANG="C.UTF-8", TERM="xterm",
                ZARIMEK_TODAY="2026-12-20", SOURCE_DATE_EPOCH="1797724800",
-               ZARIMEK_BACKEND="headless")
+               ZARIMEK_BACKEND="headless", XDG_CONFIG_HOME="/nonexistent/zarimek-docs-config")
 
     def sh(command, cwd):
         p = subprocess.run(["bash", "-c", command], cwd=cwd, env=env, capture_output=True,
