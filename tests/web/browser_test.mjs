@@ -8,6 +8,8 @@
 // Each group is a CTest test of its own (web.<group>, tests/web/CMakeLists.txt):
 //   months    a table of months whose cells equal `zarimek-cal --json`
 //   record    the ?date= record: every field of the JSON day, in the words
+//   sky       &place= and the chooser: the times of `zarimek-cal --place`
+//             (libnova) within a minute, most to the minute
 //   offline   the second visit renders the month with the server gone
 //   install   the manifest and its icons; chromium finds the page installable
 //   axe       axe-core finds no serious or critical violation
@@ -27,7 +29,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const GROUPS = ["months", "record", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
+const GROUPS = ["months", "record", "sky", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
 
 // --- arguments -----------------------------------------------------------
 
@@ -75,8 +77,8 @@ function check_equal(got, want, what) {
 // --- the terminal's JSON ------------------------------------------------------
 
 // The month's line of `zarimek-cal --rules=current --json YYYY-MM`, parsed.
-function cal_month(ym) {
-    const out = execFileSync(cal, ["--rules=current", "--json", ym], { encoding: "utf8" });
+function cal_month(ym, place) {
+    const out = execFileSync(cal, ["--rules=current", "--json", ...(place ? [`--place=${place}`] : []), ym], { encoding: "utf8" });
     return JSON.parse(out);
 }
 
@@ -307,18 +309,35 @@ function record_words(day) {
             events: list(day.events),
             holiday_foreseen: day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : "—",
         }),
+        // over a place only
+        ...(day.sun && {
+            sun: [["日の出", day.sun.rise], ["南中", day.sun.transit], ["日の入", day.sun.set]]
+                .filter(([, t]) => t)
+                .map(([n, t]) => `${n} ${t}`)
+                .join("、"),
+        }),
     };
 }
 
 // A term and a full moon, a holiday, a leap month's day, an ox day of a
-// doyo, the first day of all; 十五夜, a foreseen holiday.
-const RECORD_DAYS = ["2033-11-07", "2019-05-01", "2033-12-22", "2026-07-26", "1870-01-01", "2027-09-15", "2030-03-20"];
+// doyo, the first day of all; 十五夜, a foreseen holiday; a day over a
+// place (its sky).
+const RECORD_DAYS = [
+    ["2033-11-07"],
+    ["2019-05-01"],
+    ["2033-12-22"],
+    ["2026-07-26"],
+    ["1870-01-01"],
+    ["2027-09-15"],
+    ["2030-03-20"],
+    ["2033-12-01", "札幌"],
+];
 
 async function record({ browser, server }) {
     const page = await browser.newPage();
-    for (const date of RECORD_DAYS) {
-        await visit(page, `${server.url}?date=${date}`);
-        const day = cal_month(date.slice(0, 7)).days.find((d) => d.date === date);
+    for (const [date, place] of RECORD_DAYS) {
+        await visit(page, `${server.url}?${new URLSearchParams({ date, ...(place && { place }) })}`);
+        const day = cal_month(date.slice(0, 7), place).days.find((d) => d.date === date);
         const got = await page.$$eval("#day [data-field]", (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
         const sorted = (o) => Object.entries(o).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
         check_equal(sorted(got), sorted(record_words(day)), `?date=${date}: the record says the JSON day`);
@@ -327,6 +346,115 @@ async function record({ browser, server }) {
         check_equal(missing, [], `?date=${date}: no field of the JSON day left out`);
         check(await page.$eval("#day", (e) => !e.hidden && document.activeElement === e), `?date=${date}: the record is open and has the focus`);
     }
+}
+
+// The times of a month's cells ("日の出 6:32 日の入 16:28", "月の出 ..") as
+// minutes, by day and event; and the same of zarimek-cal's JSON.
+function cell_minutes(lines) {
+    const out = {};
+    for (const line of lines) {
+        for (const m of line.matchAll(/(日の出|日の入|月の出|月の入) (\d+):(\d\d)/g)) {
+            out[m[1]] = +m[2] * 60 + +m[3];
+        }
+    }
+    return out;
+}
+function json_minutes(day) {
+    const minutes = (t) => (t ? +t.slice(0, 2) * 60 + +t.slice(3) : undefined);
+    const all = { 日の出: minutes(day.sun.rise), 日の入: minutes(day.sun.set), 月の出: minutes(day.moonrise), 月の入: minutes(day.moonset) };
+    return Object.fromEntries(Object.entries(all).filter(([, v]) => v !== undefined));
+}
+
+// Checks a month's sky on the page against zarimek-cal --place; returns
+// [events, to the minute].
+async function check_sky(page, ym, place, what) {
+    const json = JSON.parse(execFileSync(cal, ["--rules=current", "--json", `--place=${place}`, ym], { encoding: "utf8" }));
+    const shown = await page.$$eval("td[data-date]", (tds) => tds.map((td) => [...td.querySelectorAll(".sky")].map((s) => s.textContent)));
+    let events = 0;
+    let same = 0;
+    const far = [];
+    json.days.forEach((day, i) => {
+        const want = json_minutes(day);
+        const got = cell_minutes(shown[i]);
+        for (const key of new Set([...Object.keys(want), ...Object.keys(got)])) {
+            events += 1;
+            const a = got[key];
+            const b = want[key];
+            // An event at midnight may fall on the day before or after.
+            if (a === undefined || b === undefined) {
+                if (![a, b].some((v) => v !== undefined && (v <= 1 || v >= 1438))) {
+                    far.push(`${day.date} ${key}: ${a} vs ${b}`);
+                }
+                continue;
+            }
+            same += a === b ? 1 : 0;
+            if (Math.abs(a - b) > 1) {
+                far.push(`${day.date} ${key}: ${a} vs ${b}`);
+            }
+        }
+    });
+    check_equal(far, [], `${what}: every time within a minute of zarimek-cal --place=${place}`);
+    check(same >= events * 0.9, `${what}: most times to the minute`, `${same} of ${events}`);
+    return [events, same];
+}
+
+const SKY = [
+    ["2033-12", "東京"],
+    ["1870-06", "札幌"],
+    ["2100-12", "那覇"],
+    ["2026-03", "35.0,135.0"],
+];
+
+async function sky({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2033-12`);
+    let events = 0;
+    let same = 0;
+    for (const [ym, place] of SKY) {
+        await visit(page, `${server.url}?${new URLSearchParams({ ym, place })}`);
+        const [e, s] = await check_sky(page, ym, place, `${ym} over ${place}`);
+        events += e;
+        same += s;
+        const heading = execFileSync(cal, ["--rules=current", "--color=never", `--place=${place}`, ym], { encoding: "utf8" }).split("\n")[0];
+        check_equal(await page.$eval("#title-year", (e) => e.textContent), heading.split(/\s{2,}/).slice(2).join(" "), `${ym} over ${place}: the title names the place`);
+    }
+    console.log(`sky: ${same} of ${events} times to zarimek-cal's minute (Meeus against libnova)`);
+    // The record has the day's times in the terminal's words.
+    await visit(page, `${server.url}?${new URLSearchParams({ date: "2033-12-01", place: "札幌" })}`);
+    const line = execFileSync(cal, ["--rules=current", "--color=never", "--place=札幌", "2033-12"], { encoding: "utf8" })
+        .split("\n")
+        .find((l) => l.startsWith("12月1日 "));
+    const sun = await page.$eval('#day [data-field="sun"]', (e) => e.textContent);
+    check(line.includes(sun), "the record's 日の出・日の入 as zarimek-cal lists them", `${sun} in ${line}`);
+    // The chooser: every known place, by keyboard.
+    const places = execFileSync(cal, ["--places"], { encoding: "utf8" }).split("\n").filter((l) => l).map((l) => l.split("\t")[0]);
+    const options = await page.$$eval("#place option", (os) => os.map((o) => o.value).filter((v) => v));
+    check_equal(options, places, "the chooser lists the places of zarimek-cal --places");
+    await visit(page, `${server.url}?ym=2033-12`);
+    check_equal(await page.$$eval(".sky", (s) => s.length), 0, "no place: no sky");
+    await page.focus("#place");
+    await page.keyboard.press("ArrowDown"); // the first place, 東京
+    await page.waitForFunction(() => document.querySelectorAll(".sky").length > 0);
+    check(page.url().includes(`place=${encodeURIComponent("東京")}`), "the address names the chosen place", page.url());
+    await check_sky(page, "2033-12", "東京", "東京 chosen by keyboard");
+    // The browser's position, when the user allows it.
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(server.url, ["geolocation"]);
+    await page.setGeolocation({ latitude: 43.0642, longitude: 141.3469 });
+    await page.click("#here");
+    await page.waitForFunction(() => document.getElementById("title-year").textContent.includes("43.0642"));
+    await check_sky(page, "2033-12", "43.0642,141.3469", "the browser's position");
+    // A place no one knows: one line, and the month without the sky.
+    await visit(page, `${server.url}?ym=2033-12&place=foo`);
+    const err = (() => {
+        try {
+            execFileSync(cal, ["--rules=current", "--place=foo", "2033-12"], { stdio: "pipe" });
+            return "";
+        } catch (e) {
+            return e.stderr.toString().trim().replace(/^zarimek-cal: --place: /, "");
+        }
+    })();
+    check_equal(await page.$eval("#notice", (e) => e.textContent), `&place=foo: ${err}`, "a bad place: zarimek-cal's line");
+    check_equal(await page.$$eval("td[data-date]", (tds) => tds.length), 31, "and the month still");
 }
 
 async function offline({ browser, server }) {
@@ -421,14 +549,14 @@ async function keyboard({ browser, server }) {
     // Tab reaches the buttons, then the grid's one focusable day (a field
     // of several parts, as the month's, is one stop here).
     const stops = [];
-    for (let i = 0; i < 9 && !stops.includes("2033-11-01"); ++i) {
+    for (let i = 0; i < 12 && !stops.includes("2033-11-01"); ++i) {
         await page.keyboard.press("Tab");
         const now = await focused();
         if (stops[stops.length - 1] !== now) {
             stops.push(now);
         }
     }
-    check_equal(stops, ["prev", "today", "next", "jump", "monday", "2033-11-01"], "Tab: the controls in order, then the grid's day");
+    check_equal(stops, ["prev", "today", "next", "jump", "monday", "place", "here", "2033-11-01"], "Tab: the controls in order, then the grid's day");
     const focus_ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
     check(focus_ring !== "none", "the focused day shows its focus", focus_ring);
     await page.focus('td[data-date="2033-11-01"]');
@@ -547,7 +675,7 @@ async function speed({ browser, server }) {
 
 // --- main ------------------------------------------------------------------
 
-const RUN = { months, record, offline, install, axe, print, keyboard, range, today, speed };
+const RUN = { months, record, sky, offline, install, axe, print, keyboard, range, today, speed };
 const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
 const server = await serve(site);
 let browser;

@@ -8,6 +8,8 @@
 //   ?ym=YYYY-MM        the month
 //   ?date=YYYY-MM-DD   the day's month with the day's record open
 //   (neither)          the month of today, the browser's local date
+//   &place=NAME|LAT,LON  with either, the sky over the place (日の出, 南中,
+//                      日の入, 月の出, 月の入), as `zarimek-cal --place`
 // Outside the years the core dates (1870-2100) one line says so.
 //
 // The markup keeps a contract for tests and other tools: every day cell has
@@ -33,6 +35,7 @@
         selected: null, // "YYYY-MM-DD" of the day that has the focus
         record: null, // "YYYY-MM-DD" of the record open, or null
         monday: false,
+        place: "", // a known place's name or "LAT,LON"; "" for no sky
     };
 
     // --- dates -------------------------------------------------------------
@@ -101,6 +104,20 @@
         return items;
     }
 
+    // The Sun's times as the terminal lists them: "日の出 06:32、南中 11:30、
+    // 日の入 16:28", leaving out what the day has not.
+    function sun_words(sun) {
+        const parts = [["日の出", sun.rise], ["南中", sun.transit], ["日の入", sun.set]];
+        return parts.filter(([, t]) => t).map(([w, t]) => `${w} ${t}`).join("、");
+    }
+
+    // A cell's short line of times, as a printed cell has it ("日の出 6:32
+    // 日の入 16:28"), leaving out what the day has not.
+    function cell_times(pairs) {
+        const short = (t) => t.replace(/^0(\d):/, "$1:");
+        return pairs.filter(([, t]) => t).map(([w, t]) => `${w} ${short(t)}`).join(" ");
+    }
+
     // The text of a field the record has no words for: a name, a number,
     // a list joined by "、", an object's values by " " ("立冬 11:41").
     function plain_text(value) {
@@ -164,13 +181,17 @@
             ["shuku27", "二十七宿", day.shuku27 || ""],
             ["events", "行事", list(day.events ?? [])],
             ["holiday_foreseen", "祝日の予定", day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : ""],
+            ["tide", "潮", day.tide || ""],
+            ["sun", "日の出・日の入", day.sun ? sun_words(day.sun) : ""],
+            ["moonrise", "月の出", day.moonrise || ""],
+            ["moonset", "月の入", day.moonset || ""],
         ];
     }
 
     // --- the core ------------------------------------------------------------
 
-    function month_json(year, month) {
-        const text = state.core.UTF8ToString(state.core._zarimek_month_json(year, month));
+    function month_json(year, month, place) {
+        const text = state.core.ccall("zarimek_month_json", "string", ["number", "number", "string"], [year, month, place]);
         return JSON.parse(text);
     }
 
@@ -213,7 +234,8 @@
         }
         $("title-month").textContent = `${data.year}年${data.month}月`;
         const star = data.days.length > 0 && data.days[0].kyusei ? data.days[0].kyusei.year : "";
-        $("title-year").textContent = `${eras.join("・")} ${sign} ${star}`.trim();
+        const place = data.place ? data.place.name ?? `${data.place.lat},${data.place.lon}` : "";
+        $("title-year").textContent = `${eras.join("・")} ${sign} ${star} ${place}`.replace(/ +/g, " ").trim();
         document.title = `${data.year}年${data.month}月 — ザリメク`;
     }
 
@@ -271,6 +293,12 @@
         }
         if (day.holiday) {
             line("holiday", day.holiday_foreseen ? `${day.holiday}（予定）` : day.holiday);
+        }
+        if (day.sun) {
+            line("sky", cell_times([["日の出", day.sun.rise], ["日の入", day.sun.set]]));
+        }
+        if ("moonrise" in day) {
+            line("sky", cell_times([["月の出", day.moonrise], ["月の入", day.moonset]]));
         }
         const items = almanac_items(day);
         if (items.length) {
@@ -355,6 +383,10 @@
         } else {
             q.set("ym", `${pad(state.year, 4)}-${pad(state.month)}`);
         }
+        q.delete("place");
+        if (state.place) {
+            q.set("place", state.place);
+        }
         history.replaceState(null, "", `?${q.toString()}`);
     }
 
@@ -373,7 +405,15 @@
         notice("");
         state.year = year;
         state.month = month;
-        state.month_data = month_json(year, month);
+        let data = month_json(year, month, state.place);
+        if (data.error) {
+            // A place the core cannot read: said once, and the month without the sky.
+            notice(`&place=${state.place}: ${data.error}`);
+            state.place = "";
+            $("place").value = "";
+            data = month_json(year, month, "");
+        }
+        state.month_data = data;
         if (!state.selected || !state.selected.startsWith(`${pad(year, 4)}-${pad(month)}-`)) {
             const now = today();
             state.selected = now.startsWith(`${pad(year, 4)}-${pad(month)}-`) ? now : iso(year, month, 1);
@@ -532,6 +572,20 @@
             draw_heads();
             show(state.year, state.month, { address: false });
         });
+        $("place").addEventListener("change", (e) => {
+            choose_place(e.target.value);
+        });
+        $("here").addEventListener("click", () => {
+            if (!navigator.geolocation) {
+                notice("このブラウザーは現在地を教えません。");
+                return;
+            }
+            navigator.geolocation.getCurrentPosition(
+                (pos) => choose_place(`${pos.coords.latitude.toFixed(4)},${pos.coords.longitude.toFixed(4)}`),
+                (err) => notice(`現在地を得られませんでした: ${err.message}`),
+                { timeout: 10000 },
+            );
+        });
         $("grid").addEventListener("keydown", on_grid_key);
         $("grid").addEventListener("click", (e) => {
             const cell = e.target.closest("td[data-date]");
@@ -543,9 +597,48 @@
         document.addEventListener("keydown", on_page_key);
     }
 
+    // The known places in the chooser, 東京 first, and a point of
+    // coordinates (the browser's position, or one from the address) after them.
+    function fill_places() {
+        const select = $("place");
+        const places = JSON.parse(state.core.UTF8ToString(state.core._zarimek_places_json()));
+        for (const p of places) {
+            select.append(new Option(`${p.name}（${p.prefecture}）`, p.name));
+        }
+    }
+
+    // `remember`: the user chose it here, so a later visit starts with it.
+    function choose_place(place, remember = true) {
+        const select = $("place");
+        if (place && ![...select.options].some((o) => o.value === place)) {
+            select.append(new Option(`地点 ${place}`, place));
+        }
+        select.value = place;
+        state.place = place;
+        try {
+            if (remember) {
+                localStorage.setItem("zarimek-place", place);
+            }
+        } catch {
+            // storage refused: the choice lasts this visit
+        }
+        if (state.year) {
+            show(state.year, state.month);
+        }
+    }
+
     // The month (and record) the address asks for.
     function from_address() {
         const q = new URLSearchParams(location.search);
+        let place = q.get("place");
+        if (place === null) {
+            try {
+                place = localStorage.getItem("zarimek-place") ?? "";
+            } catch {
+                place = "";
+            }
+        }
+        choose_place(place, false);
         const now = parse_date(today());
         if (q.has("date")) {
             const d = parse_date(q.get("date"));
@@ -587,6 +680,7 @@
         $("jump").min = `${state.first}-01`;
         $("jump").max = `${state.last}-12`;
         draw_heads();
+        fill_places();
         wire();
         from_address();
         performance.mark("zarimek-cells");
