@@ -267,6 +267,66 @@ std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_
     return line;
 }
 
+// Whether a form is one of the pages to print (its row says so).
+bool is_print(output_form form) {
+    for (const output_form_row& row : output_forms()) {
+        if (row.form == form && row.prints) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What goes with --find, --first, --today, --date, --format, --only and
+// --timed: "" when the line is sound, else the error.
+std::string days_conflict(const request& req, const std::vector<std::string>& positional) {
+    const days_request& days = req.days;
+    const char* form = req.form == output_form::json  ? "--json"
+                       : req.form == output_form::ics ? "--ics"
+                                                      : "--pdf, --svg or --png";
+    if (days.find && days.one_day()) {
+        return "--find and --today, --date or --format exclude each other";
+    }
+    if (days.first && !days.find) {
+        return "--first goes with --find";
+    }
+    if ((days.only || days.timed) && (req.form != output_form::ics || days.find)) {
+        return std::string(days.only ? "--only" : "--timed") +
+               " goes with --ics (the events of every day), not with " +
+               (days.find                      ? "--find"
+                : req.form == output_form::ics ? ""
+                                               : "this form");
+    }
+    if (days.only && req.with) {
+        return "--only and --with exclude each other (--only=rokuyo,holiday,KIND: the day "
+               "events and the kind's)";
+    }
+    if (!days.find && !days.one_day()) {
+        return "";
+    }
+    const char* name = days.find    ? "--find"
+                       : days.today ? "--today"
+                       : days.date  ? "--date"
+                                    : "--format";
+    if (is_print(req.form) || (days.one_day() && req.form == output_form::ics)) {
+        return std::string(name) + " does not go with " + form;
+    }
+    if (req.three || req.one) {
+        return std::string(req.three ? "-3" : "-1") + " does not go with " + name;
+    }
+    if (req.with) {
+        return std::string("--with does not go with ") + name;
+    }
+    if (days.format && req.form == output_form::json) {
+        return "--format and --json exclude each other";
+    }
+    if (days.one_day() && !positional.empty()) {
+        return "unexpected argument " + quoted(positional[0]) + " (" + name +
+               " takes no date; --date=YYYY-MM-DD is a day)";
+    }
+    return "";
+}
+
 } // namespace
 
 parse_result parse_arguments(const std::vector<std::string>& args) {
@@ -287,6 +347,24 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     }
     if (req.help || req.version || req.list_places) {
         result.ok = req; // answered whatever else the line holds
+        return result;
+    }
+    // -o (and --force) go with the files: the pages, or an iCalendar file.
+    if (req.print.output && !is_print(req.form) && req.form != output_form::ics) {
+        result.error = "-o goes with --ics, --pdf, --svg or --png";
+        return result;
+    }
+    if (req.print.force && !req.print.output && !is_print(req.form)) {
+        result.error = "--force goes with -o";
+        return result;
+    }
+    if (const std::string why = days_conflict(req, positional); !why.empty()) {
+        result.error = why;
+        return result;
+    }
+    if (req.days.find || req.days.one_day()) {
+        req.days.bounds = positional; // read once today is known (day_span.h)
+        result.ok = req;
         return result;
     }
     // What goes with the form is its row's (output_forms.h).

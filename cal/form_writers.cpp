@@ -103,18 +103,22 @@ view_result write_json(const view_context& run) {
 
 view_result write_ics(const view_context& run) {
     view_result result;
-    const kind_set kinds = run.kinds;
+    // The day events, the holidays and the kinds shown; with --only the
+    // kinds chosen alone, the calendar named after them.
+    ics_selection what = run.req.days.only.value_or(ics_selection{});
+    what.kinds |= run.kinds;
+    what.timed = run.req.days.timed;
     const std::string stamp = ics_stamp_text(run.stamp);
-    if (!put(ics_begin())) {
+    if (!put(ics_begin(ics_calendar_name(what)))) {
         return result;
     }
     for (const year_month ym : run.months) {
-        month_record days = ym2days(run.rules, ym.year, ym.month, kinds != 0);
-        result.undated = result.undated || any_undated(days);
+        month_record days = ym2days(run.rules, ym.year, ym.month, what.kinds != 0);
+        result.undated = result.undated || (what.rokuyo && any_undated(days));
         if (run.place != nullptr) {
             fill_sky(days, sky_of_month(*run.place, ym.year, ym.month));
         }
-        if (!put(ics_month(days, stamp, kinds, current::almanac_kinds(), run.place))) {
+        if (!put(ics_month(days, stamp, what, current::almanac_kinds(), run.place))) {
             return result;
         }
     }

@@ -8,7 +8,9 @@
 //   write_three  the month before and after (-3): blocks side by side as
 //                the terminal's width allows (month_block.h)
 //   write_json   one JSON line per month (month_json.h)
-//   write_ics    an iCalendar stream of the months (month_ics.h)
+//   write_ics    an iCalendar stream of the months (month_ics.h): the day
+//                events, the holidays and the kinds of --with, or those of
+//                --only alone, with --timed the timed ones at their instant
 // The printed forms' writer is print_here (print_program.h).
 #pragma once
 

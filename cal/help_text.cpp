@@ -31,7 +31,8 @@ constexpr std::string_view environment =
     "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
     "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP, PDF date),\n"
     "LC_ALL, LC_CTYPE, LANG (the character set of the text: UTF-8, EUC-JP or Shift_JIS).\n"
-    "Exit status: 0 done, 1 no new-moon table or a failed write, 2 bad arguments.\n";
+    "Exit status: 0 done, 1 no new-moon table, a failed write or no day --find found,\n"
+    "2 bad arguments.\n";
 
 constexpr std::size_t label_width = 17;
 

@@ -19,7 +19,9 @@
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
+#include "day_span.h"
 #include "export_stamp.h"
+#include "find_views.h"
 #include "options.h"
 #include "output.h"
 #include "output_forms.h"
@@ -121,7 +123,8 @@ kind_set kinds_of(const request& req, const output_form_row& form) {
                                       ? zarimek::current::default_kinds()
                                       : kinds_none;
     return req.with.value_or(form_default |
-                             (req.place ? zarimek::current::place_kinds() : kinds_none));
+                             (req.place ? zarimek::current::place_kinds() : kinds_none)) |
+           (req.days.only ? req.days.only->kinds : kinds_none); // --only's kinds are shown too
 }
 
 // The known places, a line each: the name, LAT,LON and the prefecture.
@@ -216,7 +219,29 @@ int main(int argc, char** argv) {
     if (!warning.empty()) {
         say(warning);
     }
-    const std::vector<year_month> months = months_of(req, {today.year, today.month});
+    // --find and a day are asked by days: their months are those the days cover.
+    day_span days{};
+    std::vector<year_month> months;
+    if (req.days.find || req.days.one_day()) {
+        std::string error;
+        const std::optional<day_span> asked = days_asked(req, rules, today, error);
+        if (!asked) {
+            say(error);
+            return 2;
+        }
+        days = *asked;
+        for (year_month ym{days.first.year, days.first.month};
+             !(year_month{days.last.year, days.last.month} < ym); ym = next(ym)) {
+            months.push_back(ym);
+        }
+        if (req.days.find &&
+            (days.first.year < rules.dated_first_year || days.last.year > rules.dated_last_year)) {
+            say(undated_line(rules)); // a search runs over dated days only
+            return 2;
+        }
+    } else {
+        months = months_of(req, {today.year, today.month});
+    }
     if (months.front().year < 1 || months.back().year > 9999) {
         say("the months around " + std::to_string(months[1].year) + "-" +
             std::to_string(months[1].month) + " leave the years 1-9999");
@@ -245,8 +270,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    const view_result result = form.write(view_context{req, rules, months, today, stamp, kinds,
-                                                       place && over_place ? &*place : nullptr});
+    // -o FILE of a form that is no page to print (an iCalendar file).
+    if (req.print.output && !form.prints) {
+        warning.clear();
+        if (!output_to_file(*req.print.output, req.print.force, warning)) {
+            say(warning);
+            return 1;
+        }
+    }
+
+    const view_result result = form.write(view_context{
+        req, rules, months, today, stamp, kinds, place && over_place ? &*place : nullptr, days});
     for (const std::string& line : result.messages) {
         say(line);
     }

@@ -56,46 +56,89 @@ std::string holiday_word(current::holiday_kind kind) {
 std::string event(const std::string& uid, const std::string& stamp, int year, int month, int day,
                   const std::string& summary, const std::string& description,
                   const std::string& category = "") {
+    return ics_vevent({uid, {year, month, day}, std::nullopt, summary, description, category},
+                      stamp);
+}
+
+// The UTC instant "YYYYMMDDTHHMM00Z" of a JST day and its time "HH:MM".
+std::string utc_instant(civil::date day, const std::string& time) {
+    const int minute = std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3, 2)) - 9 * 60;
+    const civil::date utc_day = civil::from_jdn(civil::to_jdn(day) + (minute < 0 ? -1 : 0));
+    const int utc_minute = (minute + 24 * 60) % (24 * 60);
+    char text[64];
+    std::snprintf(text, sizeof text, "%sT%02d%02d00Z",
+                  date_value(utc_day.year, utc_day.month, utc_day.day).c_str(), utc_minute / 60,
+                  utc_minute % 60);
+    return text;
+}
+
+} // namespace
+
+std::string ics_vevent(const ics_event& e, const std::string& stamp) {
     std::string out = "BEGIN:VEVENT\r\n";
-    out += ics_line("UID", uid);
+    out += ics_line("UID", e.uid);
     out += ics_line("DTSTAMP", stamp);
-    out += ics_line("DTSTART;VALUE=DATE", date_value(year, month, day));
-    out += ics_line("DTEND;VALUE=DATE", next_day_value(year, month, day));
-    out += ics_line("SUMMARY", ics_text(summary));
-    if (!description.empty()) {
-        out += ics_line("DESCRIPTION", ics_text(description));
+    if (e.at_utc) {
+        out += ics_line("DTSTART", *e.at_utc);
+    } else {
+        out += ics_line("DTSTART;VALUE=DATE", date_value(e.day.year, e.day.month, e.day.day));
+        out += ics_line("DTEND;VALUE=DATE", next_day_value(e.day.year, e.day.month, e.day.day));
     }
-    if (!category.empty()) {
-        out += ics_line("CATEGORIES", ics_text(category));
+    out += ics_line("SUMMARY", ics_text(e.summary));
+    if (!e.description.empty()) {
+        out += ics_line("DESCRIPTION", ics_text(e.description));
+    }
+    if (!e.category.empty()) {
+        out += ics_line("CATEGORIES", ics_text(e.category));
     }
     out += "TRANSP:TRANSPARENT\r\n";
     out += "END:VEVENT\r\n";
     return out;
 }
 
-} // namespace
+std::string ics_calendar_name(const ics_selection& what,
+                              std::span<const current::almanac_kind> table) {
+    std::string name;
+    if (what.rokuyo && what.holiday) {
+        name = "六曜・旧暦";
+    } else {
+        name = what.rokuyo ? "六曜" : what.holiday ? "祝日" : "";
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if ((what.kinds & current::kind_bit(i)) != 0) {
+                name += name.empty() ? "" : "・";
+                name += table[i].heading;
+            }
+        }
+    }
+    return name + " (ザリメク)";
+}
 
-std::string ics_begin() {
+std::string ics_begin(std::string_view name) {
     std::string out = "BEGIN:VCALENDAR\r\n";
     out += "VERSION:2.0\r\n";
     out += ics_line("PRODID", "-//zarimek//zarimek-cal " ZARIMEK_VERSION "//JA");
     out += "CALSCALE:GREGORIAN\r\n";
-    out += ics_line("X-WR-CALNAME", ics_text("六曜・旧暦 (ザリメク)"));
+    out += ics_line("X-WR-CALNAME", ics_text(name));
     return out;
 }
 
-std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+std::string ics_month(const month_record& days, const std::string& stamp, const ics_selection& what,
                       std::span<const current::almanac_kind> table, const sky::place* place) {
     std::string out;
+    // A kind told in the rokuyo event's description is an event of its own
+    // in a feed without the rokuyo (--only=tide).
+    const auto in_description = [&](const current::almanac_item& item) {
+        return item.kind->in_description && what.rokuyo;
+    };
     for (const day_record& d : days) {
         const std::string date = date_value(d.yyyy, d.mm, d.dd);
-        const std::vector<current::almanac_item> items = almanac_items(d, kinds, table);
-        if (d.dated) {
+        const std::vector<current::almanac_item> items = almanac_items(d, what.kinds, table);
+        if (what.rokuyo && d.dated) {
             // The date, then a line for each kind told in the description.
             std::string description = "旧暦 " + lunar_date(d);
             const current::almanac_kind* line_kind = nullptr;
             for (const current::almanac_item& item : items) {
-                if (!item.kind->in_description) {
+                if (!in_description(item)) {
                     continue;
                 }
                 if (item.kind != line_kind) {
@@ -112,23 +155,38 @@ std::string ics_month(const month_record& days, const std::string& stamp, kind_s
             out += event(date + "-rokuyo@zarimek", stamp, d.yyyy, d.mm, d.dd, rokuyo_name(d.rokuyo),
                          description);
         }
-        if (d.holiday_name != nullptr) {
+        if (what.holiday && d.holiday_name != nullptr) {
             out += event(date + "-holiday@zarimek", stamp, d.yyyy, d.mm, d.dd, holiday_name(d),
                          holiday_word(d.holiday_kind) + (d.holiday_foreseen ? "（予定）" : ""));
         }
         for (const current::almanac_item& item : items) {
-            if (item.kind->in_description) {
+            if (in_description(item)) {
                 continue;
             }
             const std::string category(item.kind->heading);
             std::string description = category;
             description += item.time.empty() ? "" : " " + item.time;
             description += item.detail.empty() ? "" : " " + item.detail;
-            out += event(date + "-" + item.key + "@zarimek", stamp, d.yyyy, d.mm, d.dd, item.name,
-                         description, category);
+            ics_event e{date + "-" + item.key + "@zarimek",
+                        {d.yyyy, d.mm, d.dd},
+                        std::nullopt,
+                        item.name,
+                        description,
+                        category};
+            if (what.timed && !item.time.empty()) {
+                e.at_utc = utc_instant(e.day, item.time);
+            }
+            out += ics_vevent(e, stamp);
         }
     }
     return out;
+}
+
+std::string ics_month(const month_record& days, const std::string& stamp, kind_set kinds,
+                      std::span<const current::almanac_kind> table, const sky::place* place) {
+    ics_selection what;
+    what.kinds = kinds;
+    return ics_month(days, stamp, what, table, place);
 }
 
 std::string ics_end() {

@@ -132,6 +132,13 @@ void put_place(std::string& out, const sky::place& at) {
 
 } // namespace
 
+std::string day_json(const day_record& day, std::span<const current::almanac_kind> kinds) {
+    std::string out;
+    // Every kind's members but the sky's, as a month's days have them.
+    put_day(out, day, kinds, current::every_kind(kinds) & ~current::place_kinds(kinds));
+    return out;
+}
+
 std::string month_json(const rule_set& rules, int year, int month,
                        std::span<const current::almanac_kind> kinds, const month_sky* sky,
                        kind_set asked) {

@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace zarimek {
+struct day_record;
+}
+
 namespace zarimek::cal {
 
 // Fills both calendars for the month by the rule set and gives
@@ -38,5 +42,9 @@ namespace zarimek::cal {
 std::string month_json(const rule_set& rules, int year, int month,
                        std::span<const current::almanac_kind> kinds = current::almanac_kinds(),
                        const month_sky* sky = nullptr, kind_set asked = 0);
+
+// One day's object of "days" (as above), for the views of single days.
+std::string day_json(const day_record& day,
+                     std::span<const current::almanac_kind> kinds = current::almanac_kinds());
 
 } // namespace zarimek::cal

@@ -8,6 +8,8 @@
 
 #include "output_forms.h"
 
+#include "civil/civil.h"
+
 #include <charconv>
 
 namespace zarimek::cal {
@@ -115,6 +117,83 @@ bool set_dpi(request& req, std::string_view, std::string_view value, std::string
     return true;
 }
 
+bool set_find(request& req, std::string_view, std::string_view value, std::string& error) {
+    if (req.days.find) {
+        error = "--find given twice (one expression: its words must all hold)";
+        return false;
+    }
+    req.days.find = std::string(value);
+    return true;
+}
+
+bool set_first(request& req, std::string_view, std::string_view value, std::string& error) {
+    std::size_t n = 0;
+    const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || code != std::errc{} || end != value.data() + value.size() || n == 0) {
+        error = "--first " + quoted(value) + " is not a number of days, 1 or more";
+        return false;
+    }
+    req.days.first = n;
+    return true;
+}
+
+bool set_today(request& req, std::string_view, std::string_view, std::string&) {
+    req.days.today = true;
+    return true;
+}
+
+bool set_date(request& req, std::string_view, std::string_view value, std::string& error) {
+    if (!civil::parse_iso_date(value)) {
+        error = "--date " + quoted(value) + " is not a day YYYY-MM-DD";
+        return false;
+    }
+    req.days.date = std::string(value);
+    return true;
+}
+
+bool set_format(request& req, std::string_view, std::string_view value, std::string&) {
+    req.days.format = std::string(value);
+    return true;
+}
+
+// --only=KINDS: rokuyo, holiday and the --with kinds, comma-separated.
+bool set_only(request& req, std::string_view, std::string_view value, std::string& error) {
+    ics_selection only;
+    only.rokuyo = only.holiday = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = value.find(',', start);
+        const std::string_view item = value.substr(start, comma - start);
+        std::string ignored;
+        if (item == "rokuyo") {
+            only.rokuyo = true;
+        } else if (item == "holiday") {
+            only.holiday = true;
+        } else if (const std::optional<unsigned> kind =
+                       item.empty() || item == "all" || item == "none"
+                           ? std::nullopt
+                           : parse_kinds(item, ignored)) {
+            only.kinds |= *kind;
+        } else {
+            error = "--only=" + std::string(value) + ": " +
+                    (item.empty() ? std::string("an empty kind") : quoted(item) + " is no kind") +
+                    "; the kinds are rokuyo, holiday, " +
+                    kind_words(current::almanac_kinds(), ", ");
+            return false;
+        }
+        if (comma == std::string_view::npos) {
+            req.days.only = only;
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+bool set_timed(request& req, std::string_view, std::string_view, std::string&) {
+    req.days.timed = true;
+    return true;
+}
+
 constexpr std::array table{
     option{.names = {"-1"},
            .label = "-1, -3",
@@ -124,8 +203,22 @@ constexpr std::array table{
     option{
         .names = {"--json"}, .help = "one JSON line per month", .set = set_form<output_form::json>},
     option{.names = {"--ics"},
-           .help = "an iCalendar (RFC 5545) calendar of every day and holiday",
+           .help = "an iCalendar (RFC 5545) file of every day and holiday; -o FILE",
            .set = set_form<output_form::ics>},
+    option{.names = {"--find"},
+           .takes = value_form::required,
+           .value = "EXPR",
+           .needs = ": the expression, as in --find '大安 土,日,祝'",
+           .label = "--find EXPR",
+           .help = "the days of FROM-TO for which EXPR holds; --first=N: N of them",
+           .set = set_find},
+    option{.names = {"--first"}, .takes = value_form::required, .value = "N", .set = set_first},
+    option{.names = {"--today"},
+           .help = "the day in one line; --date=YYYY-MM-DD another; --format=FMT",
+           .set = set_today},
+    option{
+        .names = {"--date"}, .takes = value_form::required, .value = "YYYY-MM-DD", .set = set_date},
+    option{.names = {"--format"}, .takes = value_form::required, .value = "FMT", .set = set_format},
     option{.names = {"--pdf"},
            .label = "--pdf|--svg|--png",
            .help = "pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
@@ -136,7 +229,6 @@ constexpr std::array table{
     option{.names = {"-o", "--output"},
            .takes = value_form::required,
            .value = "FILE",
-           .prints = true,
            .set = set_output},
     option{.names = {"--paper"},
            .takes = value_form::required,
@@ -155,7 +247,7 @@ constexpr std::array table{
            .value = "N",
            .prints = true,
            .set = set_dpi},
-    option{.names = {"--force"}, .prints = true, .set = set_print_flag<&print_request::force>},
+    option{.names = {"--force"}, .set = set_print_flag<&print_request::force>},
     option{.names = {"--allow-missing-fonts"},
            .prints = true,
            .set = set_print_flag<&print_request::allow_missing_fonts>},
@@ -173,6 +265,13 @@ constexpr std::array table{
            .help = "{kinds},\n"
                    "all or none of the almanac (default {default_kinds})",
            .set = set_with},
+    option{.names = {"--only"},
+           .takes = value_form::required,
+           .value = "KINDS",
+           .help = "--ics of these kinds only: rokuyo, holiday, those of --with;\n"
+                   "--timed: the terms and phases at their instant, not all-day",
+           .set = set_only},
+    option{.names = {"--timed"}, .set = set_timed},
     option{.names = {"--places"}, .set = set_places},
     option{.names = {"--place"},
            .takes = value_form::required,

@@ -2,6 +2,7 @@
 // (output_forms.h), and the words its errors use for them.
 #include "output_forms.h"
 
+#include "find_views.h"
 #include "form_writers.h"
 #include "print_program.h"
 
@@ -57,6 +58,22 @@ constexpr std::array table{
                     .stamps = true,
                     .needs_dated = true,
                     .write = &write_ics},
+    // The days found and the one day: text lines, or with --json and --ics
+    // those forms of each day.
+    output_form_row{.form = output_form::text,
+                    .flag = "--find",
+                    .name = "--find",
+                    .args = positional::days,
+                    .usage = "--find EXPR [FROM [TO]]",
+                    .usage_note = "   (FROM, TO also YYYY-MM-DD)",
+                    .stamps = true,
+                    .write = &write_found},
+    output_form_row{.form = output_form::text,
+                    .flag = "--today",
+                    .name = "--today",
+                    .args = positional::none,
+                    .usage = "--today [--date=YYYY-MM-DD] [--format=FMT]",
+                    .write = &write_day},
     printed(output_form::pdf, "--pdf", "--pdf|--svg|--png FROM [TO] -o FILE"),
     printed(output_form::svg, "--svg"),
     printed(output_form::png, "--png"),
@@ -83,7 +100,17 @@ std::span<const output_form_row> output_forms() {
 }
 
 const output_form_row& form_of(const request& req) {
+    if (req.days.find || req.days.one_day()) {
+        for (const output_form_row& row : table) {
+            if (row.args == (req.days.find ? positional::days : positional::none)) {
+                return row;
+            }
+        }
+    }
     for (const output_form_row& row : table) {
+        if (row.args == positional::days || row.args == positional::none) {
+            continue; // asked for by --find, --today, --date or --format alone
+        }
         if (row.form != req.form) {
             continue;
         }
@@ -115,8 +142,8 @@ std::string flags_of(const output_form_row& row) {
 std::string form_flags() {
     std::vector<std::string_view> flags;
     for (const output_form_row& row : table) {
-        if (row.flag.starts_with("--")) {
-            flags.push_back(row.flag);
+        if (row.flag.starts_with("--") && row.form != output_form::text) {
+            flags.push_back(row.flag); // (--find and --today take --json, --ics)
         }
     }
     return listed(flags, "and");

@@ -6,9 +6,11 @@
 // view_context (view.h), so a new form is a row here and its writer.
 //
 //   output_forms()      the rows, in the order of the usage line
-//   form_of(request)    the row a parsed request asks for: the form its
-//                       flag chose, and for the month view the year view
-//                       (YEAR alone) or -3 by its positional arguments
+//   form_of(request)    the row a parsed request asks for: --find's or
+//                       --today's (with --date, --format), which --json and
+//                       --ics only shape; else the form its flag chose, and
+//                       for the month view the year view (YEAR alone) or -3
+//                       by its positional arguments
 //   flags_of(row)       the flags of the row's group, as an error names
 //                       them ("--ics"; "--pdf, --svg or --png")
 //   form_flags()        every form's flag, as the error of two names them
@@ -28,9 +30,11 @@ namespace zarimek::cal {
 
 // How a form reads its positional arguments.
 enum class positional {
-    months, // [YEAR [MONTH]]: nothing the current month, YEAR the year's twelve
-    range,  // YEAR | YEAR MONTH | YEAR MONTH YEAR2 MONTH2 (--json)
-    from_to // FROM [TO], each YEAR or YEAR-MONTH (--ics, the pages to print)
+    months,  // [YEAR [MONTH]]: nothing the current month, YEAR the year's twelve
+    range,   // YEAR | YEAR MONTH | YEAR MONTH YEAR2 MONTH2 (--json)
+    from_to, // FROM [TO], each YEAR or YEAR-MONTH (--ics, the pages to print)
+    days,    // FROM [TO], each YEAR, YEAR-MONTH or YYYY-MM-DD (--find; day_span.h)
+    none     // nothing (--today: the day is --date's or today)
 };
 
 struct output_form_row {

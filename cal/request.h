@@ -5,8 +5,10 @@
 
 #include "almanac_kinds.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zarimek::cal {
 
@@ -57,6 +59,31 @@ struct print_request {
     std::string given; // the first print option given, for the error without a print form
 };
 
+// What an iCalendar file holds (--ics, --only, --with, --timed): the day
+// events of the rokuyo, the holidays, the almanac's kinds, and whether the
+// timed ones (the terms, the phases) are events at their instant rather
+// than all-day.
+struct ics_selection {
+    bool rokuyo = true;
+    bool holiday = true;
+    kind_set kinds = 0;
+    bool timed = false;
+};
+
+// --find EXPR [FROM [TO]] and the one day of --today, --date and --format.
+struct days_request {
+    std::optional<std::string> find;   // the expression
+    std::vector<std::string> bounds;   // FROM [TO], read once today is known
+    std::optional<std::size_t> first;  // --first N
+    bool today = false;                // --today
+    std::optional<std::string> date;   // --date=YYYY-MM-DD, a real day
+    std::optional<std::string> format; // --format=FMT
+    std::optional<ics_selection> only; // --only=KINDS
+    bool timed = false;                // --timed
+    // Whether the line asks for one day (--today, --date or --format).
+    bool one_day() const { return today || date || format; }
+};
+
 struct request {
     bool help = false;
     bool version = false;
@@ -72,6 +99,7 @@ struct request {
     year_month first; // unset for span::current_month
     year_month last;  // == first unless a range or a year
     print_request print;
+    days_request days;
 };
 
 } // namespace zarimek::cal

@@ -2,10 +2,10 @@
 // hands back: one signature for the text views, JSON, iCalendar and the
 // pages to print.
 //
-//   view_context  the request, the rule set it chose, the months it covers,
-//                 today, the exports' stamp, the almanac's kinds shown and
-//                 the place of the sky: everything main found out before
-//                 the form writes
+//   view_context  the request, the rule set it chose, the months it covers
+//                 (and, for --find and a day, the days), today, the exports'
+//                 stamp, the almanac's kinds shown and the place of the sky:
+//                 everything main found out before the form writes
 //   view_result   the form's exit status, whether a day it showed has no
 //                 lunisolar date (main then says which days the rules
 //                 date), and the lines it has to say on standard error
@@ -14,6 +14,7 @@
 // itself: its lines go into the result, which main says in order.
 #pragma once
 
+#include "day_span.h"
 #include "export_stamp.h"
 #include "request.h"
 #include "today.h"
@@ -38,6 +39,7 @@ struct view_context {
     kind_set kinds = kinds_none;
     // The place of the sky, when a kind over a place is shown; else nullptr.
     const sky::place* place = nullptr;
+    day_span days{}; // --find's days, or the one day of --today and --date
 };
 
 struct view_result {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Wall time of zarimek-cal runs as whole processes (start, conversion of
 # every day, output), the best of five of each; the goal for the first (every
-# day's almanac in its "days") is 0.5 s.  Usage: scripts/bench-cal.sh [ZARIMEK_CAL]
+# day's almanac in its "days") is 0.5 s, for a search of --find over every
+# day 0.2 s, for --today 5 ms.  Usage: scripts/bench-cal.sh [ZARIMEK_CAL]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${1:-build/zarimek-cal}
@@ -33,3 +34,9 @@ printf 'zarimek-cal --rules=current --with=sun,moonrise 2027 1   %s s (a month o
     "$(time_of "$exe" --rules=current --with=sun,moonrise 2027 1)"
 printf 'zarimek-cal --rules=current 2027 1                       %s s (the same without)\n' \
     "$(time_of "$exe" --rules=current 2027 1)"
+printf "zarimek-cal --find '大安 土,日,祝' 1870 2100          %s s (goal <= 0.2 s)\n" \
+    "$(time_of "$exe" --rules=current --find '大安 土,日,祝' 1870 2100)"
+printf "zarimek-cal --find '一粒万倍日 天赦日' 1870 2100      %s s\n" \
+    "$(time_of "$exe" --rules=current --find '一粒万倍日 天赦日' 1870 2100)"
+printf 'zarimek-cal --today                                 %s s (goal <= 0.005 s)\n' \
+    "$(time_of "$exe" --rules=current --today)"

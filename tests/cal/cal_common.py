@@ -33,9 +33,10 @@ def run(exe, args, env=None, cwd=None, stdout=subprocess.PIPE):
     return r.returncode, out, r.stderr.decode("utf-8")
 
 
-def run_on_terminal(exe, args, env=None, columns=0, rows=40):
+def run_on_terminal(exe, args, env=None, columns=0, rows=40, with_stderr=False):
     """(status, output) of a run whose standard output is a terminal of
-    `columns` x `rows` (0 columns: the size left unset)."""
+    `columns` x `rows` (0 columns: the size left unset); with `with_stderr`,
+    (status, output, standard error)."""
     master, slave = pty.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
     p = subprocess.Popen([exe] + args, stdout=slave, stderr=subprocess.PIPE,
@@ -51,9 +52,10 @@ def run_on_terminal(exe, args, env=None, columns=0, rows=40):
             break
         chunks.append(data)
     os.close(master)
-    p.stderr.read()
+    err = p.stderr.read().decode("utf-8")
     status = p.wait()
-    return status, b"".join(chunks).decode("utf-8").replace("\r\n", "\n")
+    out = b"".join(chunks).decode("utf-8").replace("\r\n", "\n")
+    return (status, out, err) if with_stderr else (status, out)
 
 
 def columns_of(text):

@@ -261,7 +261,8 @@ if group("help_version"):
                      "ZARIMEK_RULES", "NO_COLOR", "TERM", "0", "1", "2", "--with",
                      "sekki,zassetsu,moon,senjitsu,choku", "all", "none"):
             check(word in out, f"{args}: help without {word}")
-        check(len(out.split("\n")) < 32, "help is a few lines")
+        # (a line for each form, one or two for each option of the table)
+        check(len(out.split("\n")) < 38, "help is a few lines")
         check(re.search(r"current \(the default", out) and "classic (the program's own" in out,
               f"{args}: help names the default rules")
     status, out, err = run(EXE, ["--version"])

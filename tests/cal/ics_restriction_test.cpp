@@ -2,7 +2,8 @@
 // libical's restriction check (the properties RFC 5546 wants, or forbids,
 // for the calendar's METHOD and its components) passes, for exports of both
 // rule sets, the whole range of the current rules and the ends of the
-// classic table among them.
+// classic table among them, and for the found days and the feeds of chosen
+// kinds with their timed events.
 #include <gtest/gtest.h>
 
 #include <libical/ical.h>
@@ -62,6 +63,9 @@ TEST(IcsRestrictions, EveryExportPassesLibicalsCheck) {
         {"--rules=classic --ics 2017", 365},
         {"--rules=classic --ics 1869-12 1870-03", 59},
         {"--rules=classic --ics 2020-11 2021-01", 44},
+        {"--rules=current --find '大安 土,日,祝' --ics 2027 2030", 60},
+        {"--rules=current --ics --only=sekki,zassetsu --timed 2027", 24 + 14},
+        {"--rules=current --ics --only=moon,holiday --timed 1870 2100", 11000},
     };
     for (const exported& c : cases) {
         const std::string text = export_of(c.args);

@@ -46,6 +46,12 @@ TEST(OutputForms, EachRowIsChosenByItsFlagAndArguments) {
         {"--pdf", {"--pdf", "2026-12", "-o", "x.pdf"}},
         {"--svg", {"--svg", "2026", "-o", "d/"}},
         {"--png", {"--png", "2026-01", "2026-02", "-o", "d/"}},
+        {"--find", {"--find", "大安 土,日,祝", "2027"}},
+        {"--find", {"--find", "大安", "--json", "2027-01-01", "2027-02"}},
+        {"--find", {"--find", "大安", "--ics", "2027"}},
+        {"--today", {"--today"}},
+        {"--today", {"--date=2027-01-02", "--json"}},
+        {"--today", {"--format=%K"}},
     };
     std::set<const output_form_row*> rows;
     for (const arguments_of& line : lines) {
@@ -80,7 +86,8 @@ TEST(OutputForms, TheUsageLineIsMadeOfTheRows) {
             << row.usage;
     }
     EXPECT_EQ(usage, "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR [MONTH [YEAR2 "
-                     "MONTH2]] | --ics FROM [TO] | --pdf|--svg|--png FROM [TO] -o FILE");
+                     "MONTH2]] | --ics FROM [TO] | --find EXPR [FROM [TO]] | --today "
+                     "[--date=YYYY-MM-DD] [--format=FMT] | --pdf|--svg|--png FROM [TO] -o FILE");
 }
 
 // The errors that name forms take the names from the rows.

@@ -219,6 +219,26 @@ EXAMPLES = {
         "", None, []),
     "zarimek-cal --rules=current --ics --with=sekki,moon 2026 >koyomi.ics": (
         0, [], "", "koyomi.ics", [count_of(r"^UID:\d{8}-sekki@zarimek\r$", 24)]),
+    # finding days, a day in one line, feeds by kind
+    "zarimek-cal --find '大安 土,日,祝' 2027": (0, [lines_in_order(["2027-01-02 土 大安 旧11/25"]),
+                                                  count_of(r"^2027-\d\d-\d\d . 大安 ", 15)], "", None, []),
+    "zarimek-cal --find '一粒万倍日 天赦日' 2027 2030": (
+        0, [count_of(r"^20(2[7-9]|30)-\d\d-\d\d . \S\S 旧\S+ 一粒万倍日 天赦日$", 10)], "", None, []),
+    "zarimek-cal --find '一粒万倍日 天赦日' 2027": (0, [count_of(r" 一粒万倍日 天赦日$", 3)], "", None, []),
+    "zarimek-cal --find '!友引 !仏滅 土,日' 2027-04": (
+        0, [count_of(r"^2027-04-\d\d [土日] (先勝|先負|大安|赤口) 旧\d+/\d+$", 5)], "", None, []),
+    "zarimek-cal --find 十五夜 2027 2036": (0, [count_of(r"^20\d\d-\d\d-\d\d . \S\S 旧8/15 十五夜$", 10)],
+                                          "", None, []),
+    "zarimek-cal --today": (0, [count_of(r"^2026年12月20日\(日\) \S\S 旧11月\d+日 令和8年$", 1),
+                                count_of(r"^", 2)], "", None, []),
+    "zarimek-cal --today --format='%-m/%-d(%{weekday}) %K 旧%{lunar_month}/%{lunar_day} %Q %{choku}'": (
+        0, [count_of(r"^12/20\(日\) \S\S 旧11/\d+ \S\S \S$", 1)], "", None, []),
+    "zarimek-cal --today --format='%K %{lunar_month}/%{lunar_day}'": (
+        0, [count_of(r"^\S\S 11/\d+$", 1)], "", None, []),
+    "zarimek-cal --ics --only=sekki,zassetsu --timed 2027 >sekki.ics": (
+        0, [], "", "sekki.ics", [count_of(r"^UID:2027\d{4}-sekki@zarimek\r$", 24),
+                                 count_of(r"^DTSTART:2027\d{4}T\d{4}00Z\r$", 24),
+                                 count_of(r"^UID:\d{8}-rokuyo@zarimek\r$", 0)]),
     # the pages to print
     "zarimek-cal --pdf 2027 -o 2027.pdf": (0, [], "", "2027.pdf", [
         lambda data: None if data.startswith("%PDF-") else "not a PDF"]),
