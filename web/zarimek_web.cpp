@@ -14,11 +14,23 @@
 //   zarimek_places_json()
 //        the places zarimek-cal knows (--places), 東京 first:
 //        [{"name":"東京","prefecture":"東京都","lat":..,"lon":..},..]
+//   zarimek_find_json(expression, from, to, most)
+//        the days `zarimek-cal --find EXPRESSION FROM TO` finds (FROM and TO
+//        as it reads them, YEAR, YEAR-MONTH or YYYY-MM-DD; TO "" for FROM's
+//        last day, both "" for a year from today), at most `most` of them:
+//        {"dates":["YYYY-MM-DD",..],"lines":[..],"more":false}, each line
+//        the one the terminal prints for the day (cal/find_days.h:
+//        found_line, without colour); "more" true when the span holds
+//        further days.  A bad expression or span gives {"error":"..."}, the
+//        line zarimek-cal says.  Valid as above.
 //   zarimek_first_year(), zarimek_last_year()
 //        the years the current rules date (1870, 2100); the page says so
 //        outside them instead of asking
 //
 // The core follows the current rules only, handed to every call.
+#include "day_span.h"
+#include "find_days.h"
+#include "find_expression.h"
 #include "meeus_ephemeris.h"
 #include "month_json.h"
 
@@ -32,6 +44,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +87,50 @@ EMSCRIPTEN_KEEPALIVE const char* zarimek_places_json() {
         answer += ",\"lat\":" + std::to_string(p.lat) + ",\"lon\":" + std::to_string(p.lon) + "}";
     }
     answer += "]";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zarimek_find_json(const char* expression, const char* from,
+                                                   const char* to, int most) {
+    using namespace zarimek::cal;
+    const find_parse parsed = parse_find_expression(expression);
+    std::string error = parsed.error;
+    std::optional<day_span> span;
+    if (parsed.ok) {
+        std::vector<std::string> bounds;
+        for (const char* bound : {from, to}) {
+            if (*bound != '\0') {
+                bounds.emplace_back(bound);
+            }
+        }
+        std::string today_warning;
+        span = parse_day_span(bounds, zarimek::civil::today(today_warning), error);
+    }
+    if (!parsed.ok || !span) {
+        answer = "{\"error\":";
+        zarimek::text::append_json_string(answer, error);
+        answer += "}";
+        return answer.c_str();
+    }
+    const std::size_t limit = most > 0 ? static_cast<std::size_t>(most) : 0;
+    // One day past the limit says whether there are more.
+    const find_request request{&zarimek::current_rules(), &*parsed.ok, *span, limit + 1, false};
+    std::string dates;
+    std::string lines;
+    std::size_t count = 0;
+    find_days(request, [&](const zarimek::day_record& day) {
+        if (++count > limit) {
+            return false;
+        }
+        dates += dates.empty() ? "\"" : ",\"";
+        dates += zarimek::civil::format_iso_date({day.yyyy, day.mm, day.dd});
+        dates += "\"";
+        lines += lines.empty() ? "" : ",";
+        zarimek::text::append_json_string(lines, found_line(*parsed.ok, day, false));
+        return true;
+    });
+    answer = "{\"dates\":[" + dates + "],\"lines\":[" + lines +
+             "],\"more\":" + (count > limit ? "true" : "false") + "}";
     return answer.c_str();
 }
 

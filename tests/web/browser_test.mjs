@@ -8,6 +8,7 @@
 // Each group is a CTest test of its own (web.<group>, tests/web/CMakeLists.txt):
 //   months    a table of months whose cells equal `zarimek-cal --json`
 //   record    the ?date= record: every field of the JSON day, in the words
+//   find      a table of expressions whose days equal `zarimek-cal --find`
 //   sky       &place= and the chooser: the times of `zarimek-cal --place`
 //             (libnova) within a minute, most to the minute
 //   offline   the second visit renders the month with the server gone
@@ -29,7 +30,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const GROUPS = ["months", "record", "sky", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
+const GROUPS = ["months", "record", "find", "sky", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
 
 // --- arguments -----------------------------------------------------------
 
@@ -457,6 +458,75 @@ async function sky({ browser, server }) {
     check_equal(await page.$$eval("td[data-date]", (tds) => tds.length), 31, "and the month still");
 }
 
+// zarimek-cal --find EXPR [FROM [TO]]: its lines (without colour) and the
+// dates of its JSON lines, or its error line (exit 2).
+function cal_find(expression, from, to) {
+    const span = [from, to].filter((b) => b);
+    const run = (...form) => {
+        try {
+            return { out: execFileSync(cal, ["--rules=current", "--color=never", ...form, "--find", expression, ...span], { encoding: "utf8", stdio: "pipe" }) };
+        } catch (e) {
+            return { status: e.status, err: e.stderr.toString() };
+        }
+    };
+    const text = run();
+    if (text.err !== undefined) {
+        return { error: text.err.replace(/^zarimek-cal: (--find: )?/, "").replace(/\n$/, "") };
+    }
+    const json = run("--json").out;
+    const lines = text.out.split("\n").filter((l) => l);
+    const dates = json.split("\n").filter((l) => l).map((l) => JSON.parse(l).date);
+    return { dates, lines };
+}
+
+// The finder's days shown: their data-find-date and their text.
+const found_of = (page) =>
+    page.$$eval("#found li", (lis) => ({
+        dates: lis.map((li) => li.dataset.findDate),
+        lines: lis.map((li) => li.textContent),
+    }));
+
+// A year, a whole span of the rules, alternatives and a negation over
+// months, a lunisolar date every year, and an expression that is wrong.
+const FINDS = [
+    ["大安 土", "2027", ""],
+    ["旧8/15", "1870", "2100"],
+    ["一粒万倍日,天赦日 !日", "2026-12", "2027-02"],
+    ["祝 月", "2019-01-01", "2020-12-31"],
+    ["大安x", "2027", ""],
+];
+
+async function find({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2027-01`);
+    for (const [expression, from, to] of FINDS) {
+        const want = cal_find(expression, from, to);
+        const q = new URLSearchParams({ find: expression, ...(from && { from }), ...(to && { to }) });
+        await visit(page, `${server.url}?${q}`);
+        const what = `find=${expression} from=${from} to=${to}`;
+        if (want.error) {
+            check_equal(await page.$eval("#find-note", (e) => e.textContent), want.error, `${what}: the error line of zarimek-cal`);
+            check_equal((await found_of(page)).dates, [], `${what}: no days`);
+            continue;
+        }
+        check(want.dates.length > 0, `${what}: zarimek-cal finds days`);
+        check_equal(await found_of(page), want, `${what}: the days and lines of zarimek-cal --find`);
+    }
+    // By keyboard: the form, then a found day opens its record.
+    await visit(page, `${server.url}?ym=2027-01`);
+    await page.focus("#find-expr");
+    await page.keyboard.type("大安 土");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("2027");
+    await page.keyboard.press("Enter");
+    check_equal(await found_of(page), cal_find("大安 土", "2027", ""), "the form finds as zarimek-cal --find");
+    check(page.url().includes("find=") && page.url().includes("from=2027"), "the address holds the search", page.url());
+    await page.focus('#found li[data-find-date="2027-02-06"] a');
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("day").hidden);
+    check_equal(await page.$eval('#day [data-field="date"]', (e) => e.textContent), "2027-02-06（土）", "a found day opens its record");
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2027年2月", "in its month");
+}
+
 async function offline({ browser, server }) {
     const page = await open(browser, `${server.url}?ym=2033-12`);
     // Once the worker has the site, a reload goes through it.
@@ -667,6 +737,17 @@ async function speed({ browser, server }) {
         `speed: first paint (navigation start to the cells) median ${median(paints).toFixed(1)} ms, ` +
             `max ${max(paints).toFixed(1)} ms over ${rounds} loads (goal 300 ms)`,
     );
+    const whole = new URLSearchParams({ find: "一粒万倍日 大安", from: "1870", to: "2100" });
+    const finds = [];
+    for (let i = 0; i < rounds; ++i) {
+        const p = await open(browser, `${server.url}?${whole}`);
+        finds.push(await p.evaluate(() => performance.getEntriesByName("zarimek-find")[0].duration));
+        await p.close();
+    }
+    console.log(
+        `speed: the finder over 1870-2100 (${whole.get("find")}) median ${median(finds).toFixed(0)} ms, ` +
+            `max ${max(finds).toFixed(0)} ms over ${rounds} searches (goal 500 ms)`,
+    );
     console.log(
         `speed: month change (script) median ${median(changes).toFixed(2)} ms, max ${max(changes).toFixed(2)} ms ` +
             `over ${changes.length} changes (goal 16 ms)`,
@@ -675,7 +756,7 @@ async function speed({ browser, server }) {
 
 // --- main ------------------------------------------------------------------
 
-const RUN = { months, record, sky, offline, install, axe, print, keyboard, range, today, speed };
+const RUN = { months, record, find, sky, offline, install, axe, print, keyboard, range, today, speed };
 const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
 const server = await serve(site);
 let browser;

@@ -8,13 +8,17 @@
 //   ?ym=YYYY-MM        the month
 //   ?date=YYYY-MM-DD   the day's month with the day's record open
 //   (neither)          the month of today, the browser's local date
+//   ?find=EXPR&from=FROM&to=TO
+//                      the days `zarimek-cal --find EXPR FROM TO` finds, each
+//                      a link to its day (with ?ym= or ?date= the month shown)
 //   &place=NAME|LAT,LON  with either, the sky over the place (日の出, 南中,
 //                      日の入, 月の出, 月の入), as `zarimek-cal --place`
 // Outside the years the core dates (1870-2100) one line says so.
 //
 // The markup keeps a contract for tests and other tools: every day cell has
 // data-date="YYYY-MM-DD", data-rokuyo, data-kyureki ("M/D", "閏M/D" in a
-// leap month) and data-holiday (only on a holiday); the record is #day.
+// leap month) and data-holiday (only on a holiday); the record is #day;
+// each day the finder lists has data-find-date.
 "use strict";
 
 (() => {
@@ -24,6 +28,8 @@
     // The ox days of a doyo, as the terminal names them after the doyo.
     const USHI = ["", "一の丑", "二の丑"];
     const $ = (id) => document.getElementById(id);
+    // The finder lists at most this many days, and says when there are more.
+    const FIND_MOST = 5000;
 
     const state = {
         core: null,
@@ -192,6 +198,16 @@
 
     function month_json(year, month, place) {
         const text = state.core.ccall("zarimek_month_json", "string", ["number", "number", "string"], [year, month, place]);
+        return JSON.parse(text);
+    }
+
+    function find_json(expression, from, to) {
+        const text = state.core.ccall(
+            "zarimek_find_json",
+            "string",
+            ["string", "string", "string", "number"],
+            [expression, from, to, FIND_MOST],
+        );
         return JSON.parse(text);
     }
 
@@ -370,6 +386,40 @@
             dl.append(dt, dd);
         }
         box.hidden = false;
+    }
+
+    // The finder: the days of an expression in a span, as the terminal
+    // lists them, each a link to its day; an error is the terminal's line.
+    function find(expression, from, to) {
+        performance.mark("zarimek-find-start");
+        $("find-expr").value = expression;
+        $("find-from").value = from;
+        $("find-to").value = to;
+        const list = $("found");
+        const note = $("find-note");
+        const result = find_json(expression, from, to);
+        const items = document.createDocumentFragment();
+        if (result.error) {
+            note.textContent = result.error;
+        } else {
+            result.dates.forEach((date, i) => {
+                const li = document.createElement("li");
+                li.dataset.findDate = date;
+                const a = document.createElement("a");
+                a.href = `?date=${date}`;
+                a.textContent = result.lines[i];
+                li.append(a);
+                items.append(li);
+            });
+            const n = result.dates.length;
+            note.textContent = result.more
+                ? `最初の${n}日を示します（まだあります）。`
+                : n === 0
+                  ? "当たる日はありません。"
+                  : `${n}日あります。`;
+        }
+        list.replaceChildren(items);
+        performance.measure("zarimek-find", "zarimek-find-start");
     }
 
     // Where the address should point after a change (replaced, not pushed:
@@ -595,6 +645,37 @@
         });
         $("day-close").addEventListener("click", close_record);
         document.addEventListener("keydown", on_page_key);
+        $("find-form").addEventListener("submit", (e) => {
+            e.preventDefault();
+            const expression = $("find-expr").value.trim();
+            const from = $("find-from").value.trim();
+            const to = $("find-to").value.trim();
+            find(expression, from, to);
+            const q = new URLSearchParams(location.search);
+            q.set("find", expression);
+            for (const [key, value] of [["from", from], ["to", to]]) {
+                if (value) {
+                    q.set(key, value);
+                } else {
+                    q.delete(key);
+                }
+            }
+            history.replaceState(null, "", `?${q.toString()}`);
+        });
+        // A found day opens in the page, without a reload.
+        $("found").addEventListener("click", (e) => {
+            const li = e.target.closest("li[data-find-date]");
+            if (!li || e.ctrlKey || e.metaKey || e.shiftKey) {
+                return;
+            }
+            e.preventDefault();
+            const d = parse_date(li.dataset.findDate);
+            state.record = li.dataset.findDate;
+            state.selected = li.dataset.findDate;
+            if (show(d.year, d.month)) {
+                $("day").focus();
+            }
+        });
     }
 
     // The known places in the chooser, 東京 first, and a point of
@@ -627,7 +708,8 @@
         }
     }
 
-    // The month (and record) the address asks for.
+    // The month (and record) the address asks for, its place, and the
+    // finder's days.
     function from_address() {
         const q = new URLSearchParams(location.search);
         let place = q.get("place");
@@ -639,6 +721,13 @@
             }
         }
         choose_place(place, false);
+        if (q.has("find")) {
+            find(q.get("find"), q.get("from") ?? "", q.get("to") ?? "");
+        }
+        month_from_address(q);
+    }
+
+    function month_from_address(q) {
         const now = parse_date(today());
         if (q.has("date")) {
             const d = parse_date(q.get("date"));
