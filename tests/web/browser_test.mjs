@@ -570,7 +570,8 @@ async function install({ browser, server }) {
 
 async function axe({ browser, server }) {
     const source = readFileSync(path.join(here, "node_modules/axe-core/axe.min.js"), "utf8");
-    for (const query of ["?ym=2019-05", "?date=2033-11-07", "?ym=1869-12"]) {
+    const finder = `?${new URLSearchParams({ ym: "2027-01", find: "大安 土", from: "2027" })}`;
+    for (const query of ["?ym=2019-05", "?date=2033-11-07", "?ym=1869-12", finder]) {
         const page = await open(browser, `${server.url}${query}`);
         await page.evaluate(source);
         const result = await page.evaluate(() =>
