@@ -2,6 +2,8 @@
 // from the table of kinds.
 #include "almanac_kinds.h"
 
+#include "text/messages.h"
+
 namespace zarimek::cal {
 namespace {
 
@@ -61,19 +63,11 @@ std::optional<kind_set> parse_kinds(std::string_view list, std::string& error,
             bit = item == table[i].word ? current::kind_bit(i) : bit;
         }
         if (bit == 0) {
-            std::string what = "an empty kind";
-            if (!item.empty()) {
-                what = "\"";
-                what.append(item);
-                what.append("\" is no kind");
-            }
-            error = "--with=";
-            error.append(list);
-            error.append(": ");
-            error.append(what);
-            error.append("; the kinds are ");
-            error.append(kind_words(table, ", "));
-            error.append(", all or none");
+            const std::string what = item.empty()
+                                         ? text::tr("an empty kind")
+                                         : text::fill(text::tr("\"{1}\" is no kind"), {item});
+            error = text::fill(text::tr("--with={1}: {2}; the kinds are {3}, all or none"),
+                               {list, what, kind_words(table, ", ")});
             return std::nullopt;
         }
         kinds |= bit;

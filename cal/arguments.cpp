@@ -1,106 +1,45 @@
 // arguments.cpp -- reads the command line of zarimek-cal:
 //
-//   zarimek-cal [-1|-3]              the current month (and its neighbours)
-//   zarimek-cal YEAR                 the twelve months of the year
-//   zarimek-cal [-1|-3] YEAR MONTH   that month (and its neighbours)
-//   zarimek-cal --json YEAR | [-3] YEAR MONTH | YEAR MONTH YEAR2 MONTH2
-//                                    one JSON line per month
-//   zarimek-cal --ics FROM [TO]      FROM, TO: YEAR or YEAR-MONTH, inclusive
-//   zarimek-cal --pdf|--svg|--png FROM [TO] -o FILE
+//   zarimek-cal [-1|-3|-y|-m MONTH|-A N|-B N|-n N] [YEAR [MONTH]]
+//                                    a month (the current one), a year, or
+//                                    the months cal's options name
+//   zarimek-cal --json [FROM [TO]]   one JSON line per month (none: this month)
+//   zarimek-cal --ics FROM [TO]      an iCalendar file
+//   zarimek-cal --pdf|--svg|--png FROM [TO] [-o FILE]
 //                                    a calendar to print
 //
-// Each option is read by its line of the table (option_table.cpp); what
-// goes with what is checked here, once the whole line is read: --with=LIST
-// (the almanac's kinds) goes with one month's view, --ics and the pages to
-// print, the print options with the pages only.
+// FROM and TO are read alike in every form (date_bounds.h): YEAR,
+// YEAR-MONTH or YEAR MONTH, both inclusive; the month view takes one date.
+// cal's options: -y the year (this one, or YEAR's), -m MONTH that month
+// (of this year, or of YEAR), -B N and -A N months before and after (-3:
+// one each), -n N months from the first; a lone 1-12 is a year, noted.
 //
-// Options may stand anywhere before "--"; everything after it is a
-// positional argument.  Years are 1..9999, months 1..12, decimal digits;
-// wherever YEAR MONTH stands, YEAR-MONTH ("2026-12") may stand instead.
-// -1 and -3 are cal's: the last one given counts.
+// Each option is read by its line of the table (option_table.cpp); what
+// goes with what is checked here against the row of the form
+// (output_forms.h), once the whole line is read.  The pages to print
+// without -o get the name of page_names.h; "-o -" is standard output, for
+// one file.  Options may stand anywhere before "--"; everything after it is
+// a positional argument.
 #include "arguments.h"
+#include "date_bounds.h"
 #include "options.h"
 #include "output_forms.h"
+#include "page_names.h"
+#include "today.h"
 
 #include "almanac_kinds.h"
+#include "text/messages.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace zarimek::cal {
 namespace {
 
+using text::fill;
+using text::tr;
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-// A decimal number within [low, high]; else the error naming the argument.
-std::optional<int> number(const std::string& text, const std::string& name, int low, int high,
-                          std::string& error) {
-    long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, code] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (code != std::errc{} && code != std::errc::result_out_of_range)) {
-        error = name + " " + quoted(text) + " is not a number";
-        return std::nullopt;
-    }
-    if (code == std::errc::result_out_of_range || value < low || value > high) {
-        error = name + " " + quoted(text) + " is outside " + std::to_string(low) + "-" +
-                std::to_string(high);
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
-// YEAR and MONTH from args[at], args[at + 1].
-std::optional<year_month> date_pair(const std::vector<std::string>& args, std::size_t at,
-                                    const char* year_name, const char* month_name,
-                                    std::string& error) {
-    if (at >= args.size()) {
-        error = std::string("missing ") + year_name;
-        return std::nullopt;
-    }
-    const std::optional<int> year = number(args[at], year_name, 1, 9999, error);
-    if (!year) {
-        return std::nullopt;
-    }
-    if (at + 1 >= args.size()) {
-        error = std::string("missing ") + month_name;
-        return std::nullopt;
-    }
-    const std::optional<int> month = number(args[at + 1], month_name, 1, 12, error);
-    if (!month) {
-        return std::nullopt;
-    }
-    return year_month{*year, *month};
-}
-
-// An --ics bound: "YYYY" (the whole year) or "YYYY-MM".  The first and the
-// last month it covers.
-struct bound {
-    year_month first;
-    year_month last;
-};
-
-std::optional<bound> ics_bound(const std::string& text, const char* name, std::string& error) {
-    const std::size_t dash = text.find('-');
-    const std::string year_text = text.substr(0, dash);
-    const std::optional<int> year = number(year_text, std::string(name) + " year", 1, 9999, error);
-    if (!year) {
-        error += " (" + std::string(name) + " is YEAR or YEAR-MONTH, not " + quoted(text) + ")";
-        return std::nullopt;
-    }
-    if (dash == std::string::npos) {
-        return bound{{*year, 1}, {*year, 12}};
-    }
-    const std::optional<int> month =
-        number(text.substr(dash + 1), std::string(name) + " month", 1, 12, error);
-    if (!month) {
-        error += " (" + std::string(name) + " is YEAR or YEAR-MONTH, not " + quoted(text) + ")";
-        return std::nullopt;
-    }
-    return bound{{*year, *month}, {*year, *month}};
 }
 
 bool is_option(const std::string& arg) {
@@ -109,32 +48,25 @@ bool is_option(const std::string& arg) {
            (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9'));
 }
 
-bool all_digits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "2026-12" as the two arguments "2026" "12"; any other text as it is.
-void add_positional(const std::string& arg, std::vector<std::string>& positional) {
-    const std::size_t dash = arg.find('-');
-    if (dash != std::string::npos && all_digits(std::string_view(arg).substr(0, dash)) &&
-        all_digits(std::string_view(arg).substr(dash + 1))) {
-        positional.push_back(arg.substr(0, dash));
-        positional.push_back(arg.substr(dash + 1));
-    } else {
-        positional.push_back(arg);
+bool is_number_within(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
     }
+    const int value = std::stoi(text);
+    return value >= low && value <= high;
 }
 
 // The option at args[at] into the request, moving `at` past a value given
 // as the next argument; false with the error when it is unknown or bad.
 // "--" sets `options_end`.
 bool take_option(const std::vector<std::string>& args, std::size_t& at, request& req,
-                 bool& options_end, std::string& error) {
+                 bool& options_end, std::string& error, bool& usage) {
     const std::string& arg = args[at];
     const option_found found = find_option(arg);
     const option* o = found.entry;
     if (o == nullptr) {
-        error = "unknown option " + quoted(arg);
+        error = fill(tr("unknown option {1}"), {quoted(arg)});
         return false;
     }
     if (o->ends_options) {
@@ -144,13 +76,14 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     std::string_view value = found.value.value_or("");
     if (!found.value && o->takes == value_form::required) {
         if (at + 1 >= args.size()) {
-            error = std::string(found.name) + " needs a value" +
-                    with_kinds(o->needs, current::almanac_kinds(), false);
+            error = fill(tr("{1} needs a value{2}"),
+                         {found.name, with_kinds(o->needs, current::almanac_kinds(), false)});
             return false;
         }
         value = args[++at];
     }
     if (!o->set(req, arg, value, error)) {
+        usage = !o->refused;
         return false;
     }
     if (o->prints && req.print.given.empty()) {
@@ -159,112 +92,149 @@ bool take_option(const std::vector<std::string>& args, std::size_t& at, request&
     return true;
 }
 
-// The positional arguments of --ics.
-bool ics_span(const std::vector<std::string>& pos, request& req, std::string& error) {
-    if (pos.empty()) {
-        error = "missing FROM (YEAR or YEAR-MONTH)";
-        return false;
-    }
-    if (pos.size() > 2) {
-        error = "unexpected argument " + quoted(pos[2]);
-        return false;
-    }
-    const std::optional<bound> from = ics_bound(pos[0], "FROM", error);
-    if (!from) {
-        return false;
-    }
-    const std::optional<bound> to = pos.size() == 2 ? ics_bound(pos[1], "TO", error) : from;
-    if (!to) {
-        return false;
-    }
-    if (to->last < from->first) {
-        error = "TO " + quoted(pos[1]) + " comes before FROM " + quoted(pos[0]);
-        return false;
-    }
-    req.asked = span::range;
-    req.first = from->first;
-    req.last = to->last;
-    return true;
-}
-
-// The positional arguments of the month views and --json.
-bool month_span(const std::vector<std::string>& pos, request& req, std::string& error) {
-    const bool json = form_of(req).args == positional::range;
-    if (pos.empty()) {
-        if (json && !req.three) {
-            error = "missing YEAR";
-            return false;
-        }
-        req.asked = span::current_month;
-        return true;
-    }
-    if (pos.size() == 1) {
-        if (!number(pos[0], "YEAR", 1, 9999, error)) {
-            return false;
-        }
-        if (req.three || req.one) {
-            error = std::string(req.three ? "-3" : "-1") +
-                    " needs YEAR MONTH or nothing, not the year " + quoted(pos[0]) + " alone";
-            return false;
-        }
-        const int year = std::stoi(pos[0]);
-        req.asked = span::year;
-        req.first = {year, 1};
-        req.last = {year, 12};
-        return true;
-    }
-    const std::optional<year_month> first = date_pair(pos, 0, "YEAR", "MONTH", error);
-    if (!first) {
-        return false;
-    }
-    req.asked = span::month;
-    req.first = req.last = *first;
-    if (pos.size() == 2) {
-        return true;
-    }
-    if (!json) {
-        error = "unexpected argument " + quoted(pos[2]);
-        return false;
-    }
-    const std::optional<year_month> last = date_pair(pos, 2, "YEAR2", "MONTH2", error);
-    if (!last) {
-        return false;
-    }
-    if (*last < *first) {
-        error = "YEAR2 MONTH2 " + quoted(pos[2] + " " + pos[3]) + " comes before YEAR MONTH " +
-                quoted(pos[0] + " " + pos[1]);
-        return false;
-    }
-    if (pos.size() > 4) {
-        error = "unexpected argument " + quoted(pos[4]);
-        return false;
-    }
-    if (req.three || req.one) {
-        error = std::string(req.three ? "-3" : "-1") +
-                " does not go with a range YEAR MONTH YEAR2 MONTH2";
-        return false;
-    }
-    req.asked = span::range;
-    req.last = *last;
-    return true;
-}
-
-// When the arguments were MONTH YEAR (cal's order: a month 1-12, then a
-// year of four digits) where YEAR MONTH is read: the same command line with
+// The line probably meant when the dates were in cal's order, MONTH YEAR
+// (a month 1-12, then a year of four digits): the same command line with
 // the two swapped, else "".
-std::string swapped_hint(const std::vector<std::string>& args, std::size_t year_at,
-                         std::size_t month_at) {
-    std::string ignored;
-    if (!number(args[year_at], "", 1, 12, ignored) ||
-        !number(args[month_at], "", 1000, 9999, ignored)) {
+std::string swapped_hint(const std::vector<std::string>& args, std::size_t month_at,
+                         std::size_t year_at) {
+    if (!is_number_within(args[month_at], 1, 12) || !is_number_within(args[year_at], 1000, 9999)) {
         return "";
     }
-    std::string line = "did you mean: zarimek-cal";
+    std::string line = tr("did you mean:");
+    line += " zarimek-cal";
     for (std::size_t at = 0; at < args.size(); ++at) {
-        const std::size_t from = at == year_at ? month_at : at == month_at ? year_at : at;
+        const std::size_t from = at == month_at ? year_at : at == year_at ? month_at : at;
         line += " " + args[from];
     }
     return line;
+}
+
+// The months of the request from its dates and cal's options; false with
+// the error.  `today` is this month.
+bool read_months(const std::vector<std::string>& pos, const std::vector<std::size_t>& given_at,
+                 const std::vector<std::string>& args, year_month today, request& req,
+                 parse_result& result) {
+    const output_form_row& form = form_of(req);
+    const bool month_view = form.form == output_form::text;
+    const bounds_read read = read_bounds(pos, month_view ? 1 : 2);
+    if (!read.error.empty()) {
+        result.error = read.error;
+        if (read.swapped && *read.swapped + 1 < pos.size()) {
+            result.hint = swapped_hint(args, given_at[*read.swapped], given_at[*read.swapped + 1]);
+        }
+        return false;
+    }
+    if ((req.three || req.one) && read.dates.size() > 1) {
+        result.error = fill(tr("{1} does not go with a range FROM TO"), {req.three ? "-3" : "-1"});
+        return false;
+    }
+    std::optional<date_bound> span = span_of(read.dates, result.error);
+    if (!result.error.empty()) {
+        return false;
+    }
+    // -y and -m name the year or month of the date given, else of today.
+    if (req.this_year || req.month_of_year != 0) {
+        const char* flag = req.this_year ? "-y" : "-m";
+        if (span && (!span->year_only || read.dates.size() > 1)) {
+            result.error =
+                fill(tr("{1} takes a YEAR or no date, not {2}"), {flag, quoted(span->given)});
+            return false;
+        }
+        const int year = span ? span->first.year : today.year;
+        date_bound named;
+        named.first = req.this_year ? year_month{year, 1} : year_month{year, req.month_of_year};
+        named.last = req.this_year ? year_month{year, 12} : named.first;
+        named.year_only = req.this_year;
+        span = named;
+    }
+    if (!span && form.args != positional::months && form.form != output_form::json) {
+        result.error = tr("missing FROM (YEAR, YEAR-MONTH or YEAR MONTH)");
+        return false;
+    }
+    const date_bound asked = span.value_or(date_bound{today, today, false, ""});
+    // A lone 1-12 is a year, as for cal; the month it may have meant is noted.
+    if (month_view && span && read.dates.size() == 1 && read.dates[0].year_only &&
+        is_number_within(pos[0], 1, 12)) {
+        req.lone_number = std::stoi(pos[0]);
+    }
+    if (month_view && asked.year_only && (req.three || req.one)) {
+        result.error = fill(tr("{1} needs YEAR MONTH or nothing, not the year {2} alone"),
+                            {req.three ? "-3" : "-1", quoted(asked.given)});
+        return false;
+    }
+    // -B, -A and -n around the months asked for; -n counts from the first.
+    year_month first = asked.first;
+    year_month last = req.count > 0 ? asked.first : asked.last;
+    const int after = req.count > 0 ? req.count - 1 : req.after;
+    for (int k = 0; k < req.before && first.year >= 1; ++k) {
+        first = previous(first);
+    }
+    for (int k = 0; k < after && last.year <= 9999; ++k) {
+        last = next(last);
+    }
+    if (first.year < 1 || last.year > 9999) {
+        result.error = fill(tr("the months around {1}-{2} leave the years 1-9999"),
+                            {std::to_string(asked.first.year), std::to_string(asked.first.month)});
+        return false;
+    }
+    const bool several =
+        !(first == last) && !(asked.year_only && first == asked.first && last == asked.last);
+    if (!span && !several && (month_view || form.form == output_form::json)) {
+        req.asked = span::current_month;
+    } else if (month_view && asked.year_only && !several) {
+        req.asked = span::year;
+    } else if (month_view && !several) {
+        req.asked = span::month;
+    } else {
+        req.asked = span::range;
+    }
+    req.first = first;
+    req.last = last;
+    return true;
+}
+
+// The positional dates with each YEAR MONTH pair written YEAR-MONTH, as
+// the one grammar reads them (date_bounds.h), for the readers of days.
+std::vector<std::string> joined_months(const std::vector<std::string>& pos) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < pos.size(); ++at) {
+        const bool bare_year = is_number_within(pos[at], 1, 9999);
+        if (bare_year && at + 1 < pos.size() && pos[at + 1].size() <= 2 &&
+            is_number_within(pos[at + 1], 1, 12)) {
+            out.push_back(pos[at] + "-" + pos[at + 1]);
+            ++at;
+        } else {
+            out.push_back(pos[at]);
+        }
+    }
+    return out;
+}
+
+// The name of the pages: the default one, standard output for "-", and
+// no name whose extension is another form's.
+bool check_output(const output_form_row& form, request& req, parse_result& result) {
+    if (!req.print.output) {
+        req.print.output = default_output(form.form, req.first, req.last);
+        req.print.named_by_default = true;
+        return true;
+    }
+    const std::string& output = *req.print.output;
+    if (output == kStandardOutput) {
+        if (form.form != output_form::pdf && !(req.first == req.last)) {
+            result.error = fill(tr("-o - writes one file; {1} writes a file a month"),
+                                {std::string(form.flag)});
+            return false;
+        }
+        req.print.output = standard_output_path;
+        return true;
+    }
+    if (const std::string clash = clashing_extension(form.form, output); !clash.empty()) {
+        result.error = fill(
+            tr("-o {1}: .{2} is the name of another form; {3} writes .{4} files"),
+            {quoted(output), clash, std::string(form.flag), std::string(extension_of(form.form))});
+        return false;
+    }
+    return true;
 }
 
 // Whether a form is one of the pages to print (its row says so).
@@ -330,6 +300,12 @@ std::string days_conflict(const request& req, const std::vector<std::string>& po
 } // namespace
 
 parse_result parse_arguments(const std::vector<std::string>& args) {
+    std::string ignored;
+    const civil_date day = today(ignored);
+    return parse_arguments(args, {day.year, day.month});
+}
+
+parse_result parse_arguments(const std::vector<std::string>& args, year_month today_month) {
     parse_result result;
     request req;
     std::vector<std::string> positional;
@@ -337,7 +313,7 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
     bool options_end = false;
     for (std::size_t at = 0; at < args.size(); ++at) {
         if (!options_end && is_option(args[at])) {
-            if (!take_option(args, at, req, options_end, result.error)) {
+            if (!take_option(args, at, req, options_end, result.error, result.usage)) {
                 return result;
             }
         } else {
@@ -363,62 +339,59 @@ parse_result parse_arguments(const std::vector<std::string>& args) {
         return result;
     }
     if (req.days.find || req.days.one_day()) {
-        req.days.bounds = positional; // read once today is known (day_span.h)
+        // Read once today is known (day_span.h), by the one rule of dates:
+        // a bare 1-12 right after a bare year is its month.
+        req.days.bounds = joined_months(positional);
         result.ok = req;
         return result;
     }
     // What goes with the form is its row's (output_forms.h).
-    const output_form_row& form = form_of(req);
-    const bool ranged = form.args == positional::from_to;
-    if (ranged && (req.three || req.one)) {
-        result.error = std::string(req.three ? "-3" : "-1") + " does not go with " + flags_of(form);
+    const output_form_row* form = &form_of(req);
+    const bool ranged = form->args == positional::from_to;
+    if (ranged && form->form != output_form::json && (req.three || req.one)) {
+        result.error =
+            fill(tr("{1} does not go with {2}"), {req.three ? "-3" : "-1", flags_of(*form)});
         return result;
     }
-    if (!form.prints && !req.print.given.empty()) {
+    if (!form->prints && !req.print.given.empty()) {
         for (const output_form_row& row : output_forms()) {
             if (row.prints) {
-                result.error = req.print.given + " goes with " + flags_of(row);
+                result.error = fill(tr("{1} goes with {2}"), {req.print.given, flags_of(row)});
                 break;
             }
         }
         return result;
     }
-    if (form.prints && !req.print.output) {
-        result.error = "missing -o FILE (the file, name pattern or folder to write)";
+    if (!req.monday_given.empty() && form->form != output_form::text && !form->prints) {
+        result.error =
+            fill(tr("{1} goes with the month views and the pages to print, not with {2}"),
+                 {req.monday_given, flags_of(*form)});
         return result;
     }
-    bool ok = false;
-    if (ranged) {
-        ok = ics_span(positional, req, result.error);
-    } else {
-        std::vector<std::string> expanded;
-        for (const std::string& arg : positional) {
-            add_positional(arg, expanded);
-        }
-        ok = month_span(expanded, req, result.error);
-        if (!ok && expanded.size() == positional.size() && positional.size() >= 2) {
-            result.hint = swapped_hint(args, given_at[0], given_at[1]);
-        }
+    if (!read_months(positional, given_at, args, today_month, req, result)) {
+        return result;
+    }
+    form = &form_of(req);
+    if (form->prints && !check_output(*form, req, result)) {
+        return result;
     }
     // --json takes the kinds over a place only: its days carry the rest always.
     const kind_set over_place = current::place_kinds();
     const bool json = req.form == output_form::json;
-    if (ok && req.with && !form_of(req).takes_with && !(json && (*req.with & ~over_place) == 0)) {
-        result.error = "--with goes with " + with_forms() + ", not with " +
-                       std::string(form_of(req).name) +
-                       (json ? " (which takes " +
-                                   kind_words(current::almanac_kinds(), ", ", over_place) + " only)"
+    if (req.with && !form->takes_with && !(json && (*req.with & ~over_place) == 0)) {
+        result.error = fill(tr("--with goes with {1}, not with {2}"),
+                            {with_forms(), std::string(form->name)}) +
+                       (json ? fill(tr(" (which takes {1} only)"),
+                                    {kind_words(current::almanac_kinds(), ", ", over_place)})
                              : std::string());
         return result;
     }
-    if (ok && req.place && !form_of(req).takes_with && !json) {
-        result.error = "--place goes with --json, " + with_forms() + ", not with " +
-                       std::string(form_of(req).name);
+    if (req.place && !form->takes_with && !json) {
+        result.error = fill(tr("--place goes with --json, {1}, not with {2}"),
+                            {with_forms(), std::string(form->name)});
         return result;
     }
-    if (ok) {
-        result.ok = req;
-    }
+    result.ok = req;
     return result;
 }
 

@@ -17,8 +17,12 @@ struct parse_result {
     std::optional<request> ok;
     std::string error;
     std::string hint;
+    bool usage = true; // the usage line follows the error (not for cal's -j, -w)
 };
 
+// `today`: the month taken as this one, for -y, -m, --json alone and the
+// months around it; without it, today's (today.h).
+parse_result parse_arguments(const std::vector<std::string>& args, year_month today);
 parse_result parse_arguments(const std::vector<std::string>& args);
 
 } // namespace zarimek::cal

@@ -19,6 +19,7 @@
 #include "month_ics.h"
 #include "month_json.h"
 #include "output.h"
+#include "sky_days.h"
 #include "terminal.h"
 
 #include "civil/civil.h"
@@ -139,8 +140,11 @@ view_result write_found(const view_context& run) {
 view_result write_day(const view_context& run) {
     view_result result;
     const civil::date day = run.days.first;
-    const day_record record =
-        ym2days(run.rules, day.year, day.month).days[static_cast<std::size_t>(day.day - 1)];
+    month_record days = ym2days(run.rules, day.year, day.month);
+    if (run.place != nullptr) { // a --format of the sky's kinds (%{sun})
+        fill_sky(days, sky_of_month(*run.place, day.year, day.month));
+    }
+    const day_record& record = days.days[static_cast<std::size_t>(day.day - 1)];
     std::string line;
     if (run.req.form == output_form::json) {
         put(day_json(record) + "\n");

@@ -40,6 +40,7 @@ view_result write_blocks(const view_context& run, bool year_view) {
     style.colour = use_colour(run.req.colour);
     style.with_year = !year_view;
     style.today = run.today;
+    style.monday = run.req.monday;
     std::vector<month_record> months;
     for (const year_month ym : run.months) {
         months.push_back(ym2days(run.rules, ym.year, ym.month, false));
@@ -70,7 +71,7 @@ view_result write_month(const view_context& run) {
     const civil_date today = run.today;
     const int today_day = today.year == ym.year && today.month == ym.month ? today.day : 0;
     put(from_utf8(month_text(run.rules, days, use_colour(run.req.colour), today_day, run.kinds,
-                             current::almanac_kinds(), run.place),
+                             current::almanac_kinds(), run.place, run.req.monday),
                   text_charset()));
     result.undated = any_undated(days);
     return result;

@@ -16,25 +16,39 @@
 #include "almanac_kinds.h"
 #include "output_forms.h"
 
+#include "text/messages.h"
+
 #include <algorithm>
 
 namespace zarimek::cal {
 namespace {
 
-constexpr std::string_view about =
-    "The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
-    "by default), a whole year, one JSON line per month, an iCalendar file, or pages\n"
-    "to print.\n";
+constexpr const char* about =
+    text::N_("The rokuyo and old-calendar month calendars of ZARIMEK: a month (the current one\n"
+             "by default), a whole year, one JSON line per month, an iCalendar file, or pages\n"
+             "to print.\n");
 
-constexpr std::string_view environment =
+constexpr const char* environment = text::N_(
     "Environment: ZARIMEK_RULES (as --rules; the flag wins), NO_COLOR (set and not empty:\n"
     "no colour in auto), TERM (dumb: no colour in auto), COLUMNS (terminal width),\n"
     "ZARIMEK_TODAY=YYYY-MM-DD (the day taken as today), SOURCE_DATE_EPOCH (DTSTAMP, PDF date),\n"
     "LC_ALL, LC_CTYPE, LANG (the character set of the text: UTF-8, EUC-JP or Shift_JIS).\n"
+    "LC_MESSAGES, LANGUAGE (the language of the messages).\n"
     "Exit status: 0 done, 1 no new-moon table, a failed write or no day --find found,\n"
-    "2 bad arguments.\n";
+    "2 bad arguments.\n");
 
 constexpr std::size_t label_width = 17;
+
+// The columns UTF-8 text takes in a terminal: a character beyond ASCII two
+// (the translations' Japanese), as the usage's indentation counts them.
+std::size_t columns(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        n += byte < 0x80 ? 1 : (byte & 0xC0) == 0xC0 ? 2 : 0;
+    }
+    return n;
+}
 
 // "--paper=SIZE", unless the option's line has a label of its own.
 std::string label_of(const option& o) {
@@ -45,7 +59,7 @@ std::string label_of(const option& o) {
 }
 
 std::string make_usage_line() {
-    std::string line = "usage: zarimek-cal";
+    std::string line = std::string(text::tr("usage:")) + " zarimek-cal";
     for (const output_form_row& form : output_forms()) {
         if (!form.usage.empty()) {
             line += (line.ends_with("zarimek-cal") ? " " : " | ") + std::string(form.usage);
@@ -59,7 +73,7 @@ std::string lines_of(const option& o, std::span<const current::almanac_kind> kin
     const std::string label = label_of(o);
     std::string text =
         "  " + label + std::string(label_width - std::min(label.size(), label_width), ' ') + "  ";
-    for (const char c : with_kinds(o.help, kinds)) {
+    for (const char c : with_kinds(text::tr(o.help.data()), kinds)) {
         text += c;
         if (c == '\n') {
             text += std::string(2 + label_width + 2, ' ');
@@ -74,17 +88,20 @@ std::string help_text_of(std::span<const current::almanac_kind> kinds) {
     std::string text;
     for (const output_form_row& form : output_forms()) {
         if (!form.usage.empty()) {
-            text += (text.empty() ? "usage: zarimek-cal " : "       zarimek-cal ") +
-                    std::string(form.usage) + std::string(form.usage_note) + "\n";
+            const std::string usage = text::tr("usage:");
+            text += (text.empty() ? usage + " zarimek-cal "
+                                  : std::string(columns(usage), ' ') + " zarimek-cal ") +
+                    std::string(form.usage) +
+                    (form.usage_note.empty() ? "" : text::tr(form.usage_note.data())) + "\n";
         }
     }
-    text += about;
+    text += text::tr(about);
     for (const option& o : options()) {
         if (!o.help.empty()) {
             text += lines_of(o, kinds);
         }
     }
-    return text + std::string(environment);
+    return text + text::tr(environment);
 }
 
 const std::string& usage_line() {

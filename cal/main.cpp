@@ -19,6 +19,7 @@
 // gets what is said there (fontconfig's warnings into a page).
 #include "arguments.h"
 #include "charset.h"
+#include "date_bounds.h"
 #include "day_span.h"
 #include "export_stamp.h"
 #include "find_views.h"
@@ -37,6 +38,7 @@
 #include "month/month.h"
 #include "month/rules.h"
 #include "sky/places.h"
+#include "text/messages.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,19 +69,19 @@ void open_standard_descriptors() {
 // The line said when a month shown has days the rules cannot date.
 std::string undated_line(const zarimek::rule_set& rules) {
     if (rules.reads_table) {
-        return "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
-               "end of their new-moon table); --rules=current dates every day of 1870-2100";
+        return zarimek::text::tr(
+            "the classic rules cannot date days before 1870-02-01 or after 2020-12-14 (the "
+            "end of their new-moon table); --rules=current dates every day of 1870-2100");
     }
-    return "the " + std::string(rules.name) + " rules date the days of " +
-           std::to_string(rules.dated_first_year) + "-" + std::to_string(rules.dated_last_year) +
-           " only";
+    return zarimek::text::fill(zarimek::text::tr("the {1} rules date the days of {2}-{3} only"),
+                               {rules.name, std::to_string(rules.dated_first_year),
+                                std::to_string(rules.dated_last_year)});
 }
 
-// Whether rules of a compiled table (the current ones) date no day of the
-// months.  (The classic rules keep their exports of undated months.)
+// Whether the rules date no day of the months: none of their dated years
+// (the classic table's 1870-2020, the current table's 1870-2100).
 bool dates_none(const zarimek::rule_set& rules, year_month first, year_month last) {
-    return !rules.reads_table &&
-           (last.year < rules.dated_first_year || first.year > rules.dated_last_year);
+    return last.year < rules.dated_first_year || first.year > rules.dated_last_year;
 }
 
 // A conversion of rules that read d.dat looks up to two months either way
@@ -100,19 +102,33 @@ std::string places_searched() {
     return list;
 }
 
-// The months a request covers, in order.
+// The months a request covers, in order (the parser has counted cal's
+// options in).
 std::vector<year_month> months_of(const request& req, year_month current) {
-    year_month first = req.asked == span::current_month ? current : req.first;
-    year_month last = req.asked == span::current_month ? current : req.last;
-    if (req.three) {
-        first = previous(first);
-        last = next(last);
-    }
+    const year_month first = req.asked == span::current_month ? current : req.first;
+    const year_month last = req.asked == span::current_month ? current : req.last;
     std::vector<year_month> months;
     for (year_month ym = first; !(last < ym); ym = next(ym)) {
         months.push_back(ym);
     }
     return months;
+}
+
+// The files the pages went to when no -o named them (page_names.h): the
+// one file, or a file a month of a pattern.
+std::string written_names(const request& req, const std::vector<year_month>& months) {
+    const std::string& pattern = *req.print.output;
+    if (pattern.find('%') == std::string::npos) {
+        return pattern;
+    }
+    std::string names;
+    for (const year_month ym : months) {
+        char name[32];
+        std::snprintf(name, sizeof name, "zarimek-%04d-%02d", ym.year, ym.month);
+        names +=
+            (names.empty() ? "" : ", ") + std::string(name) + pattern.substr(pattern.rfind('.'));
+    }
+    return names;
 }
 
 // The almanac's kinds a form shows: --with, else the form's default (its
@@ -122,9 +138,18 @@ kind_set kinds_of(const request& req, const output_form_row& form) {
     const kind_set form_default = form.takes_with && form.form != output_form::ics
                                       ? zarimek::current::default_kinds()
                                       : kinds_none;
+    // --only's kinds are shown too, and the sky's that a --format names.
+    kind_set asked = req.days.only ? req.days.only->kinds : kinds_none;
+    const auto table = zarimek::current::almanac_kinds();
+    for (std::size_t i = 0; i < table.size() && req.days.format; ++i) {
+        const std::string field = "%{" + std::string(table[i].word) + "}";
+        asked |= table[i].over_place && req.days.format->find(field) != std::string::npos
+                     ? zarimek::current::kind_bit(i)
+                     : kinds_none;
+    }
     return req.with.value_or(form_default |
                              (req.place ? zarimek::current::place_kinds() : kinds_none)) |
-           (req.days.only ? req.days.only->kinds : kinds_none); // --only's kinds are shown too
+           asked;
 }
 
 // The known places, a line each: the name, LAT,LON and the prefecture.
@@ -142,19 +167,25 @@ std::string places_list() {
 int main(int argc, char** argv) {
     open_standard_descriptors();
     prepare_output();
+    zarimek::text::init_messages();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const parse_result parsed = parse_arguments(args);
+    std::string warning;
+    const civil_date today = zarimek::cal::today(warning);
+    const parse_result parsed = parse_arguments(args, {today.year, today.month});
     if (!parsed.ok) {
         say(parsed.error);
         if (!parsed.hint.empty()) {
             say(parsed.hint);
         }
-        std::fprintf(stderr, "%s\n", usage_line().c_str());
+        if (parsed.usage) {
+            std::fputs(zarimek::text::for_terminal(usage_line() + "\n").c_str(), stderr);
+        }
         return 2;
     }
     const request& req = *parsed.ok;
     if (req.help || req.version) {
-        put(req.help ? help_text() : "zarimek-cal " ZARIMEK_VERSION "\n");
+        put(req.help ? zarimek::text::for_terminal(help_text())
+                     : "zarimek-cal " ZARIMEK_VERSION "\n");
         return finish_output();
     }
     if (req.list_places) {
@@ -172,13 +203,15 @@ int main(int argc, char** argv) {
         req.rules ? std::optional<std::string_view>(*req.rules) : std::nullopt,
         std::getenv("ZARIMEK_RULES"), zarimek::current_rules());
     if (choice.rules == nullptr) {
-        say(choice.error);
+        say(zarimek::text::fill(zarimek::text::tr("{1}: the rules are classic or current"),
+                                {choice.refused}));
         return 2;
     }
     const zarimek::rule_set& rules = *choice.rules;
     if (req.with && *req.with != kinds_none && rules.almanac == nullptr) {
-        say("--with: the " + std::string(rules.name) +
-            " rules have no almanac (--rules=current has)");
+        say(zarimek::text::fill(
+            zarimek::text::tr("--with: the {1} rules have no almanac (--rules=current has)"),
+            {rules.name}));
         return 2;
     }
     if (req.place && rules.almanac == nullptr) {
@@ -214,10 +247,13 @@ int main(int argc, char** argv) {
         place = chosen.at;
     }
 
-    std::string warning;
-    const civil_date today = zarimek::cal::today(warning);
     if (!warning.empty()) {
         say(warning);
+    }
+    if (req.lone_number != 0) {
+        say(zarimek::text::fill(
+            zarimek::text::tr("a lone number is a year; for {1} of this year: zarimek-cal -m {2}"),
+            {zarimek::text::tr(month_name(req.lone_number)), std::to_string(req.lone_number)}));
     }
     // --find and a day are asked by days: their months are those the days cover.
     day_span days{};
@@ -243,11 +279,13 @@ int main(int argc, char** argv) {
         months = months_of(req, {today.year, today.month});
     }
     if (months.front().year < 1 || months.back().year > 9999) {
-        say("the months around " + std::to_string(months[1].year) + "-" +
-            std::to_string(months[1].month) + " leave the years 1-9999");
+        say(zarimek::text::tr("the months leave the years 1-9999"));
         return 2;
     }
-    if (form.needs_dated && dates_none(rules, months.front(), months.back())) {
+    // (The pages check their months themselves, a table's rules with the
+    // days --fill adds around them.)
+    if (form.needs_dated && !(form.prints && rules.reads_table) &&
+        dates_none(rules, months.front(), months.back())) {
         say(undated_line(rules));
         return 2;
     }
@@ -256,8 +294,9 @@ int main(int argc, char** argv) {
     if (needs_table(rules, fill ? previous(months.front()) : months.front(),
                     fill ? next(months.back()) : months.back()) &&
         !zarimek::ddat_available()) {
-        say("cannot find the new-moon table d.dat; looked for " + places_searched() +
-            " (--rules=current needs no table)");
+        say(zarimek::text::fill(zarimek::text::tr("cannot find the new-moon table d.dat; looked "
+                                                  "for {1} (--rules=current needs no table)"),
+                                {places_searched()}));
         return 1;
     }
     // The stamp of the exports (iCalendar, PDF), read once.
@@ -288,6 +327,9 @@ int main(int argc, char** argv) {
         return result.status;
     }
     const int status = std::max(result.status, finish_output());
+    if (status == 0 && req.print.named_by_default) {
+        say(zarimek::text::fill(zarimek::text::tr("wrote {1}"), {written_names(req, months)}));
+    }
     // Not after a failed write or a closed pipe: those end the run quietly
     // or with their one message.
     if (result.undated && output_complete()) {

@@ -82,9 +82,12 @@ month_block block(const month_record& days, const block_style& style) {
     title.add(text);
     out.push_back(title);
 
+    // Column c holds the weekday (c + first) % 7, 0 Sunday.
+    const int first = style.monday ? 1 : 0;
     line head;
-    for (std::size_t i = 0; i < weekday_heads.size(); ++i) {
-        if (i > 0) {
+    for (std::size_t c = 0; c < weekday_heads.size(); ++c) {
+        const std::size_t i = (c + static_cast<std::size_t>(first)) % weekday_heads.size();
+        if (c > 0) {
             head.add(" ", 1);
         }
         const std::string_view on = style.colour ? colour_on(static_cast<int>(i)) : "";
@@ -102,7 +105,7 @@ month_block block(const month_record& days, const block_style& style) {
             for (line& l : week) {
                 l.pad_to(column * 3);
             }
-            if (next >= count || days.days[next].weekday != column) {
+            if (next >= count || days.days[next].weekday != (column + first) % 7) {
                 continue;
             }
             const day_record& d = days.days[next++];

@@ -29,6 +29,7 @@ struct block_style {
     bool colour = false;   // Sundays, holidays red, Saturdays blue; today reversed
     bool with_year = true; // "2026年12月" rather than "12月" as the title
     civil_date today;      // highlighted when colour is on
+    bool monday = false;   // weeks from Monday: the heads and the days move with it
 };
 
 // The months (their records, ym2days, in order) laid out `per_row` blocks

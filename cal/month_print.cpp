@@ -7,6 +7,7 @@
 #include "month/day_record.h"
 #include "print/file_set.h"
 #include "print/print.h"
+#include "text/messages.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,7 +94,8 @@ std::vector<std::string> print_names(output_form form, const std::string& output
             name = output + (output.ends_with("/") ? "" : "/") + "zarimek-" + month_name(ym) +
                    extension;
         } else if (!expand(output, ym, name)) {
-            error = "-o \"" + output + "\": a name pattern knows only %Y, %m and %%";
+            error = text::fill(text::tr("-o \"{1}\": a name pattern knows only %Y, %m and %%"),
+                               {output});
             return {};
         }
         names.push_back(name);
@@ -103,8 +105,9 @@ std::vector<std::string> print_names(output_form form, const std::string& output
         files.insert(print::file_key(name));
     }
     if (files.size() != names.size()) {
-        error = "-o \"" + output + "\" gives several months one name: put %Y and %m in it, " +
-                "or name a folder";
+        error = text::fill(text::tr("-o \"{1}\" gives several months one name: put %Y and %m in "
+                                    "it, or name a folder"),
+                           {output});
         return {};
     }
     return names;
@@ -141,7 +144,7 @@ view_result write_print(const view_context& run) {
                                   ? month_name(months.front())
                                   : month_name(months.front()) + " – " + month_name(months.back());
     page_request page;
-    page.monday = req.print.monday;
+    page.monday = req.monday;
     page.fill = req.print.fill;
     page.kinds = run.kinds;
     page.place = run.place;

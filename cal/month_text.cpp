@@ -53,14 +53,48 @@ std::string trimmed(std::string line) {
     return line;
 }
 
+// The grid of a month with its weeks from Monday: every cell one place
+// back (the 1st on a Sunday six places on), the cells left over blank in
+// their column's colour (0 Sunday ... 6 Saturday, as the fills give them).
+template <std::size_t N>
+void monday_first(text_grid<5>& upper, text_grid<N>& lower, code_grid& codes) {
+    const text_grid<5> u = upper;
+    const text_grid<N> l = lower;
+    const code_grid c = codes;
+    const std::string blank(blank_text);
+    std::size_t first = 0; // where the 1st stands, Sunday first
+    while (first < kColumns && grid_text(u[first][0]) == blank) {
+        ++first;
+    }
+    // A day moves from Sunday-first place `at` to `at + 6` when the 1st is a
+    // Sunday, else to `at - 1`.
+    const std::size_t cells = kColumns * kRows;
+    for (std::size_t at = 0; at < cells; ++at) {
+        const std::size_t i = at % kColumns;
+        const std::size_t j = at / kColumns;
+        const bool sunday_first = first == 0;
+        if (sunday_first ? at >= 6 : at + 1 < cells) {
+            const std::size_t from = sunday_first ? at - 6 : at + 1;
+            upper[i][j] = u[from % kColumns][from / kColumns];
+            lower[i][j] = l[from % kColumns][from / kColumns];
+            codes[i][j] = c[from % kColumns][from / kColumns];
+        } else {
+            grid_set_text(upper[i][j], blank_text);
+            grid_set_text(lower[i][j], blank_text);
+            codes[i][j] = static_cast<std::int16_t>((i + 1) % kColumns);
+        }
+    }
+}
+
 // `today` is the day label of today when the month is the current one, else
-// empty.
+// empty.  `monday`: the heads from Monday (the cells are moved already).
 template <std::size_t N>
 std::string grid(const text_grid<5>& upper, const text_grid<N>& lower, const code_grid& codes,
-                 bool colour, std::string_view today) {
+                 bool colour, std::string_view today, bool monday) {
     std::string out;
     std::string head;
-    for (std::size_t i = 0; i < kColumns; ++i) {
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        const std::size_t i = (c + (monday ? 1 : 0)) % kColumns;
         const int code = static_cast<int>(i);
         const std::string_view on = colour ? colour_on(code) : "";
         head.append(" ");
@@ -173,9 +207,13 @@ std::string almanac_lines(const month_record& days, kind_set kinds,
 
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today,
                        kind_set kinds, std::span<const current::almanac_kind> table,
-                       const sky::place* place) {
-    const rokuyo_calendar r = ym2rcal(days);
-    const kyureki_calendar k = ym2kcal(rules, days);
+                       const sky::place* place, bool monday) {
+    rokuyo_calendar r = ym2rcal(days);
+    kyureki_calendar k = ym2kcal(rules, days);
+    if (monday) {
+        monday_first(r.line1_data, r.line2_data, r.line3_data);
+        monday_first(k.line1_data, k.line2_data, k.line3_data);
+    }
 
     std::string year_text = std::to_string(days.yyyy);
     year_text.append("年");
@@ -189,13 +227,13 @@ std::string month_text(const rule_set& rules, const month_record& days, bool col
         .append("\n");
     const std::string_view today_label =
         today >= 1 && today <= 31 ? grid_text(hi_data[static_cast<std::size_t>(today - 1)]) : "";
-    out += grid(r.line1_data, r.line2_data, r.line3_data, colour, today_label);
+    out += grid(r.line1_data, r.line2_data, r.line3_data, colour, today_label, monday);
     out += "\n";
     out.append("旧暦  ").append(year_text).append(month_title).append("  ");
     out.append(cp932::to_utf8(grid_text(k.line00_data)))
         .append(cp932::to_utf8(grid_text(k.line0_data)));
     out.append("\n");
-    out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label);
+    out += grid(k.line1_data, k.line2_data, k.line3_data, colour, today_label, monday);
     out += holiday_lines(days);
     out += almanac_lines(days, kinds, table);
     return out;

@@ -24,12 +24,14 @@ namespace zarimek::cal {
 // the era or its year changes within the month), and the almanac of the
 // kinds in `kinds` (rows of the table of kinds, current/almanac_kinds.h)
 // follows, after a blank line, one
-// line a day that has any: "12月22日 冬至 09:50、…".
+// line a day that has any: "12月22日 冬至 05:50、…".
 // With a place (the kinds sun or moonrise shown, their times filled into
 // the records: sky_days.h) the first title ends with its name ("  東京").
+// With `monday` the weeks run from Monday: the heads, the days and their
+// colours move a column, Sunday last.
 std::string month_text(const rule_set& rules, const month_record& days, bool colour, int today = 0,
                        kind_set kinds = 0,
                        std::span<const current::almanac_kind> table = current::almanac_kinds(),
-                       const sky::place* place = nullptr);
+                       const sky::place* place = nullptr, bool monday = false);
 
 } // namespace zarimek::cal

@@ -9,6 +9,7 @@
 #include "output_forms.h"
 
 #include "civil/civil.h"
+#include "text/messages.h"
 
 #include <charconv>
 
@@ -37,19 +38,82 @@ bool set_print_flag(request& req, std::string_view, std::string_view, std::strin
 template <output_form form>
 bool set_form(request& req, std::string_view, std::string_view, std::string& error) {
     if (req.form != output_form::text && req.form != form) {
-        error = form_flags() + " exclude each other";
+        error = text::fill(text::tr("{1} exclude each other"), {form_flags()});
         return false;
     }
     req.form = form;
     return true;
 }
 
-// -3 and -1, cal's: the last one given counts.
+// -3 and -1, cal's: the last one given counts.  -3 is -B 1 -A 1.
 template <bool three>
 bool set_months(request& req, std::string_view, std::string_view, std::string&) {
     req.three = three;
     req.one = !three;
+    req.before = req.after = three ? 1 : 0;
+    req.count = 0;
     return true;
+}
+
+// A count of months, 0 (or 1 for -n) to 120000.
+std::optional<int> months_value(std::string_view arg, std::string_view value, int low,
+                                std::string& error) {
+    int n = 0;
+    const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || code != std::errc{} || end != value.data() + value.size() || n < low ||
+        n > 120000) {
+        error = text::fill(text::tr("{1} {2}: the number of months is a whole number from {3}"),
+                           {arg.substr(0, 2), quoted(value), std::to_string(low)});
+        return std::nullopt;
+    }
+    return n;
+}
+
+// -A N, -B N, -n N: cal's months after, before, and in all.
+template <int request::*field, int low>
+bool set_count(request& req, std::string_view arg, std::string_view value, std::string& error) {
+    const std::optional<int> n = months_value(arg, value, low, error);
+    if (!n) {
+        return false;
+    }
+    req.*field = *n;
+    req.three = false;
+    return true;
+}
+
+bool set_month_of_year(request& req, std::string_view, std::string_view value, std::string& error) {
+    int m = 0;
+    const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), m);
+    if (value.empty() || code != std::errc{} || end != value.data() + value.size() || m < 1 ||
+        m > 12) {
+        error = text::fill(text::tr("-m {1}: the month is 1-12"), {quoted(value)});
+        return false;
+    }
+    req.month_of_year = m;
+    return true;
+}
+
+// -M/--monday and -s/--sunday: the last one given counts.
+template <bool monday>
+bool set_monday(request& req, std::string_view arg, std::string_view, std::string&) {
+    req.monday = monday;
+    req.monday_given = monday ? std::string(arg) : "";
+    return true;
+}
+
+// cal's options that mean nothing here: one line saying so.
+bool refuse_julian(request&, std::string_view arg, std::string_view, std::string& error) {
+    error = text::fill(text::tr("{1}: cal's days of the year mean nothing to zarimek-cal, whose "
+                                "days are dated by their months"),
+                       {arg});
+    return false;
+}
+
+bool refuse_weeks(request&, std::string_view arg, std::string_view, std::string& error) {
+    error = text::fill(text::tr("{1}: cal's week numbers mean nothing to zarimek-cal, whose "
+                                "calendars count no weeks"),
+                       {arg});
+    return false;
 }
 
 bool set_rules(request& req, std::string_view, std::string_view value, std::string&) {
@@ -81,7 +145,7 @@ bool set_colour(request& req, std::string_view arg, std::string_view value, std:
     } else if (value == "never") {
         req.colour = colour_choice::never;
     } else {
-        error = quoted(arg) + ": --color is auto, always or never";
+        error = text::fill(text::tr("{1}: --color is auto, always or never"), {quoted(arg)});
         return false;
     }
     return true;
@@ -89,7 +153,7 @@ bool set_colour(request& req, std::string_view arg, std::string_view value, std:
 
 bool set_output(request& req, std::string_view arg, std::string_view value, std::string& error) {
     if (value.empty()) {
-        error = std::string(arg) + ": the file name is empty";
+        error = text::fill(text::tr("{1}: the file name is empty"), {arg});
         return false;
     }
     req.print.output = std::string(value);
@@ -98,7 +162,8 @@ bool set_output(request& req, std::string_view arg, std::string_view value, std:
 
 bool set_paper(request& req, std::string_view, std::string_view value, std::string& error) {
     if (value != "a4" && value != "a3" && value != "letter") {
-        error = "unknown paper size " + quoted(value) + ": --paper is a4, a3 or letter";
+        error = text::fill(text::tr("unknown paper size {1}: --paper is a4, a3 or letter"),
+                           {quoted(value)});
         return false;
     }
     req.print.paper = std::string(value);
@@ -110,7 +175,7 @@ bool set_dpi(request& req, std::string_view, std::string_view value, std::string
     const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), dpi);
     if (value.empty() || code != std::errc{} || end != value.data() + value.size() || dpi < 50 ||
         dpi > 1200) {
-        error = "--dpi " + quoted(value) + " is not a number within 50-1200";
+        error = text::fill(text::tr("--dpi {1} is not a number within 50-1200"), {quoted(value)});
         return false;
     }
     req.print.dpi = dpi;
@@ -197,13 +262,50 @@ bool set_timed(request& req, std::string_view, std::string_view, std::string&) {
 constexpr std::array table{
     option{.names = {"-1"},
            .label = "-1, -3",
-           .help = "one month (the default), or the months before and after too",
+           .help = text::N_("one month (the default), or the months before and after too"),
            .set = set_months<false>},
     option{.names = {"-3"}, .set = set_months<true>},
-    option{
-        .names = {"--json"}, .help = "one JSON line per month", .set = set_form<output_form::json>},
+    option{.names = {"-y"}, .help = text::N_("this year"), .set = set_flag<&request::this_year>},
+    option{.names = {"-m"},
+           .takes = value_form::required,
+           .value = "MONTH",
+           .needs = ": 1-12",
+           .label = "-m MONTH",
+           .help = text::N_("that month of this year (or of YEAR)"),
+           .set = set_month_of_year},
+    option{.names = {"-A"},
+           .takes = value_form::required,
+           .value = "N",
+           .label = "-A N, -B N",
+           .help = text::N_("N months after, before as well"),
+           .set = set_count<&request::after, 0>},
+    option{.names = {"-B"},
+           .takes = value_form::required,
+           .value = "N",
+           .set = set_count<&request::before, 0>},
+    option{.names = {"-n"},
+           .takes = value_form::required,
+           .value = "N",
+           .label = "-n N",
+           .help = text::N_("N months from the month given"),
+           .set = set_count<&request::count, 1>},
+    option{.names = {"-M", "--monday"},
+           .label = "-M, -s",
+           .help = text::N_("weeks from Monday (--monday), from Sunday (--sunday, the default)"),
+           .set = set_monday<true>},
+    option{.names = {"-s", "--sunday"}, .set = set_monday<false>},
+    option{.names = {"-j", "--julian"},
+           .label = "-j, -w",
+           .help = text::N_(
+               "cal's days of the year and week numbers: refused, they mean\nnothing here"),
+           .refused = true,
+           .set = refuse_julian},
+    option{.names = {"-w", "--week"}, .refused = true, .set = refuse_weeks},
+    option{.names = {"--json"},
+           .help = text::N_("one JSON line per month"),
+           .set = set_form<output_form::json>},
     option{.names = {"--ics"},
-           .help = "an iCalendar (RFC 5545) file of every day and holiday; -o FILE",
+           .help = text::N_("an iCalendar (RFC 5545) file of every day and holiday; -o FILE"),
            .set = set_form<output_form::ics>},
     option{.names = {"--find"},
            .takes = value_form::required,
@@ -221,8 +323,8 @@ constexpr std::array table{
     option{.names = {"--format"}, .takes = value_form::required, .value = "FMT", .set = set_format},
     option{.names = {"--pdf"},
            .label = "--pdf|--svg|--png",
-           .help = "pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
-                   "(a file a month) -o a folder or a name with %Y and %m",
+           .help = text::N_("pages to print, a month a page; -o FILE.pdf, or for SVG and PNG\n"
+                            "(a file a month) -o a folder or a name with %Y and %m"),
            .set = set_form<output_form::pdf>},
     option{.names = {"--svg"}, .set = set_form<output_form::svg>},
     option{.names = {"--png"}, .set = set_form<output_form::png>},
@@ -233,14 +335,13 @@ constexpr std::array table{
     option{.names = {"--paper"},
            .takes = value_form::required,
            .value = "SIZE",
-           .help = "a4 (default), a3 or letter; --portrait, --monday, --fill (the\n"
-                   "days around the month, grey); --dpi=N of PNG (150, 50-1200);\n"
-                   "--force (over a read-only file), --allow-missing-fonts (boxes)",
+           .help = text::N_("a4 (default), a3 or letter; --portrait, --fill (the\n"
+                            "days around the month, grey); --dpi=N of PNG (150, 50-1200);\n"
+                            "--force (over a read-only file), --allow-missing-fonts (boxes)"),
            .prints = true,
            .set = set_paper},
     option{
         .names = {"--portrait"}, .prints = true, .set = set_print_flag<&print_request::portrait>},
-    option{.names = {"--monday"}, .prints = true, .set = set_print_flag<&print_request::monday>},
     option{.names = {"--fill"}, .prints = true, .set = set_print_flag<&print_request::fill>},
     option{.names = {"--dpi"},
            .takes = value_form::required,
@@ -255,15 +356,15 @@ constexpr std::array table{
            .takes = value_form::required,
            .value = "RULES",
            .needs = ": classic or current",
-           .help = "current (the default here: every day 1870-2100, holidays by\n"
-                   "the law of each date) or classic (the program's own, 1870-2020)",
+           .help = text::N_("current (the default here: every day 1870-2100, holidays by\n"
+                            "the law of each date) or classic (the program's own, 1870-2020)"),
            .set = set_rules},
     option{.names = {"--with"},
            .takes = value_form::required,
            .value = "LIST",
            .needs = ": {kinds}, all or none",
-           .help = "{kinds},\n"
-                   "all or none of the almanac (default {default_kinds})",
+           .help = text::N_("{kinds},\n"
+                            "all or none of the almanac (default {default_kinds})"),
            .set = set_with},
     option{.names = {"--only"},
            .takes = value_form::required,
@@ -283,14 +384,14 @@ constexpr std::array table{
     option{.names = {"--color"},
            .takes = value_form::attached,
            .value = "WHEN",
-           .help = "auto (default: on a terminal), always or never",
+           .help = text::N_("auto (default: on a terminal), always or never"),
            .set = set_colour},
     option{.names = {"--help", "-h"},
            .label = "--help, --version",
-           .help = "this text, the version",
+           .help = text::N_("this text, the version"),
            .set = set_flag<&request::help>},
     option{.names = {"--version"}, .set = set_flag<&request::version>},
-    option{.names = {"--"}, .help = "ends the options", .ends_options = true},
+    option{.names = {"--"}, .help = text::N_("ends the options"), .ends_options = true},
 };
 
 // `arg` as option `o` by the name `name`: with its value ("--paper=a3",

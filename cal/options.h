@@ -45,6 +45,9 @@ struct option {
     // An option of the pages to print only (--pdf, --svg, --png); the first
     // given is remembered for the error without one.
     bool prints = false;
+    // One of cal's that means nothing here (-j, -w): its setter refuses it,
+    // and its one line is said without the usage line.
+    bool refused = false;
     // Sets what the option asks for: `arg` is the argument as given,
     // `value` its value ("" for none).  False with the error line.
     bool (*set)(request& req, std::string_view arg, std::string_view value,

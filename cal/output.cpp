@@ -2,6 +2,7 @@
 #include "output.h"
 
 #include "print/file_set.h"
+#include "text/messages.h"
 
 #include <cerrno>
 #include <csignal>
@@ -71,7 +72,7 @@ int finish_output() {
     if (write_error == 0 || write_error == EPIPE) {
         return 0;
     }
-    say(std::string("cannot write the output: ") + std::strerror(write_error));
+    say(text::fill(text::tr("cannot write the output: {1}"), {std::strerror(write_error)}));
     return 1;
 }
 
@@ -80,7 +81,7 @@ bool output_complete() {
 }
 
 void say(std::string_view line) {
-    std::fprintf(stderr, "zarimek-cal: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fputs(text::for_terminal("zarimek-cal: " + std::string(line) + "\n").c_str(), stderr);
 }
 
 } // namespace zarimek::cal

@@ -6,6 +6,8 @@
 #include "form_writers.h"
 #include "print_program.h"
 
+#include "text/messages.h"
+
 #include <array>
 #include <vector>
 
@@ -32,8 +34,8 @@ constexpr output_form_row printed(output_form form, std::string_view flag,
 constexpr std::array table{
     output_form_row{.form = output_form::text,
                     .name = "one month's view",
-                    .usage = "[OPTIONS] [YEAR [MONTH]]",
-                    .usage_note = "   (YEAR MONTH also as YEAR-MONTH)",
+                    .usage = "[OPTIONS] [YEAR [MONTH] | YEAR-MONTH]",
+                    .usage_note = text::N_("   (also -y, -m MONTH, -A N, -B N, -n N)"),
                     .takes_with = true,
                     .write = &write_month},
     output_form_row{.form = output_form::text,
@@ -44,8 +46,9 @@ constexpr std::array table{
     output_form_row{.form = output_form::json,
                     .flag = "--json",
                     .name = "--json",
-                    .args = positional::range,
-                    .usage = "--json YEAR [MONTH [YEAR2 MONTH2]]",
+                    .args = positional::from_to,
+                    .usage = "--json [FROM [TO]]",
+                    .usage_note = text::N_("           (none: this month)"),
                     .needs_dated = true,
                     .write = &write_json},
     output_form_row{.form = output_form::ics,
@@ -53,7 +56,7 @@ constexpr std::array table{
                     .name = "--ics",
                     .args = positional::from_to,
                     .usage = "--ics FROM [TO]",
-                    .usage_note = "     (FROM, TO: YEAR or YEAR-MONTH)",
+                    .usage_note = text::N_("     (FROM, TO: YEAR, YEAR-MONTH or YEAR MONTH)"),
                     .takes_with = true,
                     .stamps = true,
                     .needs_dated = true,
@@ -65,7 +68,7 @@ constexpr std::array table{
                     .name = "--find",
                     .args = positional::days,
                     .usage = "--find EXPR [FROM [TO]]",
-                    .usage_note = "   (FROM, TO also YYYY-MM-DD)",
+                    .usage_note = text::N_("   (FROM, TO also YYYY-MM-DD)"),
                     .stamps = true,
                     .write = &write_found},
     output_form_row{.form = output_form::text,
@@ -74,7 +77,7 @@ constexpr std::array table{
                     .args = positional::none,
                     .usage = "--today [--date=YYYY-MM-DD] [--format=FMT]",
                     .write = &write_day},
-    printed(output_form::pdf, "--pdf", "--pdf|--svg|--png FROM [TO] -o FILE"),
+    printed(output_form::pdf, "--pdf", "--pdf|--svg|--png FROM [TO] [-o FILE]"),
     printed(output_form::svg, "--svg"),
     printed(output_form::png, "--png"),
 };
@@ -117,9 +120,11 @@ const output_form_row& form_of(const request& req) {
         if (req.form != output_form::text) {
             return row;
         }
-        // The month view's three rows: -3, YEAR alone, one month.
-        if (req.three ? row.flag == "-3"
-                      : row.flag.empty() && row.year_alone == (req.asked == span::year)) {
+        // The month view's three rows: -3 (and cal's other options of
+        // several months), YEAR alone, one month.
+        if (req.three || req.asked == span::range
+                ? row.flag == "-3"
+                : row.flag.empty() && row.year_alone == (req.asked == span::year)) {
             return row;
         }
     }

@@ -31,8 +31,7 @@ namespace zarimek::cal {
 // How a form reads its positional arguments.
 enum class positional {
     months,  // [YEAR [MONTH]]: nothing the current month, YEAR the year's twelve
-    range,   // YEAR | YEAR MONTH | YEAR MONTH YEAR2 MONTH2 (--json)
-    from_to, // FROM [TO], each YEAR or YEAR-MONTH (--ics, the pages to print)
+    from_to, // FROM [TO] (date_bounds.h): --json (none: this month), --ics, the pages
     days,    // FROM [TO], each YEAR, YEAR-MONTH or YYYY-MM-DD (--find; day_span.h)
     none     // nothing (--today: the day is --date's or today)
 };

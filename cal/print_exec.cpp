@@ -23,6 +23,7 @@
 #include "print_program.h"
 
 #include "output.h"
+#include "text/messages.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,15 +95,15 @@ bool same_file(const std::string& a, const std::string& b) {
 int print_elsewhere(char** argv) {
     const std::string pid = std::to_string(getpid());
     if (const char* from = std::getenv(handoff); from != nullptr && pid == from) {
-        say("this program was started as zarimek-cal-print but is zarimek-cal itself; "
-            "install zarimek-cal-print, the program that draws the pages");
+        say(text::tr("this program was started as zarimek-cal-print but is zarimek-cal itself; "
+                     "install zarimek-cal-print, the program that draws the pages"));
         return 1;
     }
     const std::string self = own_file(argv[0]);
     if (self.empty()) {
-        say("cannot start the printing program: this program's folder is unknown (no "
-            "/proc/self/exe, and \"" +
-            std::string(argv[0] == nullptr ? "" : argv[0]) + "\" is not found on PATH)");
+        say(text::fill(text::tr("cannot start the printing program: this program's folder is "
+                                "unknown (no /proc/self/exe, and \"{1}\" is not found on PATH)"),
+                       {argv[0] == nullptr ? "" : argv[0]}));
         return 1;
     }
     const std::string folder = folder_of(self);
@@ -114,23 +115,25 @@ int print_elsewhere(char** argv) {
             continue;
         }
         if (same_file(place, self)) {
-            say(place + " is zarimek-cal itself, not the program that draws the pages");
+            say(text::fill(
+                text::tr("{1} is zarimek-cal itself, not the program that draws the pages"),
+                {place}));
             return 1;
         }
         if (access(place.c_str(), X_OK) != 0) {
             error = errno;
-            say("cannot run " + place + ": " + std::strerror(error));
+            say(text::fill(text::tr("cannot run {1}: {2}"), {place, std::strerror(error)}));
             return 1;
         }
         setenv(handoff, pid.c_str(), 1);
         execv(place.c_str(), argv);
         error = errno; // only when it could not be started
         unsetenv(handoff);
-        say("cannot run " + place + ": " + std::strerror(error));
+        say(text::fill(text::tr("cannot run {1}: {2}"), {place, std::strerror(error)}));
         return 1;
     }
-    say("cannot start the printing program (" + std::string(std::strerror(error)) +
-        "); looked for " + places[0] + " and " + places[1]);
+    say(text::fill(text::tr("cannot start the printing program ({1}); looked for {2} and {3}"),
+                   {std::strerror(error), places[0], places[1]}));
     return 1;
 }
 

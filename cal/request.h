@@ -43,7 +43,7 @@ enum class span {
     current_month, // nothing given
     month,         // YEAR MONTH
     year,          // YEAR: the twelve months
-    range,         // --json YEAR MONTH YEAR2 MONTH2, --ics FROM [TO]
+    range,         // FROM [TO] of --json, --ics and the pages; the months of -3, -A, -B, -n
 };
 
 // The options of the printed forms (--pdf, --svg, --png).
@@ -51,12 +51,12 @@ struct print_request {
     std::optional<std::string> output; // -o: a file, a name pattern or a folder
     std::string paper = "a4";          // a4, a3 or letter
     bool portrait = false;
-    bool monday = false;              // weeks from Monday
     bool fill = false;                // the neighbouring months' days, greyed
     int dpi = 150;                    // PNG
     bool force = false;               // --force: replace a file the user could not write to
     bool allow_missing_fonts = false; // --allow-missing-fonts: boxes rather than no pages
     std::string given; // the first print option given, for the error without a print form
+    bool named_by_default = false; // no -o: the name of page_names.h, said when written
 };
 
 // What an iCalendar file holds (--ics, --only, --with, --timed): the day
@@ -89,8 +89,21 @@ struct request {
     bool version = false;
     output_form form = output_form::text;
     colour_choice colour = colour_choice::automatic;
-    bool three = false;               // -3: the month before and after too
-    bool one = false;                 // -1 given (one month, the default)
+    bool three = false; // -3: the month before and after too
+    bool one = false;   // -1 given (one month, the default)
+    // cal's: -B N and -A N months before and after (-3: one each), -n N
+    // months from the first (0: not given), -y this year, -m MONTH of this
+    // year (0: not given); -M/--monday weeks from Monday (-s: Sunday).
+    int before = 0;
+    int after = 0;
+    int count = 0;
+    bool this_year = false;
+    int month_of_year = 0;
+    bool monday = false;
+    std::string monday_given; // -M or --monday, when given, for the error where it means nothing
+    // A lone 1-12 read as a year, as cal reads it: the month it might have
+    // meant, for the hint (0: none).
+    int lone_number = 0;
     std::optional<std::string> rules; // the value of --rules, when given
     std::optional<kind_set> with;     // --with=LIST: rows of the table of kinds, when given
     std::optional<std::string> place; // --place=PLACE, as written (sky::place_of reads it)

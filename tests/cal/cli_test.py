@@ -181,8 +181,8 @@ RULE_CHOICES = [  # args, env, the hint of the classic rules expected for 2026-1
     (["--rules=classic", "2026", "12"], {"ZARIMEK_RULES": "current"}, True),
     (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "classic"}, False),
     (["--rules=current", "2026", "12"], {"ZARIMEK_RULES": "bogus"}, False),
-    (["--rules=classic", "--json", "2026", "12"], {}, False),  # JSON: the blank cells say it
-    (["--rules=classic", "--ics", "2026-12"], {}, True),
+    (["--rules=classic", "--json", "2020", "12"], {}, False),  # JSON: the blank cells say it
+    (["--rules=classic", "--ics", "2020-12"], {}, True),
     (["--rules=classic", "2026"], {}, True),
     (["--rules=classic", "--ics", "2020-11", "2021-02"], {}, True),
     (["--rules=classic", "-3", "2021", "1"], {}, True),
@@ -211,6 +211,7 @@ if group("rules"):
 # --- out of the current rules' range: one line naming it; the text views
 # are shown (blank below the days), an export of no datable day is refused
 RANGE = "the current rules date the days of 1870-2100 only"
+RANGE_JA = "current の規則が日付を決めるのは 1870-2100年の日だけです"
 OUT_OF_RANGE = [  # args, exit status
     (["2101", "1"], 0),
     (["1869", "12"], 0),
@@ -262,7 +263,7 @@ if group("help_version"):
                      "sekki,zassetsu,moon,senjitsu,choku", "all", "none"):
             check(word in out, f"{args}: help without {word}")
         # (a line for each form, one or two for each option of the table)
-        check(len(out.split("\n")) < 38, "help is a few lines")
+        check(len(out.split("\n")) < 48, "help is a few lines")
         check(re.search(r"current \(the default", out) and "classic (the program's own" in out,
               f"{args}: help names the default rules")
     status, out, err = run(EXE, ["--version"])
@@ -557,8 +558,13 @@ if group("charset"):
         for view in (["--json", "2019", "5"], ["--ics", "2019-05"]):
             check(raw_run(view, dict(fixed, **env))[1] == run(EXE, view, fixed)[1].encode("utf-8"),
                   f"{env} {view}: not UTF-8")
+        # The messages: the language of LC_ALL, LC_MESSAGES, LANG (the first
+        # set), in the text views' set (tests/po has them all).
         status, raw, err = raw_run(["2101", "1"], env)
-        check(err.decode("ascii") == f"zarimek-cal: {RANGE}\n", f"{env}: messages in ASCII")
+        language = next((env[v] for v in ("LC_ALL", "LC_MESSAGES", "LANG") if env.get(v)), "C")
+        said = (RANGE_JA if language.startswith("ja") else RANGE)
+        check(err.decode(codec, "replace") == f"zarimek-cal: {said}\n",
+              f"{env}: the message in its language and set: {err!r}")
 
 # --- the 祝祭日 of the decrees under the current rules: 1930-11-03 and 11-23
 # red and named, the Monday after 11-23 (a Sunday) no substitute day; the
@@ -625,13 +631,19 @@ if group("no_ddat"):
             check(status == 0 and err == "" and out != "", f"current without d.dat {args}: {err!r}")
         # the classic table is read for the months of 1869..2021 (two months
         # either way of the years it dates), for no others
+        # (an export of months the rules date no day of is refused first)
         for args, needs in ((["2022", "5"], False), (["1868", "12"], False), (["2021", "5"], True),
                             (["1869", "1"], True), (["-3", "2022", "1"], True),
-                            (["--json", "1860", "1", "1868", "12"], False),
-                            (["--ics", "2022", "2030"], False), (["--ics", "1868", "1869"], True)):
+                            (["--json", "1869", "11", "1870", "1"], True),
+                            (["--ics", "2020-12", "2030"], True)):
             status, out, err = run(copy, ["--rules=classic"] + args, cwd=tmp)
             check(status == (1 if needs else 0) and ("d.dat" in err) == needs and (out == "") == needs,
                   f"classic without d.dat {args}: {status} {err!r}")
+        for args in (["--json", "1860", "1", "1868", "12"], ["--ics", "2022", "2030"],
+                     ["--ics", "1868", "1869"]):
+            status, out, err = run(copy, ["--rules=classic"] + args, cwd=tmp)
+            check(status == 2 and out == "" and "classic rules cannot date" in err,
+                  f"classic, no dated day {args}: refused before the table, {status} {err!r}")
         status, out, err = run(copy, ["2019", "5"], cwd=tmp)
         check(status == 0 and err == "" and out != "", f"the default needs no d.dat: {err!r}")
         # the same program finds the table where the build put it, beside the original

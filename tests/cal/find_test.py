@@ -46,6 +46,7 @@ def check(condition, what):
 # --- the JSON days, and this script's own reading of an expression ------------------
 
 _days = {}
+_all_days = {}  # every day read, for the day before
 
 
 def json_days(first, last):
@@ -60,6 +61,7 @@ def json_days(first, last):
             for day in json.loads(line)["days"]:
                 days[datetime.date.fromisoformat(day["date"])] = day
         _days[key] = days
+        _all_days.update(days)
     return _days[key]
 
 
@@ -78,8 +80,16 @@ def tide_of(day):
     return TIDE[day["lunisolar"]["day"]] if day["lunisolar"] and day["era"] else ""
 
 
+def kou_begins(date, day):
+    """Whether the day's 候 is not the day before's (the JSON of the day
+    before, when it was read)."""
+    before = _all_days.get(date - datetime.timedelta(days=1))
+    return day.get("kou") is not None and (before is None or before["kou"] != day["kou"])
+
+
 def names_of(date, day):
-    """Every name the day shows (no two kinds share one in this vocabulary)."""
+    """Every name the day shows (no two kinds share one here but the 宿's,
+    which the expressions of the table write with their kind)."""
     names = {WEEKDAY[date.weekday()]}
     if day["rokuyo"]:
         names.add(day["rokuyo"])
@@ -102,10 +112,20 @@ def names_of(date, day):
         names.add(day["era"]["name"])
     if tide_of(day):
         names.add(tide_of(day))
+    if day.get("kyusei"):
+        star = day["kyusei"]["day"]
+        names |= {star, star[:2]}
+    if day.get("shuku28"):
+        names.add(day["shuku28"])
+    names |= set(day.get("events") or [])
+    if kou_begins(date, day):
+        names.add(day["kou"]["name"])
     return names
 
 
 def holds(alternative, date, day):
+    if alternative.startswith("二十七宿:"):
+        return day.get("shuku27") == alternative.split(":", 1)[1] and day["lunisolar"] is not None
     alternative = alternative.split(":", 1)[-1]  # 直:成 is 成 here
     lunar = re.fullmatch(r"旧(閏?)(\*|\d+)/(\*|\d+)", alternative)
     if lunar:
@@ -178,6 +198,15 @@ EXPRESSIONS = [
     "!先勝 !友引 !先負 !仏滅 !大安 !赤口",
     "大潮 大安 土,日",
     "潮:若潮,長潮 !中潮",
+    "十五夜",
+    "伝統的七夕,七夕 土,日",
+    "一白 大安",
+    "星:九紫火星 天赦日",
+    "宿:角 木",  # (28 days, four weeks: 角 is ever a Thursday)
+    "二十七宿:角 日",
+    "八専 !十方暮",
+    "干支:庚申 選:庚申",
+    "東風解凍,鶏始乳",
 ]
 if group("sweep"):
     days = json_days((1870, 1), (2100, 12))
@@ -537,6 +566,18 @@ if group("day_format"):
         for (name, letter), value in zip([(n, l) for n, l in sorted(fields.items()) if l],
                                          got[len(fields):]):
             check(value == want.get(name), f"{date} %{letter}: {value!r}, the JSON {want.get(name)!r}")
+
+    # the sky's kinds over the place (東京, or --place): as --json --with gives them
+    for place in ([], ["--place=札幌"]):
+        status, out, err = run(EXE, ["--json", "--with=sun,moonrise", "2027", "3"] + place)
+        sky_days = json.loads(out)["days"]
+        for day in sky_days[::5]:
+            status, out, err = run(EXE, [f"--date={day['date']}", "--format=%{sun}|%{moonrise}"] + place)
+            sun = "・".join(f"{word} {day['sun'][key]}" for word, key in
+                           (("日の出", "rise"), ("南中", "transit"), ("日の入", "set")) if day["sun"][key])
+            moon = "・".join(f"{word} {day[key]}" for word, key in
+                            (("月の出", "moonrise"), ("月の入", "moonset")) if day[key])
+            check(out == f"{sun}|{moon}\n", f"{day['date']} {place}: {out!r}, the JSON {sun}|{moon}")
 
 # --- gregorian_fields: date(1)'s own, for the day at midnight ------------------------
 GREGORIAN = ("%a %A %b %B %c %C %d %D %e %F %g %G %h %H %I %j %k %l %m %M %p %P %q %r %R %s %S "

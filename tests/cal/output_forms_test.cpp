@@ -85,9 +85,9 @@ TEST(OutputForms, TheUsageLineIsMadeOfTheRows) {
         EXPECT_NE(help.find("zarimek-cal " + std::string(row.usage)), std::string::npos)
             << row.usage;
     }
-    EXPECT_EQ(usage, "usage: zarimek-cal [OPTIONS] [YEAR [MONTH]] | --json YEAR [MONTH [YEAR2 "
-                     "MONTH2]] | --ics FROM [TO] | --find EXPR [FROM [TO]] | --today "
-                     "[--date=YYYY-MM-DD] [--format=FMT] | --pdf|--svg|--png FROM [TO] -o FILE");
+    EXPECT_EQ(usage, "usage: zarimek-cal [OPTIONS] [YEAR [MONTH] | YEAR-MONTH] | --json [FROM "
+                     "[TO]] | --ics FROM [TO] | --find EXPR [FROM [TO]] | --today "
+                     "[--date=YYYY-MM-DD] [--format=FMT] | --pdf|--svg|--png FROM [TO] [-o FILE]");
 }
 
 // The errors that name forms take the names from the rows.

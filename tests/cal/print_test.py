@@ -496,7 +496,7 @@ BAD = [  # (arguments, exit status, text of the first line)
     (["--rules=classic", "--pdf", "2050", "-o", target], 2, "classic rules date no day of 2050-01"),
     (["--pdf", "2026", "--paper=b5", "-o", target], 2, 'unknown paper size "b5"'),
     (["--pdf", "2026", "--paper"], 2, "--paper needs a value"),
-    (["--pdf", "2026"], 2, "missing -o"),
+    (["--svg", "2026", "-o", "-"], 2, "-o - writes one file"),
     (["--pdf", "-o", target], 2, "missing FROM"),
     (["--pdf", "2026-13", "-o", target], 2, '"2026-13"'),
     (["--png", "2026", "-o", os.path.join(bad_dir, "x.png")], 2, "one name"),

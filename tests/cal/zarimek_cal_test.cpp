@@ -117,10 +117,9 @@ TEST(ZarimekCal, BadArgumentsGetOneLineUsageAndExitTwo) {
         {{"10000", "1"}, "\"10000\""},
         {{"99999999999999999999", "1"}, "\"99999999999999999999\""},
         {{"2019", "5x"}, "\"5x\""},
-        {{"--json", "2019", "5", "2019"}, "MONTH2"},
+        {{"--json", "2019", "5", "2019", "13"}, "\"13\""},
         {{"2019", "5", "extra"}, "\"extra\""},
-        {{"--json"}, "YEAR"},
-        {{"--json", "1950", "1", "1951"}, "MONTH2"},
+        {{"--json", "1950", "1", "1951", "1", "1952"}, "\"1952\""},
         {{"--json", "1950", "1", "1950", "13"}, "\"13\""},
         {{"--json", "1950", "12", "1950", "1"}, "\"1950 1\""},
         {{"--json", "1950", "1", "1950", "2", "x"}, "\"x\""},
@@ -223,8 +222,10 @@ TEST(ZarimekCal, JsonOfEveryMonthOfTheTableMatchesTheIndependentCalendar) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// (A month of no dated day is refused; 1870-01 is before the table's first
+// day, 1870-02-01, in a year it dates.)
 TEST(ZarimekCal, JsonOutsideTheTableHasBlankLowerTexts) {
-    const run_result r = run({"--rules=classic", "--json", "1869", "12"});
+    const run_result r = run({"--rules=classic", "--json", "1870", "1"});
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"kyureki\":{\"sign\":\"    \",\"title\":\"    \""), std::string::npos);
     EXPECT_EQ(r.out.find("赤口"), std::string::npos);

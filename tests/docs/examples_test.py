@@ -175,6 +175,11 @@ EXAMPLES = {
     "build/zarimek-cal --rules=current": (0, [lines_in_order([DECEMBER_2026])], "", None, []),
     "build/zarimek-cal --rules=classic": (0, [lines_in_order(["六曜  2026年１２月"])], CLASSIC_HINT,
                                           None, []),
+    "zarimek-cal 2027 5": (0, [lines_in_order(["六曜  2027年 ５ 月  令和9年 丁未 九紫火星"])], "", None, []),
+    # a lone 1-12 is a year, as for cal, and says how to ask for the month
+    "zarimek-cal 5": (0, [lines_in_order([" " * 30 + "5年"])],
+                      "zarimek-cal: a lone number is a year; for May of this year: zarimek-cal -m 5\n"
+                      "zarimek-cal: the current rules date the days of 1870-2100 only\n", None, []),
     "zarimek-cal 2101 1": (0, [lines_in_order(["六曜  2101年 １ 月"])],
                            "zarimek-cal: the current rules date the days of 1870-2100 only\n",
                            None, []),

@@ -61,6 +61,7 @@ EXPECTED = [
     "share/icons/hicolor/32x32/apps/zarimek.png",
     "share/icons/hicolor/64x64/apps/zarimek.png",
     "share/locale/ja/LC_MESSAGES/zarimek.mo",
+    "share/man/ja/man1/zarimek-cal.1",
     "share/man/ja/man1/zarimek.1",
     "share/man/man1/zarimek-cal.1",
     "share/man/man1/zarimek.1",
@@ -70,7 +71,7 @@ EXPECTED = [
 
 
 # The Japanese manual pages, in share/man/ja/man1.
-JA_PAGES = ["zarimek.1"]
+JA_PAGES = ["zarimek.1", "zarimek-cal.1"]
 
 
 class Failure(Exception):

@@ -9,7 +9,7 @@
 * msgfmt --check --statistics counts every message translated (no fuzzy,
   no untranslated one);
 * each translation keeps the placeholders {1}, {2}, ... of its message, and
-  its line feeds at the start and the end.
+  its line feeds at the start and the end, and converts to EUC-JP and CP932.
 """
 
 import os
@@ -74,7 +74,7 @@ def main():
         tracked = [os.path.relpath(os.path.join(d, n), source)
                    for d, _, names in os.walk(source) for n in names
                    if n.endswith((".cpp", ".h")) and "/build" not in "/" + os.path.relpath(d, source)]
-    marking = sorted(p for p in tracked
+    marking = sorted(p for p in set(tracked)
                      if not p.startswith(("tests/", "text/messages.")) and
                      MARK.search(open(os.path.join(source, p), encoding="utf-8").read()))
     check(sorted(listed) == marking,
@@ -105,6 +105,14 @@ def main():
         for end, name in ((0, "starts"), (-1, "ends")):
             check((msgid[end:][:1] == "\n") == (msgstr[end:][:1] == "\n"),
                   f"{msgid[:40]!r}…: the translation {name} otherwise with a line feed")
+
+    # Every translation can be said in the Japanese locales' sets, as glibc's
+    # iconv converts (the messages go out in the terminal's set).
+    for charset in ("EUC-JP", "CP932"):
+        for msgid, msgstr in catalogue.items():
+            p = subprocess.run(["iconv", "-f", "UTF-8", "-t", charset], input=msgstr.encode(),
+                               capture_output=True)
+            check(p.returncode == 0, f"{msgid[:40]!r}: its translation has no {charset} form")
 
     p = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, po],
                        capture_output=True, text=True)

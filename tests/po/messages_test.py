@@ -50,7 +50,49 @@ WINDOW = [
      "  --rules=current  現在刊行の暦 (メニュー項目と zarimek-cal の既定):"),
 ]
 
-GROUPS = {"window": WINDOW}
+CAL = [
+    ("zarimek-cal", ["--bogus"], {}, "stderr",
+     "zarimek-cal: unknown option \"--bogus\"",
+     "zarimek-cal: 不明なオプション \"--bogus\""),
+    ("zarimek-cal", ["--bogus"], {}, "stderr",
+     "usage: zarimek-cal [OPTIONS] [YEAR [MONTH] | YEAR-MONTH] | --json [FROM [TO]]",
+     "使い方: zarimek-cal [OPTIONS] [YEAR [MONTH] | YEAR-MONTH] | --json [FROM [TO]]"),
+    ("zarimek-cal", ["-j"], {}, "stderr",
+     "zarimek-cal: -j: cal's days of the year mean nothing to zarimek-cal",
+     "zarimek-cal: -j: cal の年の通し日は zarimek-cal では意味を持ちません"),
+    ("zarimek-cal", ["2027", "13"], {}, "stderr",
+     "zarimek-cal: MONTH \"13\" is outside 1-12",
+     "zarimek-cal: MONTH \"13\" は 1-12 の外です"),
+    ("zarimek-cal", ["12", "2026"], {}, "stderr",
+     "zarimek-cal: did you mean: zarimek-cal 2026 12",
+     "zarimek-cal: もしかして: zarimek-cal 2026 12"),
+    ("zarimek-cal", ["5"], {}, "stderr",
+     "zarimek-cal: a lone number is a year; for May of this year: zarimek-cal -m 5",
+     "zarimek-cal: 数だけなら年です。今年の5月は zarimek-cal -m 5"),
+    ("zarimek-cal", ["2101", "1"], {}, "stderr",
+     "zarimek-cal: the current rules date the days of 1870-2100 only",
+     "zarimek-cal: current の規則が日付を決めるのは 1870-2100年の日だけです"),
+    ("zarimek-cal", ["--rules=classic", "--ics", "2027"], {}, "stderr",
+     "zarimek-cal: the classic rules cannot date days before 1870-02-01",
+     "zarimek-cal: classic の規則は 1870-02-01 より前と"),
+    ("zarimek-cal", ["--rules=old"], {}, "stderr",
+     "zarimek-cal: --rules=old: the rules are classic or current",
+     "zarimek-cal: --rules=old: 規則は classic か current です"),
+    ("zarimek-cal", ["--with=moon,x", "2027", "1"], {}, "stderr",
+     "zarimek-cal: --with=moon,x: \"x\" is no kind; the kinds are",
+     "zarimek-cal: --with=moon,x: \"x\" という種類はありません。種類は"),
+    ("zarimek-cal", ["--svg", "2027", "5", "-o", "z.pdf"], {}, "stderr",
+     "zarimek-cal: -o \"z.pdf\": .pdf is the name of another form; --svg writes .svg files",
+     "zarimek-cal: -o \"z.pdf\": .pdf は別の形式の名前です。--svg は .svg のファイルを書きます"),
+    ("zarimek-cal", ["--help"], {}, "stdout",
+     "  -y                 this year",
+     "  -y                 今年"),
+    ("zarimek-cal", ["--help"], {}, "stdout",
+     "Exit status: 0 done, 1 no new-moon table, a failed write or no day --find found,",
+     "終了ステータス: 0 正常、1 朔日表がない、書き込みの失敗、または --find で日が見つからない、"),
+]
+
+GROUPS = {"window": WINDOW, "cal": CAL}
 
 # The locale variables of a run (the rest of them cleared), the language
 # expected and the character set of the output.
