@@ -99,22 +99,6 @@ const char* tr(const char* english) {
     return initialised ? dgettext(kMessageDomain, english) : english;
 }
 
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size();) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
-            pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
-            static_cast<std::size_t>(pattern[i + 1] - '0') <= args.size()) {
-            out += *(args.begin() + (pattern[i + 1] - '1'));
-            i += 3;
-        } else {
-            out += pattern[i++];
-        }
-    }
-    return out;
-}
-
 std::string for_terminal(std::string_view utf8) {
     static const std::string charset = text_charset();
     return from_utf8(utf8, charset);

@@ -8,6 +8,9 @@
 // Each group is a CTest test of its own (web.<group>, tests/web/CMakeLists.txt):
 //   months    a table of months whose cells equal `zarimek-cal --json`
 //   record    the ?date= record: every field of the JSON day, in the words
+//   find      a table of expressions whose days equal `zarimek-cal --find`
+//   sky       &place= and the chooser: the times of `zarimek-cal --place`
+//             (libnova) within a minute, most to the minute
 //   offline   the second visit renders the month with the server gone
 //   install   the manifest and its icons; chromium finds the page installable
 //   axe       axe-core finds no serious or critical violation
@@ -27,7 +30,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const GROUPS = ["months", "record", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
+const GROUPS = ["months", "record", "find", "sky", "offline", "install", "axe", "print", "keyboard", "range", "today", "speed"];
 
 // --- arguments -----------------------------------------------------------
 
@@ -75,8 +78,8 @@ function check_equal(got, want, what) {
 // --- the terminal's JSON ------------------------------------------------------
 
 // The month's line of `zarimek-cal --rules=current --json YYYY-MM`, parsed.
-function cal_month(ym) {
-    const out = execFileSync(cal, ["--rules=current", "--json", ym], { encoding: "utf8" });
+function cal_month(ym, place) {
+    const out = execFileSync(cal, ["--rules=current", "--json", ...(place ? [`--place=${place}`] : []), ym], { encoding: "utf8" });
     return JSON.parse(out);
 }
 
@@ -219,8 +222,9 @@ async function check_cells(page, json, what) {
 // --- the groups --------------------------------------------------------------
 
 // The first Gregorian month, a leap month's start (閏11月 of 2033), a month
-// with 振替休日 and 国民の休日 (and a change of era), the first and last.
-const MONTHS = ["1870-01", "1873-01", "2033-12", "2019-05", "2100-12"];
+// with 振替休日 and 国民の休日 (and a change of era), the first and last; a
+// foreseen equinox day.
+const MONTHS = ["1870-01", "1873-01", "2033-12", "2019-05", "2100-12", "2030-03"];
 
 async function months({ browser, server }) {
     const page = await browser.newPage();
@@ -234,7 +238,11 @@ async function months({ browser, server }) {
         const shown = await page.$$eval("td[data-date]", (tds) =>
             tds.map((td) => [td.querySelector(".rokuyo")?.textContent ?? null, td.querySelector(".holiday")?.textContent ?? null]),
         );
-        check_equal(shown, json.days.map((d) => [d.rokuyo, d.holiday]), `${ym}: the cells show the rokuyo and the holiday`);
+        check_equal(
+            shown,
+            json.days.map((d) => [d.rokuyo, d.holiday && (d.holiday_foreseen ? `${d.holiday}（予定）` : d.holiday)]),
+            `${ym}: the cells show the rokuyo and the holiday (（予定） when foreseen)`,
+        );
     }
     // The title: the month, the era years and the sign of zarimek-cal's
     // heading ("六曜  1912年 ７ 月  明治45年・大正元年 壬子").
@@ -296,18 +304,41 @@ function record_words(day) {
         moon_phase: timed(day.moon_phase),
         senjitsu: list(day.senjitsu),
         choku: day.choku ?? "—",
+        ...("kou" in day && {
+            kou: day.kou ? day.kou.name : "—",
+            kyusei: day.kyusei ? `年 ${day.kyusei.year}、月 ${day.kyusei.month}、日 ${day.kyusei.day}` : "—",
+            events: list(day.events),
+            holiday_foreseen: day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : "—",
+        }),
+        // over a place only
+        ...(day.sun && {
+            sun: [["日の出", day.sun.rise], ["南中", day.sun.transit], ["日の入", day.sun.set]]
+                .filter(([, t]) => t)
+                .map(([n, t]) => `${n} ${t}`)
+                .join("、"),
+        }),
     };
 }
 
 // A term and a full moon, a holiday, a leap month's day, an ox day of a
-// doyo, the first day of all.
-const RECORD_DAYS = ["2033-11-07", "2019-05-01", "2033-12-22", "2026-07-26", "1870-01-01"];
+// doyo, the first day of all; 十五夜, a foreseen holiday; a day over a
+// place (its sky).
+const RECORD_DAYS = [
+    ["2033-11-07"],
+    ["2019-05-01"],
+    ["2033-12-22"],
+    ["2026-07-26"],
+    ["1870-01-01"],
+    ["2027-09-15"],
+    ["2030-03-20"],
+    ["2033-12-01", "札幌"],
+];
 
 async function record({ browser, server }) {
     const page = await browser.newPage();
-    for (const date of RECORD_DAYS) {
-        await visit(page, `${server.url}?date=${date}`);
-        const day = cal_month(date.slice(0, 7)).days.find((d) => d.date === date);
+    for (const [date, place] of RECORD_DAYS) {
+        await visit(page, `${server.url}?${new URLSearchParams({ date, ...(place && { place }) })}`);
+        const day = cal_month(date.slice(0, 7), place).days.find((d) => d.date === date);
         const got = await page.$$eval("#day [data-field]", (dds) => Object.fromEntries(dds.map((dd) => [dd.dataset.field, dd.textContent])));
         const sorted = (o) => Object.entries(o).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
         check_equal(sorted(got), sorted(record_words(day)), `?date=${date}: the record says the JSON day`);
@@ -316,6 +347,184 @@ async function record({ browser, server }) {
         check_equal(missing, [], `?date=${date}: no field of the JSON day left out`);
         check(await page.$eval("#day", (e) => !e.hidden && document.activeElement === e), `?date=${date}: the record is open and has the focus`);
     }
+}
+
+// The times of a month's cells ("日の出 6:32 日の入 16:28", "月の出 ..") as
+// minutes, by day and event; and the same of zarimek-cal's JSON.
+function cell_minutes(lines) {
+    const out = {};
+    for (const line of lines) {
+        for (const m of line.matchAll(/(日の出|日の入|月の出|月の入) (\d+):(\d\d)/g)) {
+            out[m[1]] = +m[2] * 60 + +m[3];
+        }
+    }
+    return out;
+}
+function json_minutes(day) {
+    const minutes = (t) => (t ? +t.slice(0, 2) * 60 + +t.slice(3) : undefined);
+    const all = { 日の出: minutes(day.sun.rise), 日の入: minutes(day.sun.set), 月の出: minutes(day.moonrise), 月の入: minutes(day.moonset) };
+    return Object.fromEntries(Object.entries(all).filter(([, v]) => v !== undefined));
+}
+
+// Checks a month's sky on the page against zarimek-cal --place; returns
+// [events, to the minute].
+async function check_sky(page, ym, place, what) {
+    const json = JSON.parse(execFileSync(cal, ["--rules=current", "--json", `--place=${place}`, ym], { encoding: "utf8" }));
+    const shown = await page.$$eval("td[data-date]", (tds) => tds.map((td) => [...td.querySelectorAll(".sky")].map((s) => s.textContent)));
+    let events = 0;
+    let same = 0;
+    const far = [];
+    json.days.forEach((day, i) => {
+        const want = json_minutes(day);
+        const got = cell_minutes(shown[i]);
+        for (const key of new Set([...Object.keys(want), ...Object.keys(got)])) {
+            events += 1;
+            const a = got[key];
+            const b = want[key];
+            // An event at midnight may fall on the day before or after.
+            if (a === undefined || b === undefined) {
+                if (![a, b].some((v) => v !== undefined && (v <= 1 || v >= 1438))) {
+                    far.push(`${day.date} ${key}: ${a} vs ${b}`);
+                }
+                continue;
+            }
+            same += a === b ? 1 : 0;
+            if (Math.abs(a - b) > 1) {
+                far.push(`${day.date} ${key}: ${a} vs ${b}`);
+            }
+        }
+    });
+    check_equal(far, [], `${what}: every time within a minute of zarimek-cal --place=${place}`);
+    check(same >= events * 0.9, `${what}: most times to the minute`, `${same} of ${events}`);
+    return [events, same];
+}
+
+const SKY = [
+    ["2033-12", "東京"],
+    ["1870-06", "札幌"],
+    ["2100-12", "那覇"],
+    ["2026-03", "35.0,135.0"],
+];
+
+async function sky({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2033-12`);
+    let events = 0;
+    let same = 0;
+    for (const [ym, place] of SKY) {
+        await visit(page, `${server.url}?${new URLSearchParams({ ym, place })}`);
+        const [e, s] = await check_sky(page, ym, place, `${ym} over ${place}`);
+        events += e;
+        same += s;
+        const heading = execFileSync(cal, ["--rules=current", "--color=never", `--place=${place}`, ym], { encoding: "utf8" }).split("\n")[0];
+        check_equal(await page.$eval("#title-year", (e) => e.textContent), heading.split(/\s{2,}/).slice(2).join(" "), `${ym} over ${place}: the title names the place`);
+    }
+    console.log(`sky: ${same} of ${events} times to zarimek-cal's minute (Meeus against libnova)`);
+    // The record has the day's times in the terminal's words.
+    await visit(page, `${server.url}?${new URLSearchParams({ date: "2033-12-01", place: "札幌" })}`);
+    const line = execFileSync(cal, ["--rules=current", "--color=never", "--place=札幌", "2033-12"], { encoding: "utf8" })
+        .split("\n")
+        .find((l) => l.startsWith("12月1日 "));
+    const sun = await page.$eval('#day [data-field="sun"]', (e) => e.textContent);
+    check(line.includes(sun), "the record's 日の出・日の入 as zarimek-cal lists them", `${sun} in ${line}`);
+    // The chooser: every known place, by keyboard.
+    const places = execFileSync(cal, ["--places"], { encoding: "utf8" }).split("\n").filter((l) => l).map((l) => l.split("\t")[0]);
+    const options = await page.$$eval("#place option", (os) => os.map((o) => o.value).filter((v) => v));
+    check_equal(options, places, "the chooser lists the places of zarimek-cal --places");
+    await visit(page, `${server.url}?ym=2033-12`);
+    check_equal(await page.$$eval(".sky", (s) => s.length), 0, "no place: no sky");
+    await page.focus("#place");
+    await page.keyboard.press("ArrowDown"); // the first place, 東京
+    await page.waitForFunction(() => document.querySelectorAll(".sky").length > 0);
+    check(page.url().includes(`place=${encodeURIComponent("東京")}`), "the address names the chosen place", page.url());
+    await check_sky(page, "2033-12", "東京", "東京 chosen by keyboard");
+    // The browser's position, when the user allows it.
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(server.url, ["geolocation"]);
+    await page.setGeolocation({ latitude: 43.0642, longitude: 141.3469 });
+    await page.click("#here");
+    await page.waitForFunction(() => document.getElementById("title-year").textContent.includes("43.0642"));
+    await check_sky(page, "2033-12", "43.0642,141.3469", "the browser's position");
+    // A place no one knows: one line, and the month without the sky.
+    await visit(page, `${server.url}?ym=2033-12&place=foo`);
+    const err = (() => {
+        try {
+            execFileSync(cal, ["--rules=current", "--place=foo", "2033-12"], { stdio: "pipe" });
+            return "";
+        } catch (e) {
+            return e.stderr.toString().trim().replace(/^zarimek-cal: --place: /, "");
+        }
+    })();
+    check_equal(await page.$eval("#notice", (e) => e.textContent), `&place=foo: ${err}`, "a bad place: zarimek-cal's line");
+    check_equal(await page.$$eval("td[data-date]", (tds) => tds.length), 31, "and the month still");
+}
+
+// zarimek-cal --find EXPR [FROM [TO]]: its lines (without colour) and the
+// dates of its JSON lines, or its error line (exit 2).
+function cal_find(expression, from, to) {
+    const span = [from, to].filter((b) => b);
+    const run = (...form) => {
+        try {
+            return { out: execFileSync(cal, ["--rules=current", "--color=never", ...form, "--find", expression, ...span], { encoding: "utf8", stdio: "pipe" }) };
+        } catch (e) {
+            return { status: e.status, err: e.stderr.toString() };
+        }
+    };
+    const text = run();
+    if (text.err !== undefined) {
+        return { error: text.err.replace(/^zarimek-cal: (--find: )?/, "").replace(/\n$/, "") };
+    }
+    const json = run("--json").out;
+    const lines = text.out.split("\n").filter((l) => l);
+    const dates = json.split("\n").filter((l) => l).map((l) => JSON.parse(l).date);
+    return { dates, lines };
+}
+
+// The finder's days shown: their data-find-date and their text.
+const found_of = (page) =>
+    page.$$eval("#found li", (lis) => ({
+        dates: lis.map((li) => li.dataset.findDate),
+        lines: lis.map((li) => li.textContent),
+    }));
+
+// A year, a whole span of the rules, alternatives and a negation over
+// months, a lunisolar date every year, and an expression that is wrong.
+const FINDS = [
+    ["大安 土", "2027", ""],
+    ["旧8/15", "1870", "2100"],
+    ["一粒万倍日,天赦日 !日", "2026-12", "2027-02"],
+    ["祝 月", "2019-01-01", "2020-12-31"],
+    ["大安x", "2027", ""],
+];
+
+async function find({ browser, server }) {
+    const page = await open(browser, `${server.url}?ym=2027-01`);
+    for (const [expression, from, to] of FINDS) {
+        const want = cal_find(expression, from, to);
+        const q = new URLSearchParams({ find: expression, ...(from && { from }), ...(to && { to }) });
+        await visit(page, `${server.url}?${q}`);
+        const what = `find=${expression} from=${from} to=${to}`;
+        if (want.error) {
+            check_equal(await page.$eval("#find-note", (e) => e.textContent), want.error, `${what}: the error line of zarimek-cal`);
+            check_equal((await found_of(page)).dates, [], `${what}: no days`);
+            continue;
+        }
+        check(want.dates.length > 0, `${what}: zarimek-cal finds days`);
+        check_equal(await found_of(page), want, `${what}: the days and lines of zarimek-cal --find`);
+    }
+    // By keyboard: the form, then a found day opens its record.
+    await visit(page, `${server.url}?ym=2027-01`);
+    await page.focus("#find-expr");
+    await page.keyboard.type("大安 土");
+    await page.keyboard.press("Tab");
+    await page.keyboard.type("2027");
+    await page.keyboard.press("Enter");
+    check_equal(await found_of(page), cal_find("大安 土", "2027", ""), "the form finds as zarimek-cal --find");
+    check(page.url().includes("find=") && page.url().includes("from=2027"), "the address holds the search", page.url());
+    await page.focus('#found li[data-find-date="2027-02-06"] a');
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("day").hidden);
+    check_equal(await page.$eval('#day [data-field="date"]', (e) => e.textContent), "2027-02-06（土）", "a found day opens its record");
+    check_equal(await page.$eval("#title-month", (e) => e.textContent), "2027年2月", "in its month");
 }
 
 async function offline({ browser, server }) {
@@ -361,7 +570,8 @@ async function install({ browser, server }) {
 
 async function axe({ browser, server }) {
     const source = readFileSync(path.join(here, "node_modules/axe-core/axe.min.js"), "utf8");
-    for (const query of ["?ym=2019-05", "?date=2033-11-07", "?ym=1869-12"]) {
+    const finder = `?${new URLSearchParams({ ym: "2027-01", find: "大安 土", from: "2027" })}`;
+    for (const query of ["?ym=2019-05", "?date=2033-11-07", "?ym=1869-12", finder]) {
         const page = await open(browser, `${server.url}${query}`);
         await page.evaluate(source);
         const result = await page.evaluate(() =>
@@ -410,14 +620,14 @@ async function keyboard({ browser, server }) {
     // Tab reaches the buttons, then the grid's one focusable day (a field
     // of several parts, as the month's, is one stop here).
     const stops = [];
-    for (let i = 0; i < 9 && !stops.includes("2033-11-01"); ++i) {
+    for (let i = 0; i < 12 && !stops.includes("2033-11-01"); ++i) {
         await page.keyboard.press("Tab");
         const now = await focused();
         if (stops[stops.length - 1] !== now) {
             stops.push(now);
         }
     }
-    check_equal(stops, ["prev", "today", "next", "jump", "monday", "2033-11-01"], "Tab: the controls in order, then the grid's day");
+    check_equal(stops, ["prev", "today", "next", "jump", "monday", "place", "here", "2033-11-01"], "Tab: the controls in order, then the grid's day");
     const focus_ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
     check(focus_ring !== "none", "the focused day shows its focus", focus_ring);
     await page.focus('td[data-date="2033-11-01"]');
@@ -528,6 +738,17 @@ async function speed({ browser, server }) {
         `speed: first paint (navigation start to the cells) median ${median(paints).toFixed(1)} ms, ` +
             `max ${max(paints).toFixed(1)} ms over ${rounds} loads (goal 300 ms)`,
     );
+    const whole = new URLSearchParams({ find: "一粒万倍日 大安", from: "1870", to: "2100" });
+    const finds = [];
+    for (let i = 0; i < rounds; ++i) {
+        const p = await open(browser, `${server.url}?${whole}`);
+        finds.push(await p.evaluate(() => performance.getEntriesByName("zarimek-find")[0].duration));
+        await p.close();
+    }
+    console.log(
+        `speed: the finder over 1870-2100 (${whole.get("find")}) median ${median(finds).toFixed(0)} ms, ` +
+            `max ${max(finds).toFixed(0)} ms over ${rounds} searches (goal 500 ms)`,
+    );
     console.log(
         `speed: month change (script) median ${median(changes).toFixed(2)} ms, max ${max(changes).toFixed(2)} ms ` +
             `over ${changes.length} changes (goal 16 ms)`,
@@ -536,7 +757,7 @@ async function speed({ browser, server }) {
 
 // --- main ------------------------------------------------------------------
 
-const RUN = { months, record, offline, install, axe, print, keyboard, range, today, speed };
+const RUN = { months, record, find, sky, offline, install, axe, print, keyboard, range, today, speed };
 const profile = mkdtempSync(path.join(tmpdir(), "zarimek-chromium-"));
 const server = await serve(site);
 let browser;

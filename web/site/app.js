@@ -8,11 +8,17 @@
 //   ?ym=YYYY-MM        the month
 //   ?date=YYYY-MM-DD   the day's month with the day's record open
 //   (neither)          the month of today, the browser's local date
+//   ?find=EXPR&from=FROM&to=TO
+//                      the days `zarimek-cal --find EXPR FROM TO` finds, each
+//                      a link to its day (with ?ym= or ?date= the month shown)
+//   &place=NAME|LAT,LON  with either, the sky over the place (日の出, 南中,
+//                      日の入, 月の出, 月の入), as `zarimek-cal --place`
 // Outside the years the core dates (1870-2100) one line says so.
 //
 // The markup keeps a contract for tests and other tools: every day cell has
 // data-date="YYYY-MM-DD", data-rokuyo, data-kyureki ("M/D", "閏M/D" in a
-// leap month) and data-holiday (only on a holiday); the record is #day.
+// leap month) and data-holiday (only on a holiday); the record is #day;
+// each day the finder lists has data-find-date.
 "use strict";
 
 (() => {
@@ -22,6 +28,8 @@
     // The ox days of a doyo, as the terminal names them after the doyo.
     const USHI = ["", "一の丑", "二の丑"];
     const $ = (id) => document.getElementById(id);
+    // The finder lists at most this many days, and says when there are more.
+    const FIND_MOST = 5000;
 
     const state = {
         core: null,
@@ -33,6 +41,7 @@
         selected: null, // "YYYY-MM-DD" of the day that has the focus
         record: null, // "YYYY-MM-DD" of the record open, or null
         monday: false,
+        place: "", // a known place's name or "LAT,LON"; "" for no sky
     };
 
     // --- dates -------------------------------------------------------------
@@ -79,7 +88,8 @@
     const lunar_date = (l) => `${l.leap ? "閏" : ""}${l.month}月${l.day}日`;
 
     // The almanac items the month view shows by default (--with
-    // sekki,zassetsu,moon): the term, the zassetsu and the ox day, the phase.
+    // sekki,zassetsu,moon,events): the term, the zassetsu and the ox day,
+    // the phase, the old calendar's days and the 行事.
     function almanac_items(day) {
         const items = [];
         if (day.sekki) {
@@ -94,7 +104,24 @@
         if (day.moon_phase) {
             items.push({ name: day.moon_phase.name, time: day.moon_phase.time });
         }
+        for (const e of day.events ?? []) {
+            items.push({ name: e, time: "" });
+        }
         return items;
+    }
+
+    // The Sun's times as the terminal lists them: "日の出 06:32、南中 11:30、
+    // 日の入 16:28", leaving out what the day has not.
+    function sun_words(sun) {
+        const parts = [["日の出", sun.rise], ["南中", sun.transit], ["日の入", sun.set]];
+        return parts.filter(([, t]) => t).map(([w, t]) => `${w} ${t}`).join("、");
+    }
+
+    // A cell's short line of times, as a printed cell has it ("日の出 6:32
+    // 日の入 16:28"), leaving out what the day has not.
+    function cell_times(pairs) {
+        const short = (t) => t.replace(/^0(\d):/, "$1:");
+        return pairs.filter(([, t]) => t).map(([w, t]) => `${w} ${short(t)}`).join(" ");
     }
 
     // The text of a field the record has no words for: a name, a number,
@@ -116,7 +143,7 @@
     // (the field's name is the row's data-field), "—" for none; a field
     // without its own words follows, labelled by its name, as plain_text.
     function record_rows(day) {
-        const rows = worded_rows(day);
+        const rows = worded_rows(day).filter(([field]) => field in day);
         const worded = new Set(rows.map(([field]) => field));
         for (const field of Object.keys(day)) {
             if (!worded.has(field)) {
@@ -150,13 +177,37 @@
             ["moon_phase", "月相", timed(day.moon_phase)],
             ["senjitsu", "選日", list(day.senjitsu)],
             ["choku", "十二直", day.choku || ""],
+            ["kou", "七十二候", day.kou ? day.kou.name : ""],
+            [
+                "kyusei",
+                "九星",
+                day.kyusei ? `年 ${day.kyusei.year}、月 ${day.kyusei.month}、日 ${day.kyusei.day}` : "",
+            ],
+            ["shuku28", "二十八宿", day.shuku28 || ""],
+            ["shuku27", "二十七宿", day.shuku27 || ""],
+            ["events", "行事", list(day.events ?? [])],
+            ["holiday_foreseen", "祝日の予定", day.holiday_foreseen ? "予定（まだ官報に告示されていない祝日）" : ""],
+            ["tide", "潮", day.tide || ""],
+            ["sun", "日の出・日の入", day.sun ? sun_words(day.sun) : ""],
+            ["moonrise", "月の出", day.moonrise || ""],
+            ["moonset", "月の入", day.moonset || ""],
         ];
     }
 
     // --- the core ------------------------------------------------------------
 
-    function month_json(year, month) {
-        const text = state.core.UTF8ToString(state.core._zarimek_month_json(year, month));
+    function month_json(year, month, place) {
+        const text = state.core.ccall("zarimek_month_json", "string", ["number", "number", "string"], [year, month, place]);
+        return JSON.parse(text);
+    }
+
+    function find_json(expression, from, to) {
+        const text = state.core.ccall(
+            "zarimek_find_json",
+            "string",
+            ["string", "string", "string", "number"],
+            [expression, from, to, FIND_MOST],
+        );
         return JSON.parse(text);
     }
 
@@ -199,7 +250,8 @@
         }
         $("title-month").textContent = `${data.year}年${data.month}月`;
         const star = data.days.length > 0 && data.days[0].kyusei ? data.days[0].kyusei.year : "";
-        $("title-year").textContent = `${eras.join("・")} ${sign} ${star}`.trim();
+        const place = data.place ? data.place.name ?? `${data.place.lat},${data.place.lon}` : "";
+        $("title-year").textContent = `${eras.join("・")} ${sign} ${star} ${place}`.replace(/ +/g, " ").trim();
         document.title = `${data.year}年${data.month}月 — ザリメク`;
     }
 
@@ -256,7 +308,13 @@
             line("kyureki", l.day === 1 ? `旧${l.leap ? "閏" : ""}${l.month}月` : `旧${td.dataset.kyureki}`);
         }
         if (day.holiday) {
-            line("holiday", day.holiday);
+            line("holiday", day.holiday_foreseen ? `${day.holiday}（予定）` : day.holiday);
+        }
+        if (day.sun) {
+            line("sky", cell_times([["日の出", day.sun.rise], ["日の入", day.sun.set]]));
+        }
+        if ("moonrise" in day) {
+            line("sky", cell_times([["月の出", day.moonrise], ["月の入", day.moonset]]));
         }
         const items = almanac_items(day);
         if (items.length) {
@@ -330,6 +388,40 @@
         box.hidden = false;
     }
 
+    // The finder: the days of an expression in a span, as the terminal
+    // lists them, each a link to its day; an error is the terminal's line.
+    function find(expression, from, to) {
+        performance.mark("zarimek-find-start");
+        $("find-expr").value = expression;
+        $("find-from").value = from;
+        $("find-to").value = to;
+        const list = $("found");
+        const note = $("find-note");
+        const result = find_json(expression, from, to);
+        const items = document.createDocumentFragment();
+        if (result.error) {
+            note.textContent = result.error;
+        } else {
+            result.dates.forEach((date, i) => {
+                const li = document.createElement("li");
+                li.dataset.findDate = date;
+                const a = document.createElement("a");
+                a.href = `?date=${date}`;
+                a.textContent = result.lines[i];
+                li.append(a);
+                items.append(li);
+            });
+            const n = result.dates.length;
+            note.textContent = result.more
+                ? `最初の${n}日を示します（まだあります）。`
+                : n === 0
+                  ? "当たる日はありません。"
+                  : `${n}日あります。`;
+        }
+        list.replaceChildren(items);
+        performance.measure("zarimek-find", "zarimek-find-start");
+    }
+
     // Where the address should point after a change (replaced, not pushed:
     // moving through the months leaves one entry in the history).
     function update_address() {
@@ -340,6 +432,10 @@
             q.set("date", state.record);
         } else {
             q.set("ym", `${pad(state.year, 4)}-${pad(state.month)}`);
+        }
+        q.delete("place");
+        if (state.place) {
+            q.set("place", state.place);
         }
         history.replaceState(null, "", `?${q.toString()}`);
     }
@@ -359,7 +455,15 @@
         notice("");
         state.year = year;
         state.month = month;
-        state.month_data = month_json(year, month);
+        let data = month_json(year, month, state.place);
+        if (data.error) {
+            // A place the core cannot read: said once, and the month without the sky.
+            notice(`&place=${state.place}: ${data.error}`);
+            state.place = "";
+            $("place").value = "";
+            data = month_json(year, month, "");
+        }
+        state.month_data = data;
         if (!state.selected || !state.selected.startsWith(`${pad(year, 4)}-${pad(month)}-`)) {
             const now = today();
             state.selected = now.startsWith(`${pad(year, 4)}-${pad(month)}-`) ? now : iso(year, month, 1);
@@ -518,6 +622,20 @@
             draw_heads();
             show(state.year, state.month, { address: false });
         });
+        $("place").addEventListener("change", (e) => {
+            choose_place(e.target.value);
+        });
+        $("here").addEventListener("click", () => {
+            if (!navigator.geolocation) {
+                notice("このブラウザーは現在地を教えません。");
+                return;
+            }
+            navigator.geolocation.getCurrentPosition(
+                (pos) => choose_place(`${pos.coords.latitude.toFixed(4)},${pos.coords.longitude.toFixed(4)}`),
+                (err) => notice(`現在地を得られませんでした: ${err.message}`),
+                { timeout: 10000 },
+            );
+        });
         $("grid").addEventListener("keydown", on_grid_key);
         $("grid").addEventListener("click", (e) => {
             const cell = e.target.closest("td[data-date]");
@@ -527,11 +645,89 @@
         });
         $("day-close").addEventListener("click", close_record);
         document.addEventListener("keydown", on_page_key);
+        $("find-form").addEventListener("submit", (e) => {
+            e.preventDefault();
+            const expression = $("find-expr").value.trim();
+            const from = $("find-from").value.trim();
+            const to = $("find-to").value.trim();
+            find(expression, from, to);
+            const q = new URLSearchParams(location.search);
+            q.set("find", expression);
+            for (const [key, value] of [["from", from], ["to", to]]) {
+                if (value) {
+                    q.set(key, value);
+                } else {
+                    q.delete(key);
+                }
+            }
+            history.replaceState(null, "", `?${q.toString()}`);
+        });
+        // A found day opens in the page, without a reload.
+        $("found").addEventListener("click", (e) => {
+            const li = e.target.closest("li[data-find-date]");
+            if (!li || e.ctrlKey || e.metaKey || e.shiftKey) {
+                return;
+            }
+            e.preventDefault();
+            const d = parse_date(li.dataset.findDate);
+            state.record = li.dataset.findDate;
+            state.selected = li.dataset.findDate;
+            if (show(d.year, d.month)) {
+                $("day").focus();
+            }
+        });
     }
 
-    // The month (and record) the address asks for.
+    // The known places in the chooser, 東京 first, and a point of
+    // coordinates (the browser's position, or one from the address) after them.
+    function fill_places() {
+        const select = $("place");
+        const places = JSON.parse(state.core.UTF8ToString(state.core._zarimek_places_json()));
+        for (const p of places) {
+            select.append(new Option(`${p.name}（${p.prefecture}）`, p.name));
+        }
+    }
+
+    // `remember`: the user chose it here, so a later visit starts with it.
+    function choose_place(place, remember = true) {
+        const select = $("place");
+        if (place && ![...select.options].some((o) => o.value === place)) {
+            select.append(new Option(`地点 ${place}`, place));
+        }
+        select.value = place;
+        state.place = place;
+        try {
+            if (remember) {
+                localStorage.setItem("zarimek-place", place);
+            }
+        } catch {
+            // storage refused: the choice lasts this visit
+        }
+        if (state.year) {
+            show(state.year, state.month);
+        }
+    }
+
+    // The month (and record) the address asks for, its place, and the
+    // finder's days.
     function from_address() {
         const q = new URLSearchParams(location.search);
+        let place = q.get("place");
+        if (place === null) {
+            try {
+                place = localStorage.getItem("zarimek-place") ?? "";
+            } catch {
+                place = "";
+            }
+        }
+        choose_place(place, false);
+        if (q.has("find")) {
+            find(q.get("find"), q.get("from") ?? "", q.get("to") ?? "");
+        }
+        month_from_address(q);
+    }
+
+    function month_from_address(q) {
         const now = parse_date(today());
         if (q.has("date")) {
             const d = parse_date(q.get("date"));
@@ -573,6 +769,7 @@
         $("jump").min = `${state.first}-01`;
         $("jump").max = `${state.last}-12`;
         draw_heads();
+        fill_places();
         wire();
         from_address();
         performance.mark("zarimek-cells");
