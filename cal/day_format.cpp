@@ -386,10 +386,10 @@ format_result format_day(std::string_view format, const day_record& day) {
             return {std::nullopt, text::fill(tr("\"%{1}\" is no field (zarimek-cal(1) lists them)"),
                                              {text::printable(format.substr(k - 1, 1))})};
         }
-        const std::string spec = concat({"%", flags, width_text, std::string_view(&letter, 1)});
+        const std::string pattern = concat({"%", flags, width_text, std::string_view(&letter, 1)});
         std::array<char, 2048> buffer{};
         const std::size_t n =
-            strftime_l(buffer.data(), buffer.size(), spec.c_str(), &tm, time_locale());
+            strftime_l(buffer.data(), buffer.size(), pattern.c_str(), &tm, time_locale());
         out.append(buffer.data(), n);
     }
     return {std::move(out), ""};
